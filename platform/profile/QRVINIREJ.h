@@ -1,0 +1,22 @@
+// Profile accessors on INI files: the settings file by default, or any file of INI syntax.
+#pragma once
+
+#include <QString>
+
+namespace qrv::profile {
+
+// The settings file "QRVPlay.ini" in the program folder.
+QString SettingsFilePath();
+
+// Integer value of the key as profile functions read it; `def` when the key is missing or empty.
+int IniIntRead(const QString& section, const QString& key, int def, const QString& file = {});
+
+// Text value of the key, at most 127 characters, cut at its first NUL; `def` when missing.
+QString IniTextRead(const QString& section, const QString& key, const QString& def,
+                    const QString& file = {});
+
+// Writes the value, creating file, section and key as needed; true on success.
+bool IniWrite(const QString& section, const QString& key, const QString& value,
+              const QString& file = {});
+
+}  // namespace qrv::profile

@@ -1,0 +1,109 @@
+// CP932 conversion through iconv ("CP932" accepts the characters Windows files use).
+#include "platform/text/CodePage.h"
+
+#include <QStringDecoder>
+#include <cerrno>
+#include <iconv.h>
+
+namespace qrv::text {
+namespace {
+
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// One iconv conversion descriptor, closed on scope exit.
+class Iconv {
+ public:
+  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Iconv() {
+    if (valid()) iconv_close(cd_);
+  }
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
+  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+// Converts `in`; on an invalid or unmappable sequence calls onBad(inPtr, inLeft, out) which
+// must advance the input and may append a substitute. Returns false if onBad gives up.
+template <typename OnBad>
+bool Convert(Iconv& cv, QByteArrayView in, QByteArray& out, OnBad onBad) {
+  char* inPtr = const_cast<char*>(in.data());
+  size_t inLeft = static_cast<size_t>(in.size());
+  char buf[4096];
+  while (inLeft > 0) {
+    char* outPtr = buf;
+    size_t outLeft = sizeof buf;
+    size_t r = iconv(cv.get(), &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buf, static_cast<qsizetype>(outPtr - buf));
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      if (!onBad(inPtr, inLeft, out)) return false;
+      iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+QString FromCp932(QByteArrayView bytes) {
+  Iconv cv("UTF-8", "CP932");
+  if (!cv.valid()) return QString::fromLatin1(bytes);
+  QByteArray utf8;
+  utf8.reserve(bytes.size() * 3 / 2);
+  Convert(cv, bytes, utf8, [](char*& p, size_t& left, QByteArray& out) {
+    ++p;  // skip one byte of an invalid sequence
+    --left;
+    out.append("\xEF\xBF\xBD");
+    return true;
+  });
+  return QString::fromUtf8(utf8);
+}
+
+std::optional<QByteArray> ToCp932(QStringView text) {
+  Iconv cv("CP932", "UTF-8");
+  if (!cv.valid()) return std::nullopt;
+  const QByteArray utf8 = text.toUtf8();
+  QByteArray out;
+  out.reserve(utf8.size());
+  if (!Convert(cv, utf8, out, [](char*&, size_t&, QByteArray&) { return false; }))
+    return std::nullopt;
+  return out;
+}
+
+QByteArray ToCp932Lossy(QStringView text) {
+  Iconv cv("CP932", "UTF-8");
+  const QByteArray utf8 = text.toUtf8();
+  if (!cv.valid()) return utf8;
+  QByteArray out;
+  Convert(cv, utf8, out, [](char*& p, size_t& left, QByteArray& o) {
+    // skip one whole UTF-8 character
+    size_t n = 1;
+    while (n < left && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80) ++n;
+    p += n;
+    left -= n;
+    o.append('?');
+    return true;
+  });
+  return out;
+}
+
+bool HasUtf8Bom(QByteArrayView bytes) { return bytes.startsWith(QByteArrayView(kUtf8Bom, 3)); }
+
+QString DecodeFileText(QByteArrayView bytes) {
+  if (HasUtf8Bom(bytes)) return QString::fromUtf8(bytes.sliced(3));
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString asUtf8 = utf8(bytes);
+  if (!utf8.hasError()) return asUtf8;
+  return FromCp932(bytes);
+}
+
+QByteArray EncodeFileText(QStringView text) {
+  if (auto cp932 = ToCp932(text)) return *cp932;
+  return QByteArray(kUtf8Bom, 3) + text.toUtf8();
+}
+
+}  // namespace qrv::text

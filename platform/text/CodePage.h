@@ -1,0 +1,30 @@
+// Code page 932 <-> Unicode, and the rule for text files: CP932 unless a text needs UTF-8 with BOM.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace qrv::text {
+
+// Decodes CP932 bytes; bytes that are not valid CP932 become U+FFFD.
+QString FromCp932(QByteArrayView bytes);
+
+// Encodes to CP932; nullopt when some character has no CP932 form.
+std::optional<QByteArray> ToCp932(QStringView text);
+
+// Encodes to CP932 where possible, replacing unmappable characters with '?'.
+// For fixed 8-bit fields (tags, library records) where the format allows nothing else.
+QByteArray ToCp932Lossy(QStringView text);
+
+// Decodes the bytes of a text file we read: UTF-8 with BOM, valid UTF-8, or CP932.
+QString DecodeFileText(QByteArrayView bytes);
+
+// Encodes the whole content of a text file we write: CP932 when every character fits,
+// otherwise UTF-8 with a byte-order mark so that nothing is lost.
+QByteArray EncodeFileText(QStringView text);
+
+// True when the bytes start with the UTF-8 byte-order mark.
+bool HasUtf8Bom(QByteArrayView bytes);
+
+}  // namespace qrv::text

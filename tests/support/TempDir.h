@@ -1,0 +1,29 @@
+// A temporary program folder for a test: sets QRVPLAY_HOME for its lifetime.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace qrv::test {
+
+class TempHome {
+ public:
+  TempHome();
+  ~TempHome();
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+
+  QString path() const { return dir_.path() + QLatin1Char('/'); }
+  QString file(const QString& name) const { return path() + name; }
+  // Writes raw bytes to a file in the folder and returns its path.
+  QString write(const QString& name, const QByteArray& bytes) const;
+  QByteArray read(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray previous_;
+  bool hadPrevious_;
+};
+
+}  // namespace qrv::test
