@@ -1,0 +1,45 @@
+// The media-kind rule: which engine plays a file, decided from the end of its name.
+#pragma once
+
+#include <QString>
+
+namespace qrv::playlist {
+
+// Media kinds handed out by the play list model.
+enum MediaKind : qint16 {
+  kKindNone = 0,
+  kKindMp3 = 1,
+  kKindMidi = 2,
+  kKindWave = 3,
+  kKindAvi = 4,
+  kKindWindowsMedia = 5,
+  kKindCdda = 6,
+  kKindReserved = 10,
+};
+
+// Settings and probes that change how a file is played.
+struct KindSwitches {
+  bool waveAsMp3 = false;  // "WAVEWMA" is 1: WAVE files go to the MP3 engine
+  bool notMci = false;     // "NOTMCI": MIDI, WAVE and AVI go to the Windows Media engine
+  bool wmpPresent = true;  // the media player control can play (always, on this platform)
+};
+
+// The two columns of the rule: a single file given to play, or an entry of the play list.
+enum class KindColumn { Single, Entry };
+
+enum class KindVerdict {
+  Media,     // a playable file of `kind`
+  Refused,   // a Windows Media file while that engine is missing
+  ListFile,  // a list file (".qrv", ".m3u") to read
+  NotMedia,  // any other name
+};
+
+struct KindResult {
+  KindVerdict verdict = KindVerdict::NotMedia;
+  qint16 kind = kKindNone;  // set for KindVerdict::Media
+};
+
+// Decides by the last three characters of `name`, ignoring case; no dot is needed.
+KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& switches);
+
+}  // namespace qrv::playlist

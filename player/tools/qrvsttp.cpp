@@ -1,0 +1,83 @@
+// SSTP message expansion and the call into the SSTP library, loaded by name when present.
+#include "player/tools/qrvsttp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "platform/forms/MessageBox.h"
+#include "platform/profile/QRVINIREJ.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/text/CodePage.h"
+
+namespace qrv::tools {
+namespace {
+
+const QString kLibraryName = QStringLiteral("libqsocket.so");
+const QString kMessageFile = QStringLiteral("qrvmsg.ini");
+constexpr char kSender[] = "RUREzavazLiteVer1.64SSTP";
+constexpr int kDefaultPort = 11000;
+
+using MainSstp = int (*)(const char*, const char*, int);
+using MstVer = int (*)();
+
+// Resolves an entry of the library in the program folder; null when it cannot.
+QFunctionPointer Entry(const char* name) {
+  QLibrary library(sys::ProgramFolder() + kLibraryName);
+  return library.load() ? library.resolve(name) : nullptr;
+}
+
+void NotSupported() { forms::MsgBox(QStringLiteral("DLLが対応していません。")); }
+
+}  // namespace
+
+qrvsttp::qrvsttp() : libraryPresent_(QFileInfo(sys::ProgramFolder() + kLibraryName).isFile()) {}
+
+QString qrvsttp::Ver() const {
+  const auto version = reinterpret_cast<MstVer>(Entry("MST_VER"));
+  if (!version) {
+    NotSupported();
+    return QStringLiteral("0");
+  }
+  return QString::number(version());
+}
+
+void qrvsttp::send(const QString& id) const {
+  if (!libraryPresent_) return;
+  const QString folder = sys::ProgramFolder();
+  QDir::setCurrent(folder);
+  if (profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_SET"), 0) != 1) return;
+  const QString message = profile::IniTextRead(QStringLiteral("QRVMSG"), QStringLiteral("ID") + id,
+                                               QString(), folder + kMessageFile);
+  if (message.isEmpty()) return;
+  const QByteArray script = text::ToCp932Lossy(MsgExpand(message));
+  const int port =
+      profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_PORT"), kDefaultPort);
+  const auto mainsstp = reinterpret_cast<MainSstp>(Entry("mainsstp"));
+  if (!mainsstp) {
+    NotSupported();
+    return;
+  }
+  mainsstp(kSender, script.constData(), port);
+}
+
+QString qrvsttp::MsgExpand(const QString& message) const {
+  QString out;
+  out.reserve(message.size());
+  qsizetype i = 0;
+  while (i < message.size()) {
+    const QStringView rest = QStringView(message).sliced(i);
+    if (rest.startsWith(u"%MF")) {
+      out += fiLE;
+      i += 3;
+    } else if (rest.startsWith(u"%MT")) {
+      out += Tag;
+      i += 3;
+    } else {
+      out += message[i++];
+    }
+  }
+  return out;
+}
+
+}  // namespace qrv::tools

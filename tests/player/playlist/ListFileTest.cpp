@@ -1,0 +1,190 @@
+// List files: reading into the play list (relative lines, filter, encodings) and writing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+
+#include "platform/profile/QRVINIREJ.h"
+#include "platform/text/CodePage.h"
+#include "player/playlist/ListFile.h"
+#include "player/playlist/clsFileCL.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace qrv::playlist {
+namespace {
+
+class ListFiles : public ::testing::Test {
+ protected:
+  clsFileCL Model() {
+    return clsFileCL({home.file("QRVPlay.ini"), {}, [this](qint16 mode) { playMode = mode; }});
+  }
+  QString Media(const QString& name) { return home.write(name, "x"); }
+
+  test::TempHome home;
+  qint16 playMode = 0;
+};
+
+TEST_F(ListFiles, RelativeAbsoluteAndBackslashLines) {
+  const QString abs = Media("elsewhere/Abs.MP3");
+  Media("lists/music/a.mp3");
+  Media("lists/music/sub/b.mid");
+  Media("lists/c.wav");
+  const QString list = home.write(
+      "lists/mix.qrv", ("music/a.mp3\r\nmusic\\sub\\b.mid\r\n" + abs + "\r\nc.wav").toUtf8());
+  clsFileCL m = Model();
+  m.FileSet(0, list, 0);
+  ASSERT_EQ(m.FileCount(), 4);
+  EXPECT_EQ(m.FileGet(1, 1), home.file("lists/music/a.mp3"));
+  EXPECT_EQ(m.FileGet(1, 2), home.file("lists/music/sub/b.mid"));
+  EXPECT_EQ(m.TypeGet(1, 2), "2");
+  EXPECT_EQ(m.FileGet(1, 3), abs);
+  EXPECT_EQ(m.FileGet(1, 4), home.file("lists/c.wav"));
+  EXPECT_EQ(playMode, 1);
+  EXPECT_EQ(m.FileGet(0, 1), list);  // the list file is the current file, its kind unchanged
+  EXPECT_EQ(m.TypeGet(0, 1), "0");
+}
+
+TEST_F(ListFiles, FilterMissingFilesAndOtherPlayersLines) {
+  for (const char* n : {"d/a.mp3", "d/b.wma", "d/c.mov", "d/inner.qrv", "d/e.asf", "d/f.txt"})
+    Media(n);
+  const QString list = home.write("d/list.m3u",
+                                  "#EXTM3U\n#EXTINF:123,Artist - Title\na.mp3\nb.wma\nc.mov\n"
+                                  "inner.qrv\nmissing.mp3\n; comment\n\ne.asf\nf.txt\n");
+  clsFileCL m = Model();
+  m.FileSet(1, list, 0);
+  ASSERT_EQ(m.FileCount(), 2);
+  EXPECT_EQ(m.FileGet(1, 1), home.file("d/a.mp3"));
+  EXPECT_EQ(m.FileGet(1, 2), home.file("d/e.asf"));
+  EXPECT_EQ(playMode, 1);
+}
+
+TEST_F(ListFiles, EmptyOrUselessListLeavesPlayModeAlone) {
+  clsFileCL m = Model();
+  m.FileSet(0, home.write("none.qrv", "nothing.mp3\r\n"), 0);
+  m.FileSet(0, home.write("bin.qrv", QByteArray("\0\xff\xfe\x81", 4)), 0);
+  m.FileSet(0, home.file("absent.qrv"), 0);
+  EXPECT_EQ(m.FileCount(), 0);
+  EXPECT_EQ(playMode, 0);
+}
+
+TEST_F(ListFiles, Cp932AndUtf8Names) {
+  const QString jp = QStringLiteral("曲/さくら.mp3");
+  Media(jp);
+  Media(QStringLiteral("曲/①.mp3"));  // a character CP932 has too
+  const QByteArray cp932 = *text::ToCp932(jp + "\r\n" + QStringLiteral("曲/①.mp3") + "\r\n");
+  const QByteArray utf8 = (jp + "\n").toUtf8();
+  clsFileCL m = Model();
+  m.FileSet(1, home.write("sjis.qrv", cp932), 0);
+  m.FileSet(1, home.write("utf8.qrv", utf8), 0);
+  m.FileSet(1, home.write("bom.qrv", "\xEF\xBB\xBF" + utf8), 0);
+  ASSERT_EQ(m.FileCount(), 4);
+  EXPECT_EQ(m.FileGet(1, 1), home.file(jp));
+  EXPECT_EQ(m.FileGet(1, 2), home.file(QStringLiteral("曲/①.mp3")));
+  EXPECT_EQ(m.FileGet(1, 3), home.file(jp));
+  EXPECT_EQ(m.FileGet(1, 4), home.file(jp));
+}
+
+TEST_F(ListFiles, HistoryEndsWithTheLastNamesAndTheListItself) {
+  QByteArray lines;
+  for (int i = 1; i <= 12; ++i) lines += Media(QStringLiteral("t%1.mp3").arg(i)).toUtf8() + "\n";
+  const QString list = home.write("all.qrv", lines);
+  clsFileCL m = Model();
+  m.FileSet(0, list, 0);
+  EXPECT_EQ(m.FileCount(), 12);
+  EXPECT_EQ(m.ListCount(), 10);
+  EXPECT_EQ(m.FileListGet(1), home.file("t4.mp3"));
+  EXPECT_EQ(m.FileListGet(9), home.file("t12.mp3"));
+  EXPECT_EQ(m.FileListGet(10), list);
+}
+
+// The history rule applied one name at a time through the profile functions, each call
+// rewriting the file, as a reference for the single write of the model.
+void RecordOneByOne(const QString& ini, const QString& name) {
+  const int n = profile::IniIntRead("FileList", "COUNT", 0, ini);
+  QString entries[11];
+  for (int i = 1; i <= 10; ++i)
+    entries[i] = profile::IniTextRead("FileList", QStringLiteral("LIST%1").arg(i), "", ini);
+  if (n > 0)
+    for (int i = 1; i <= 10; ++i)
+      if (entries[i] == name) return;
+  if (n == 10) {
+    for (int j = 2; j <= 10; ++j)
+      profile::IniWrite("FileList", QStringLiteral("LIST%1").arg(j - 1), entries[j], ini);
+    profile::IniWrite("FileList", "LIST10", name, ini);
+    profile::IniWrite("FileList", "COUNT", "10", ini);
+    return;
+  }
+  profile::IniWrite("FileList", QStringLiteral("LIST%1").arg(n + 1), name, ini);
+  profile::IniWrite("FileList", "COUNT", QString::number(n + 1), ini);
+}
+
+TEST_F(ListFiles, OneWriteEndsLikeWritingEachNameInTurn) {
+  const QByteArray start =
+      "; settings\r\n[QRVMAIN]\r\nMIDIRUP=1\r\n\r\n[filelist]\r\nlist1 = /old/one.mp3\r\n"
+      "COUNT=3\r\nLIST3=\"/old/three.mp3\"\r\nLIST5=/old/stale.mp3\r\n\r\n[Font]\r\nName=x\r\n";
+  QStringList names;
+  for (int i = 1; i <= 14; ++i) names << Media(QStringLiteral("s/%1.mp3").arg(i % 9));
+  names << "/old/three.mp3" << Media("s/Ünï.mp3");
+  const QString list = home.write("s/list.qrv", names.join("\r\n").toUtf8());
+
+  const QString reference = home.write("ref.ini", start);
+  for (const QString& n : names)
+    if (QFile::exists(n)) RecordOneByOne(reference, n);
+  RecordOneByOne(reference, list);
+
+  home.write("QRVPlay.ini", start);
+  clsFileCL m = Model();
+  m.FileSet(0, list, 0);
+  EXPECT_EQ(home.read("QRVPlay.ini"), home.read("ref.ini"));
+  EXPECT_EQ(m.FileListGet(10), list);
+}
+
+TEST(ListFileWriter, NameRuleBlankRowsAndLineEnds) {
+  test::TempHome home;
+  struct Case {
+    QString chosen, written;
+  };
+  for (const Case& c : {Case{"plain", "plain.qrv"}, Case{"Up.M3U", "Up.M3U"},
+                        Case{"x.qrv", "x.qrv"}, Case{"endsqrv", "endsqrv"}}) {
+    const ListWriteResult r =
+        ListFileWrite(home.file(c.chosen), {"/a.mp3", "  ", "", "/b c .wma "});
+    ASSERT_TRUE(r.ok) << c.chosen.toStdString();
+    EXPECT_EQ(r.path, home.file(c.written));
+    EXPECT_EQ(home.read(c.written), "/a.mp3\r\n/b c .wma \r\n");
+  }
+}
+
+TEST(ListFileWriter, Cp932OrUtf8WithBomAndReadBack) {
+  test::TempHome home;
+  ASSERT_TRUE(ListFileWrite(home.file("j.qrv"), {QStringLiteral("/曲/さくら.mp3")}).ok);
+  EXPECT_EQ(home.read("j.qrv"), *text::ToCp932(QStringLiteral("/曲/さくら.mp3\r\n")));
+  const QStringList wide = {QStringLiteral("/m/Ünï🎵.mp3"), QStringLiteral("/曲/b.mp3")};
+  ASSERT_TRUE(ListFileWrite(home.file("u.qrv"), wide).ok);
+  EXPECT_TRUE(home.read("u.qrv").startsWith("\xEF\xBB\xBF"));
+  EXPECT_EQ(ListFileLines(home.file("u.qrv")), wide);
+}
+
+TEST(ListFileWriter, FailureIsReportedAndTheOldFileKept) {
+  test::TempHome home;
+  test::ScriptedMessages messages;
+  QDir(home.path()).mkpath("ro");
+  const QString kept = home.write("ro/keep.qrv", "old\r\n");
+  QFile::setPermissions(home.file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const ListWriteResult r = ListFileWrite(home.file("ro/keep.qrv"), {"/a.mp3"});
+  const ListWriteResult dir = ListFileWrite(home.file("no/such/dir/x"), {"/a.mp3"});
+  QFile::setPermissions(home.file("ro"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (geteuid() != 0) {  // root may write anywhere
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(home.read("ro/keep.qrv"), "old\r\n");
+  }
+  EXPECT_FALSE(dir.ok);
+  ASSERT_FALSE(messages.texts.isEmpty());
+  EXPECT_TRUE(messages.texts.last().startsWith(
+      QStringLiteral("ファイルを作成できませんでした。\r\n") + home.file("no/such/dir/x.qrv")));
+}
+
+}  // namespace
+}  // namespace qrv::playlist

@@ -1,0 +1,70 @@
+// The media-kind table: both columns, the three switches, and names that only look alike.
+#include <gtest/gtest.h>
+
+#include "player/playlist/MediaKind.h"
+
+namespace qrv::playlist {
+namespace {
+
+struct Case {
+  const char* name;
+  KindSwitches sw;
+  KindResult single;
+  KindResult entry;
+};
+
+constexpr KindSwitches kOff{};
+constexpr KindSwitches kWaveMp3{.waveAsMp3 = true};
+constexpr KindSwitches kNoMci{.notMci = true};
+constexpr KindSwitches kBoth{.waveAsMp3 = true, .notMci = true};
+constexpr KindSwitches kNoWmp{.wmpPresent = false};
+
+KindResult M(qint16 kind) { return {KindVerdict::Media, kind}; }
+const KindResult kRefused{KindVerdict::Refused};
+const KindResult kList{KindVerdict::ListFile};
+const KindResult kNone{KindVerdict::NotMedia};
+
+TEST(MediaKind, TableWithBothColumnsAndSwitches) {
+  const Case cases[] = {
+      {"/m/a.mp3", kOff, M(1), M(1)},
+      {"/m/A.MP3", kOff, M(1), M(1)},
+      {"/m/a.mp1", kOff, M(1), M(1)},
+      {"/m/a.rmp", kOff, M(1), M(1)},
+      {"/m/songmp3", kOff, M(1), M(1)},  // no dot needed
+      {"/m/a.mid", kOff, M(2), M(2)},
+      {"/m/a.RMI", kOff, M(2), M(2)},
+      {"/m/a.mid", kNoMci, M(5), M(5)},
+      {"/m/a.wav", kOff, M(3), M(3)},
+      {"/m/a.wav", kWaveMp3, M(1), M(1)},
+      {"/m/a.wav", kNoMci, M(1), M(5)},  // the two columns differ here
+      {"/m/a.Wav", kBoth, M(1), M(1)},
+      {"/m/a.wav ", kOff, kNone, kNone},  // a trailing blank
+      {"/m/a.avi", kOff, M(4), M(4)},
+      {"/m/a.avi", kNoMci, M(5), M(5)},
+      {"/m/a.asf", kOff, M(5), M(5)},
+      {"/m/a.WMA", kOff, M(5), M(5)},
+      {"/m/a.mp2", kOff, M(5), M(5)},
+      {"/m/a.mpg", kOff, M(5), M(5)},
+      {"/m/a.wma", kNoWmp, kRefused, kRefused},
+      {"/m/a.mov", kOff, M(5), kNone},
+      {"/m/a.MOV", kNoWmp, kRefused, kNone},
+      {"/m/a.qrv", kOff, kList, kList},
+      {"/m/a.M3U", kOff, kList, kList},
+      {"/m/a.mp3x", kOff, kNone, kNone},
+      {"/m/a.txt", kOff, kNone, kNone},
+      {"p3", kOff, kNone, kNone},
+      {"", kOff, kNone, kNone},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    const KindResult single = MediaKindOf(name, KindColumn::Single, c.sw);
+    const KindResult entry = MediaKindOf(name, KindColumn::Entry, c.sw);
+    EXPECT_EQ(single.verdict, c.single.verdict) << c.name;
+    EXPECT_EQ(single.kind, c.single.kind) << c.name;
+    EXPECT_EQ(entry.verdict, c.entry.verdict) << c.name;
+    EXPECT_EQ(entry.kind, c.entry.kind) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace qrv::playlist
