@@ -1,0 +1,32 @@
+// The single-instance rule: one lock file per program folder in the user's runtime folder.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+namespace qrv::sys {
+
+// Held for the life of the object once TryLock() succeeded. The lock file lives in the
+// user's runtime folder ($XDG_RUNTIME_DIR); its name is made of `program` and a hash of the
+// program folder, so copies of the program in other folders (with their own settings) do not
+// block each other. A lock left by a crashed process is taken over.
+class InstanceLock {
+ public:
+  InstanceLock(const QString& program, const QString& programFolder);
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // True when this object holds the lock now (also when it held it before).
+  bool TryLock();
+  QString FilePath() const { return path_; }
+
+ private:
+  QString path_;
+  std::unique_ptr<QLockFile> lock_;
+};
+
+// The user's runtime folder: $XDG_RUNTIME_DIR, or Qt's per-user fallback in the temp folder.
+QString RuntimeFolder();
+
+}  // namespace qrv::sys

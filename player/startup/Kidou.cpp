@@ -1,0 +1,125 @@
+// Start-up sequence of the player, step by step in its fixed order.
+#include "player/startup/Kidou.h"
+
+#include <QFileInfo>
+#include <QScreen>
+#include <exception>
+
+#include "platform/forms/ColorRef.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/profile/QRVINIREJ.h"
+#include "platform/profile/Registry.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/text/PathText.h"
+#include "player/PlayerContext.h"
+#include "player/skin/QRVMain.h"
+#include "player/startup/CommandLine.h"
+#include "player/startup/OsVersionText.h"
+
+namespace qrv::player::Kidou {
+namespace {
+
+// Step 6: the media player control is part of the program, so it is always present.
+void MediaPlayerProbe(PlayerContext& ctx) {
+  ctx.settings.record.wmpPresent = true;
+  ctx.settings.record.isNT = OsVersionText().isNT;
+}
+
+// Step 8: the built-in look for this run; the settings file is left as it is.
+void SkinSwitchOff(PlayerContext& ctx) {
+  ctx.settings.flags[17] = 0;
+  ctx.settings.record.skinOn = 0;
+}
+
+// Step 9.
+void FixedDefaultsSet(PlayerContext& ctx) {
+  SkinLayout& skin = ctx.skin;
+  skin.seekMarkAColor = forms::Rgb(200, 255, 255);
+  skin.seekMarkBColor = forms::Rgb(200, 255, 255);
+  skin.statusGlyphColor = forms::Rgb(128, 128, 255);
+  skin.seekPositionColor = forms::Rgb(0, 200, 255);
+  skin.seekBaseLineColor = forms::Rgb(128, 128, 255);
+  if (ctx.settings.record.analyzerKind == 0) ctx.settings.record.analyzerKind = 35;
+  skin.seekMarkStyle = 1;
+  ctx.playback.analyzerRunFlag = -1;
+}
+
+// Step 10: the skin mode, 2 when the chosen skin file exists and carries the right version;
+// otherwise the skin is switched off for the run without a message.
+int SkinCheck(PlayerContext& ctx) {
+  SettingsRecord& record = ctx.settings.record;
+  if (record.skinOn != 1) return 0;
+  if (!QFileInfo(record.skinFile).isFile()) {
+    record.skinOn = 0;
+    return 0;
+  }
+  const QString version =
+      profile::IniTextRead(QStringLiteral("SKN"), QStringLiteral("VER"), {}, record.skinFile);
+  if (version != QString::fromUtf16(kSkinVersion)) {
+    record.skinOn = 0;
+    return 0;
+  }
+  // the face picture named by the skin, relative to the skin file's folder
+  record.skinImageFile =
+      text::FolderOf(record.skinFile) +
+      profile::IniTextRead(QStringLiteral("SKN"), QStringLiteral("ImageFile"), {}, record.skinFile);
+  return 2;
+}
+
+// Step 14: back to the stored position when the screen is as wide as when it was stored.
+void PlacementRestore(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QString section = QStringLiteral("VGA");
+  if (profile::IniIntRead(section, QStringLiteral("VGA"), 0) != screen->geometry().width()) return;
+  window.move(profile::IniIntRead(section, QStringLiteral("Left"), 0),
+              profile::IniIntRead(section, QStringLiteral("Top"), 0));
+}
+
+bool Sequence(PlayerContext& ctx, const QStringList& args) {
+  ctx.instanceLock =
+      std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::ProgramFolder());
+  if (!ctx.instanceLock->TryLock()) {
+    ctx.instanceLock.reset();
+    forms::MsgBox(QStringLiteral("既に起動されています"));
+    return false;
+  }
+  ctx.startup.wmpVersionText =
+      profile::RegTextRead(profile::RegRoot::LocalMachine,
+                           QStringLiteral("Software\\Microsoft\\MediaPlayer\\PlayerUpgrade"),
+                           QStringLiteral("PlayerVersion"));
+  ctx.startup.programFolder = sys::ProgramFolder();
+  Mp3EngineInit(ctx.startup, ctx.mp3LibraryStart);
+  MediaPlayerProbe(ctx);
+  ctx.settings.SettingsLoad();
+  const CommandLine line = CommandLineRead(args);
+  if (line.noSkin) SkinSwitchOff(ctx);
+  FixedDefaultsSet(ctx);
+  const int skinMode = SkinCheck(ctx);
+  ctx.startup.openTarget = line.target;
+  ctx.skin.skinMode = skinMode;
+
+  ctx.startup.buildPermitted = true;
+  ctx.mainWindow = std::make_unique<QRVMain>(ctx);
+  if (const auto error = ctx.mainWindow->Form_Loads()) {
+    forms::MsgBox(*error);
+    return false;
+  }
+  ctx.mainWindow->show();
+  PlacementRestore(*ctx.mainWindow);
+  ctx.startup.startupComplete = true;
+  return true;
+}
+
+}  // namespace
+
+bool Main(PlayerContext& context, const QStringList& args) {
+  try {
+    return Sequence(context, args);
+  } catch (const std::exception& e) {
+    forms::MsgBox(QString::fromLocal8Bit(e.what()));
+    return false;
+  }
+}
+
+}  // namespace qrv::player::Kidou

@@ -1,0 +1,23 @@
+// MP3 engine start-up check.
+#include "player/startup/Mp3EngineInit.h"
+
+#include <QFileInfo>
+
+#include "platform/forms/MessageBox.h"
+
+namespace qrv::player {
+
+void Mp3EngineInit(StartupState& state, const Mp3LibraryStart& start) {
+  const auto present = [&](const char* name) {
+    return QFileInfo(state.programFolder + QString::fromLatin1(name)).isFile();
+  };
+  const bool filesPresent = present(kMp3LibraryFile) && present(kHelperLibraryFile);
+  if (filesPresent && state.engineInitialised) return;
+  if (filesPresent && start && start()) {
+    state.engineInitialised = true;
+    return;
+  }
+  forms::MsgBox(QStringLiteral("DLLの読み込みに失敗しました。"));
+}
+
+}  // namespace qrv::player

@@ -1,0 +1,36 @@
+// The settings store: loads and saves "QRVPlay.ini" and keeps the settings record in step.
+#pragma once
+
+#include <cstdint>
+
+#include "player/startup/SettingsRecord.h"
+
+namespace qrv::player {
+
+// Owner of the settings record and the stored flag array for the whole run.
+class StrtMO {
+ public:
+  SettingsRecord record;
+  StoredFlags flags{};
+  KeptSettings kept;
+
+  // Reads every key of the settings file into the flags, the record and the kept values, then
+  // applies the flags. A value that does not fit its 16-bit field stops the load at that key
+  // with the message "INI:" and the error's description; the flags are then not applied.
+  void SettingsLoad();
+
+  // Writes the version stamp and every saved key in one replace of the file, then applies the
+  // flags. Keys it does not write keep their lines.
+  void SettingsSave();
+
+  // Copies the stored flags into the record.
+  void FlagsApply();
+
+  // 4 when `drive` (a device path or a CUE sheet) is a CD-ROM drive, else 0.
+  static std::int16_t CdDriveCheck(const QString& drive);
+};
+
+// The version stamp written to "QRVSYSTEM" "QRVVER".
+inline constexpr const char16_t* kVersionStamp = u"RUREzavazLiteVer1.64";
+
+}  // namespace qrv::player

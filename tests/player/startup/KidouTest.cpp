@@ -1,0 +1,205 @@
+// Start-up sequence: command line, second instance, skin check, library check and placement.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/profile/QRVINIREJ.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/system/ProgramFolder.h"
+#include "player/PlayerContext.h"
+#include "player/skin/QRVMain.h"
+#include "player/startup/CommandLine.h"
+#include "player/startup/Kidou.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+using namespace qrv::player;
+
+namespace {
+
+const QString kDllMessage = QStringLiteral("DLLの読み込みに失敗しました。");
+
+class StartupTest : public ::testing::Test {
+ protected:
+  // A program folder with both libraries, so start-up shows no library message.
+  void LibrariesProvide() {
+    home.write(QStringLiteral("libvbmp3.so"), "x");
+    home.write(QStringLiteral("libqrvd.so"), "x");
+    context.mp3LibraryStart = [] { return true; };
+  }
+  void Settings(const QString& text) { home.write(QStringLiteral("QRVPlay.ini"), text.toUtf8()); }
+  QString SkinWrite(const QString& version) {
+    return home.write(
+        QStringLiteral("skins/blue.qrk"),
+        QStringLiteral("[SKN]\r\nVER=%1\r\nImageFile=face.bmp\r\n").arg(version).toUtf8());
+  }
+
+  qrv::test::TempHome home;
+  qrv::test::ScriptedMessages messages;
+  PlayerContext context;
+};
+
+}  // namespace
+
+TEST(CommandLine, SwitchesAreTheWholeLineInAnyCase) {
+  const struct {
+    QStringList args;
+    bool noSkin;
+    bool cd;
+    QStringList files;
+  } cases[] = {
+      {{}, false, false, {}},
+      {{QStringLiteral("NOSKIN")}, true, false, {}},
+      {{QStringLiteral("noskin")}, true, false, {}},
+      {{QStringLiteral("/CD")}, false, true, {}},
+      {{QStringLiteral("noskin"), QStringLiteral("x.mp3")},
+       false,
+       false,
+       {QStringLiteral("noskin"), QStringLiteral("x.mp3")}},
+      {{QStringLiteral("/Music/A Song.MP3"), QStringLiteral("b.mid")},
+       false,
+       false,
+       {QStringLiteral("/Music/A Song.MP3"), QStringLiteral("b.mid")}},
+      {{QStringLiteral("/cd"), QStringLiteral("")},
+       false,
+       false,
+       {QStringLiteral("/cd"), QStringLiteral("")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(u'|').toStdString());
+    const CommandLine line = CommandLineRead(c.args);
+    EXPECT_EQ(c.noSkin, line.noSkin);
+    EXPECT_EQ(c.cd, line.target.cdDa);
+    EXPECT_EQ(c.files, line.target.files);
+  }
+}
+
+TEST_F(StartupTest, StartsWithTheBuiltInFaceAndTheFixedDefaults) {
+  LibrariesProvide();
+  Settings(QStringLiteral("[QRVMAIN]\r\nSPECTRAM=0\r\n"));
+  ASSERT_TRUE(Kidou::Main(context, {}));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  ASSERT_TRUE(context.mainWindow);
+  EXPECT_TRUE(context.mainWindow->isVisible());
+  EXPECT_TRUE(context.startup.startupComplete);
+  EXPECT_TRUE(context.startup.engineInitialised);
+  EXPECT_EQ(qrv::sys::ProgramFolder(), context.startup.programFolder);
+  EXPECT_TRUE(context.startup.openTarget.IsEmpty());
+  EXPECT_TRUE(context.settings.record.wmpPresent);
+  EXPECT_FALSE(context.settings.record.isNT);
+  EXPECT_EQ(35, context.settings.record.analyzerKind);
+  EXPECT_EQ(1, context.skin.seekMarkStyle);
+  EXPECT_EQ(0x00FFC800, context.skin.seekPositionColor);  // RGB(0,200,255)
+  EXPECT_EQ(-1, context.playback.analyzerRunFlag);
+}
+
+TEST_F(StartupTest, MissingLibraryIsToldOnceAndStartUpGoesOn) {
+  home.write(QStringLiteral("libqrvd.so"), "x");  // the MP3 library is missing
+  context.mp3LibraryStart = [] { return true; };
+  ASSERT_TRUE(Kidou::Main(context, {}));
+  EXPECT_EQ(QStringList{kDllMessage}, messages.texts);
+  EXPECT_FALSE(context.startup.engineInitialised);
+  EXPECT_TRUE(context.mainWindow->isVisible());
+}
+
+TEST_F(StartupTest, LibraryFilesWithoutAWorkingEngineAreAFailureToo) {
+  LibrariesProvide();
+  context.mp3LibraryStart = {};
+  ASSERT_TRUE(Kidou::Main(context, {}));
+  EXPECT_EQ(QStringList{kDllMessage}, messages.texts);
+  EXPECT_FALSE(context.startup.engineInitialised);
+}
+
+TEST_F(StartupTest, SecondInstanceIsRefusedWithoutTouchingAnyFile) {
+  qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::ProgramFolder());
+  ASSERT_TRUE(first.TryLock());
+  EXPECT_FALSE(Kidou::Main(context, {}));
+  EXPECT_EQ(QStringList{QStringLiteral("既に起動されています")}, messages.texts);
+  EXPECT_FALSE(context.mainWindow);
+  EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("QRVPlay.ini"))));
+  EXPECT_TRUE(first.TryLock());  // the first copy keeps its lock
+}
+
+TEST_F(StartupTest, NoSkinInCapitalsSwitchesTheSkinOffForThisRunOnly) {
+  LibrariesProvide();
+  const QString skin = SkinWrite(QStringLiteral("RURezavaz[SkinFileVer2.0]"));
+  Settings(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\n[Skin]\r\nFile=%1\r\n").arg(skin));
+  ASSERT_TRUE(Kidou::Main(context, {QStringLiteral("NOSKIN")}));
+  EXPECT_EQ(0, context.settings.record.skinOn);
+  EXPECT_EQ(0, context.settings.flags[17]);
+  EXPECT_EQ(0, context.skin.skinMode);
+  EXPECT_TRUE(context.startup.openTarget.IsEmpty());
+  EXPECT_EQ(1, qrv::profile::IniIntRead("QRVMAIN", "CGxx", 0));
+}
+
+TEST_F(StartupTest, SkinVersionMustMatchExactly) {
+  LibrariesProvide();
+  const struct {
+    const char* version;
+    int mode;
+  } cases[] = {{"RURezavaz[SkinFileVer2.0]", 2},
+               {"RURezavaz[SkinFileVer1.0]", 0},
+               {"rurezavaz[skinfilever2.0]", 0},
+               {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    const QString skin = SkinWrite(QString::fromLatin1(c.version));
+    Settings(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\n[Skin]\r\nFile=%1\r\n").arg(skin));
+    PlayerContext fresh;
+    fresh.mp3LibraryStart = [] { return true; };
+    ASSERT_TRUE(Kidou::Main(fresh, {}));
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(c.mode, fresh.skin.skinMode);
+    EXPECT_EQ(c.mode == 2 ? 1 : 0, fresh.settings.record.skinOn);
+    if (c.mode == 2) {
+      EXPECT_EQ(home.file(QStringLiteral("skins/face.bmp")), fresh.settings.record.skinImageFile);
+    }
+  }
+}
+
+TEST_F(StartupTest, MissingSkinFileMeansTheBuiltInLook) {
+  LibrariesProvide();
+  Settings(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\n[Skin]\r\nFile=/nowhere/gone.qrk\r\n"));
+  ASSERT_TRUE(Kidou::Main(context, {}));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(0, context.skin.skinMode);
+  EXPECT_EQ(0, context.settings.record.skinOn);
+}
+
+TEST_F(StartupTest, CommandLineGivesTheOpenTarget) {
+  LibrariesProvide();
+  ASSERT_TRUE(Kidou::Main(context, {QStringLiteral("/Cd")}));
+  EXPECT_TRUE(context.startup.openTarget.cdDa);
+
+  PlayerContext other;
+  other.mp3LibraryStart = [] { return true; };
+  context.instanceLock.reset();  // as if the first copy had ended
+  ASSERT_TRUE(Kidou::Main(other, {QStringLiteral("noskin"), QStringLiteral("X.mp3")}));
+  EXPECT_EQ((QStringList{QStringLiteral("noskin"), QStringLiteral("X.mp3")}),
+            other.startup.openTarget.files);
+}
+
+TEST_F(StartupTest, StoredPlacementIsUsedOnlyOnAScreenOfTheSameWidth) {
+  LibrariesProvide();
+  const int width = QGuiApplication::primaryScreen()->geometry().width();
+  const struct {
+    QString settings;
+    bool stored;
+  } cases[] = {
+      {QStringLiteral("[VGA]\r\nVGA=%1\r\nLeft=12\r\nTop=34\r\n").arg(width), true},
+      {QStringLiteral("[VGA]\r\nVGA=%1\r\nLeft=12\r\nTop=34\r\n").arg(width + 256), false},
+      {QString(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.toStdString());
+    Settings(c.settings);
+    PlayerContext fresh;
+    fresh.mp3LibraryStart = [] { return true; };
+    ASSERT_TRUE(Kidou::Main(fresh, {}));
+    const QWidget& window = *fresh.mainWindow;
+    const QRect area = window.screen()->availableGeometry();
+    const QPoint centred = area.center() - QPoint(window.width() / 2, window.height() / 2);
+    EXPECT_EQ(c.stored ? QPoint(12, 34) : centred, window.pos());
+  }
+}

@@ -1,0 +1,195 @@
+// Settings store: defaults, the 16-bit overflow stop, flag mirrors and what a save touches.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/profile/IniDocument.h"
+#include "platform/profile/QRVINIREJ.h"
+#include "platform/text/CodePage.h"
+#include "player/startup/StrtMO.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+using qrv::player::StrtMO;
+using qrv::profile::IniTextRead;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void Write(const QString& text) {
+    home.write(QStringLiteral("QRVPlay.ini"), *qrv::text::ToCp932(text));
+  }
+  QString Stored(const char* section, const char* key) {
+    return IniTextRead(QString::fromLatin1(section), QString::fromLatin1(key),
+                       QStringLiteral("<missing>"));
+  }
+
+  qrv::test::TempHome home;
+  qrv::test::ScriptedMessages messages;
+  StrtMO store;
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
+  Write(QString());
+  store.SettingsLoad();
+  const auto& r = store.record;
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(0, r.repeatOn);
+  EXPECT_EQ(1, r.highSpeedMode);
+  EXPECT_EQ(1, r.seekClickOn);
+  EXPECT_EQ(32, r.analyzerPeriod);
+  EXPECT_EQ(30, r.analyzerKind);
+  EXPECT_EQ(1, r.titleMode);
+  EXPECT_EQ(300, r.titleInterval);
+  EXPECT_EQ(QStringLiteral("ＭＳ Ｐゴシック"), r.fontName);
+  EXPECT_FALSE(r.fontBold);
+  EXPECT_EQ(16757940, r.textColor);
+  EXPECT_EQ(16757940, r.infoColorEnd);
+  EXPECT_EQ(16711680, r.analyzerColorStart);
+  EXPECT_EQ(16777215, r.analyzerColorEnd);
+  EXPECT_FALSE(r.notMci);
+  EXPECT_TRUE(r.cdDrive.isEmpty());
+}
+
+TEST_F(SettingsTest, ValueOutsideSixteenBitsStopsTheLoad) {
+  Write(QStringLiteral("[QRVMAIN]\r\nMIDIRUP=40000\r\nMIDISKIP=1\r\nJSPD=100\r\n"));
+  store.SettingsLoad();
+  ASSERT_EQ(QStringList{QStringLiteral("INI:オーバーフローしました。")}, messages.texts);
+  const auto& r = store.record;
+  EXPECT_EQ(0, r.highSpeedMode);  // default 1 never read
+  EXPECT_EQ(0, r.seekClickOn);
+  EXPECT_EQ(0, r.titleInterval);
+  EXPECT_EQ(0, store.flags[1]);
+  EXPECT_TRUE(r.fontName.isEmpty());
+}
+
+TEST_F(SettingsTest, OverflowLaterKeepsWhatWasReadButAppliesNoFlags) {
+  Write(QStringLiteral("[QRVMAIN]\r\nMIDIRUP=1\r\nMP3x3=2\r\nJSPD=70000\r\n"));
+  store.SettingsLoad();
+  EXPECT_EQ(1, messages.texts.size());
+  EXPECT_EQ(1, store.flags[0]);
+  EXPECT_EQ(0, store.record.repeatOn);  // flags are not applied
+  EXPECT_EQ(2, store.record.mp3Rate);   // record fields read before the stop stay
+  EXPECT_EQ(1, store.record.titleMode);
+  EXPECT_EQ(0, store.record.titleInterval);
+}
+
+TEST_F(SettingsTest, ThirtyTwoBitFieldsTakeLargeValues) {
+  Write(QStringLiteral("[QRVMAIN]\r\nSP_SPEC=100000\r\n[Color]\r\nLCOLOR=16777215\r\n"));
+  store.SettingsLoad();
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(100000, store.record.analyzerPeriod);
+  EXPECT_EQ(16777215, store.record.textColor);
+}
+
+TEST_F(SettingsTest, AviFullScreenFollowsItsFlagAndIsSavedFromIt) {
+  Write(QStringLiteral("[QRVMAIN]\r\nAVIANARAI=1\r\nMP3RUP=0\r\n"));
+  store.SettingsLoad();
+  EXPECT_EQ(0, store.record.aviFullScreen);
+  store.SettingsSave();
+  EXPECT_EQ(QStringLiteral("0"), Stored("QRVMAIN", "AVIANARAI"));
+}
+
+TEST_F(SettingsTest, NotMciReadsBooleanTexts) {
+  const struct {
+    const char* stored;
+    bool isNT;
+    bool expected;
+  } cases[] = {{"True", false, true}, {"-1", false, true}, {"false", false, false},
+               {"0", false, false},   {"2", false, true},  {"abc", false, false},
+               {"False", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Write(QStringLiteral("[QRVMAIN]\r\nNOTMCI=%1\r\n").arg(QLatin1String(c.stored)));
+    StrtMO fresh;
+    fresh.record.isNT = c.isNT;
+    fresh.SettingsLoad();
+    EXPECT_EQ(c.expected, fresh.record.notMci);
+    fresh.SettingsSave();
+    EXPECT_EQ(QString::fromLatin1(c.stored), Stored("QRVMAIN", "NOTMCI"));  // never saved
+  }
+}
+
+TEST_F(SettingsTest, ScrollFlagIsReadButSavedAsZero) {
+  Write(QStringLiteral("[QRVMAIN]\r\nCGSKRL=1\r\nALLWMA=1\r\n"));
+  store.SettingsLoad();
+  EXPECT_EQ(1, store.flags[13]);
+  EXPECT_EQ(1, store.flags[21]);
+  store.SettingsSave();
+  EXPECT_EQ(QStringLiteral("0"), Stored("QRVMAIN", "CGSKRL"));
+  EXPECT_EQ(QStringLiteral("0"), Stored("QRVMAIN", "ALLWMA"));
+}
+
+TEST_F(SettingsTest, SaveRewritesItsKeysAndLeavesTheOthers) {
+  const QString before = QStringLiteral(
+      "; my settings\r\n"
+      "[QRVSYSTEM]\r\nQRVVER=old\r\n"
+      "[QRVMAIN]\r\nCGLAST=1\r\nSPECTRAM=12\r\nNOTMCI=True\r\nSSTP_PORT=9801\r\nMIDIRUP=1\r\n"
+      "[VGA]\r\nVGA=1280\r\nLeft=5\r\nTop=6\r\n"
+      "[FileList]\r\nCOUNT=1\r\nLIST1=/music/a.mp3\r\n"
+      "[Dir]\r\nDrive=/music\r\n[KeyCode]\r\nKST=3\r\n");
+  Write(before);
+  store.SettingsLoad();
+  store.SettingsSave();
+  EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), Stored("QRVSYSTEM", "QRVVER"));
+  EXPECT_EQ(QStringLiteral("1"), Stored("QRVMAIN", "MIDIRUP"));
+  EXPECT_EQ(QStringLiteral("1"), Stored("QRVMAIN", "CGLAST"));
+  EXPECT_EQ(QStringLiteral("12"), Stored("QRVMAIN", "SPECTRAM"));
+  EXPECT_EQ(QStringLiteral("True"), Stored("QRVMAIN", "NOTMCI"));
+  EXPECT_EQ(QStringLiteral("9801"), Stored("QRVMAIN", "SSTP_PORT"));
+  EXPECT_EQ(QStringLiteral("/music"), Stored("Dir", "Drive"));
+  EXPECT_EQ(QStringLiteral("3"), Stored("KeyCode", "KST"));
+  EXPECT_EQ(QStringLiteral("ＭＳ Ｐゴシック"), Stored("Font", "NAME"));
+  EXPECT_EQ(QStringLiteral("False"), Stored("Font", "Bool"));
+  EXPECT_EQ(QStringLiteral("16711680"), Stored("Color", "JColor"));
+  const QString after = qrv::text::DecodeFileText(home.read(QStringLiteral("QRVPlay.ini")));
+  for (const char* kept : {"; my settings\r\n", "[VGA]\r\nVGA=1280\r\nLeft=5\r\nTop=6\r\n",
+                           "[FileList]\r\nCOUNT=1\r\nLIST1=/music/a.mp3\r\n"})
+    EXPECT_TRUE(after.contains(QString::fromUtf8(kept))) << kept;
+}
+
+TEST_F(SettingsTest, SaveAndLoadRoundTripAndSaveUndoesRecordOnlyChanges) {
+  Write(QString());
+  store.SettingsLoad();
+  store.flags[0] = 1;  // a menu toggle changes both the flag and the record
+  store.record.repeatOn = 1;
+  store.record.introMode = 1;  // changed in the record only: a save undoes it
+  store.record.fontName = QStringLiteral("IPAPGothic");
+  store.record.fontBold = true;
+  store.record.titleInterval = 100;
+  store.record.textColor = 255;
+  store.record.skinFile = QStringLiteral("/skins/日本語.qrk");
+  store.SettingsSave();
+  EXPECT_EQ(1, store.record.repeatOn);
+  EXPECT_EQ(0, store.record.introMode);
+
+  StrtMO reloaded;
+  reloaded.SettingsLoad();
+  EXPECT_EQ(1, reloaded.record.repeatOn);
+  EXPECT_EQ(QStringLiteral("IPAPGothic"), reloaded.record.fontName);
+  EXPECT_TRUE(reloaded.record.fontBold);
+  EXPECT_EQ(100, reloaded.record.titleInterval);
+  EXPECT_EQ(255, reloaded.record.textColor);
+  EXPECT_EQ(QStringLiteral("/skins/日本語.qrk"), reloaded.record.skinFile);
+  EXPECT_EQ(1, reloaded.record.highSpeedMode);
+}
+
+TEST_F(SettingsTest, CdDriveEntryMustNameACdDrive) {
+  // a disc image: a CUE sheet with its data file
+  home.write(QStringLiteral("disc.bin"), QByteArray(2352 * 10, '\0'));
+  const QString cue = home.write(QStringLiteral("disc.cue"),
+                                 "FILE \"disc.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n"
+                                 "    INDEX 01 00:00:00\r\n");
+  for (const QString& entry : {QStringLiteral("C"), QStringLiteral("/"), cue}) {
+    SCOPED_TRACE(entry.toStdString());
+    Write(QStringLiteral("[QRVMAIN]\r\nCD-ROM=%1\r\n").arg(entry));
+    StrtMO fresh;
+    fresh.SettingsLoad();
+    EXPECT_EQ(entry == cue ? cue : QString(), fresh.record.cdDrive);
+  }
+  EXPECT_EQ(4, StrtMO::CdDriveCheck(cue));
+  EXPECT_EQ(0, StrtMO::CdDriveCheck(QStringLiteral("/dev/null")));
+}
