@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the demo media of the player: an original MIDI tune with timed lyrics, a WAVE chime
-and an MP3 (the MP3 needs the ffmpeg command). Run from this folder; writes into ../
+and an MP3 (the MP3 needs the ffmpeg command). Writes into ../stage/demo/
 
     python3 make_demo.py
 """
@@ -10,7 +10,7 @@ import struct
 import subprocess
 import wave
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "stage", "demo")
 
 
 # ---- MIDI -------------------------------------------------------------------------------
