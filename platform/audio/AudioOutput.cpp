@@ -1,0 +1,150 @@
+// The audio output shared by every engine of the process: one SDL2 device, many mixed sources.
+#include "platform/audio/AudioOutput.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "platform/audio/SdlDevice.h"
+
+namespace qrv::audio {
+namespace {
+
+const char* const kNoDeviceMessage =
+    "サウンドデバイスを開けませんでした。音を出さずに再生を続けます。";
+
+}  // namespace
+
+struct AudioOutput::Impl {
+  static void SDLCALL Callback(void* userdata, Uint8* stream, int len);
+  void Mix(float* out, int frames);
+  const OpenedDevice& EnsureOpen();
+
+  std::mutex deviceMutex;  // guards device, notice and noticeGiven (open/close, never the mix)
+  SdlDevice device;        // the SDL device; opened on first use
+  std::function<void(const QString&)> notice;  // told once when only "dummy" could be opened
+  bool noticeGiven = false;                    // the notice has been told
+
+  std::atomic<int> channels{2};  // channels of the open device, read by the callback
+  std::mutex mixMutex;  // held by the audio thread for a whole mix; guards sources and scratch
+  std::vector<std::shared_ptr<AudioSource>> sources;  // attached sources, in attach order
+  std::vector<float> scratch;  // one source's period, reused by every callback
+};
+
+void SDLCALL AudioOutput::Impl::Callback(void* userdata, Uint8* stream, int len) {
+  auto* self = static_cast<Impl*>(userdata);
+  const int frames = len / static_cast<int>(sizeof(float)) / std::max(self->channels.load(), 1);
+  self->Mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void AudioOutput::Impl::Mix(float* out, int frames) {
+  const int perFrame = channels.load();
+  const size_t samples = static_cast<size_t>(frames) * perFrame;
+  std::fill(out, out + samples, 0.0f);
+  std::lock_guard lock(mixMutex);
+  if (scratch.size() < samples) scratch.resize(samples);  // only if SDL changes its period
+  for (const auto& source : sources) {
+    const int got = std::clamp(source->Render(scratch.data(), frames), 0, frames);
+    const size_t n = static_cast<size_t>(got) * perFrame;
+    for (size_t i = 0; i < n; ++i) out[i] += scratch[i];
+  }
+  for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+const OpenedDevice& AudioOutput::Impl::EnsureOpen() {
+  std::function<void(const QString&)> tell;
+  {
+    std::lock_guard lock(deviceMutex);
+    if (!device.IsOpen()) {
+      {
+        std::lock_guard mixLock(mixMutex);
+        scratch.assign(16384, 0.0f);  // before the callback can run
+      }
+      const OpenedDevice& opened = device.Open(&Impl::Callback, this);
+      channels = std::max(opened.channels, 1);
+      device.Resume();
+      if (opened.fellBack && !noticeGiven) {
+        noticeGiven = true;
+        tell = notice;
+      }
+    }
+  }
+  if (tell) tell(QString::fromUtf8(kNoDeviceMessage));
+  return device.Opened();
+}
+
+AudioOutput::AudioOutput() : impl_(std::make_unique<Impl>()) {}
+
+AudioOutput::~AudioOutput() { Close(); }
+
+AudioOutput& AudioOutput::Instance() {
+  static AudioOutput instance;
+  return instance;
+}
+
+DeviceFormat AudioOutput::Format() {
+  const OpenedDevice& opened = impl_->EnsureOpen();
+  DeviceFormat format;
+  if (opened.id != 0) {
+    format.sampleRate = opened.sampleRate;
+    format.channels = opened.channels;
+  }
+  return format;
+}
+
+void AudioOutput::Attach(std::shared_ptr<AudioSource> source) {
+  if (!source) return;
+  impl_->EnsureOpen();
+  std::lock_guard lock(impl_->mixMutex);
+  if (std::find(impl_->sources.begin(), impl_->sources.end(), source) == impl_->sources.end())
+    impl_->sources.push_back(std::move(source));
+}
+
+void AudioOutput::Detach(const AudioSource* source) {
+  std::shared_ptr<AudioSource> removed;  // released after the lock: its destructor may be long
+  {
+    std::lock_guard lock(impl_->mixMutex);
+    auto it = std::find_if(impl_->sources.begin(), impl_->sources.end(),
+                           [source](const auto& s) { return s.get() == source; });
+    if (it == impl_->sources.end()) return;
+    removed = std::move(*it);
+    impl_->sources.erase(it);
+  }
+}
+
+double AudioOutput::LatencySeconds() {
+  const OpenedDevice& opened = impl_->EnsureOpen();
+  if (opened.sampleRate <= 0) return 0.0;
+  return static_cast<double>(opened.periodFrames) / opened.sampleRate;
+}
+
+bool AudioOutput::Silent() {
+  std::lock_guard lock(impl_->deviceMutex);
+  return impl_->device.Opened().driver == QLatin1String("dummy");
+}
+
+QString AudioOutput::DriverName() {
+  std::lock_guard lock(impl_->deviceMutex);
+  return impl_->device.Opened().driver;
+}
+
+void AudioOutput::Close() {
+  {
+    std::lock_guard lock(impl_->deviceMutex);
+    impl_->device.Close();  // joins the audio thread: no mix runs after this
+  }
+  std::vector<std::shared_ptr<AudioSource>> dropped;
+  {
+    std::lock_guard lock(impl_->mixMutex);
+    dropped.swap(impl_->sources);
+  }
+}
+
+void AudioOutput::SetNoDeviceNotice(std::function<void(const QString& message)> notice) {
+  Impl& impl = *Instance().impl_;
+  std::lock_guard lock(impl.deviceMutex);
+  impl.notice = std::move(notice);
+}
+
+}  // namespace qrv::audio

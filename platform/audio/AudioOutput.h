@@ -1,0 +1,81 @@
+// The audio output shared by every engine of the process: one SDL2 device, many mixed sources.
+//
+// Contract (pull model). SDL's audio thread calls Render() of every attached source once per
+// device period and sums the results (clipped to [-1, 1]). A source therefore never pushes: it
+// keeps decoded audio ready in its own buffer, filled by its own decoder thread, and Render()
+// only copies from that buffer. Render() must not block on file I/O, decoding or on a lock that
+// another thread holds for long.
+//
+// The device opens on first use (Format(), Attach()) with SDL's default driver (PipeWire,
+// PulseAudio or ALSA). When that fails it falls back to SDL's "dummy" driver, which consumes
+// audio in real time without sound, so positions and track ends still work; it never falls back
+// to "disk". The notice callback is told once when that happens. SDL_AUDIODRIVER, when set, is
+// honoured (tests use "dummy" and "disk").
+//
+// One instance per process: the class keeps default symbol visibility even inside libraries
+// built with hidden visibility, so a shared library that links this code statically resolves
+// Instance() to the program's own copy and both use the same device.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#define QRV_AUDIO_API __attribute__((visibility("default")))
+
+namespace qrv::audio {
+
+// Device format: interleaved 32-bit float samples.
+struct DeviceFormat {
+  int sampleRate = 48000;  // frames per second
+  int channels = 2;        // 1 or 2 (the device's choice, usually 2)
+};
+
+class QRV_AUDIO_API AudioSource {
+ public:
+  virtual ~AudioSource() = default;
+  // Audio thread only. Writes up to `frames` frames in the device format to `out` and returns
+  // how many it wrote; fewer than asked means nothing more is ready (the rest is silence).
+  virtual int Render(float* out, int frames) = 0;
+};
+
+class QRV_AUDIO_API AudioOutput {
+ public:
+  static AudioOutput& Instance();
+
+  // Opens the device when needed and returns its format. Any thread.
+  DeviceFormat Format();
+
+  // Starts mixing `source`; the output keeps a reference until Detach(). Any thread.
+  void Attach(std::shared_ptr<AudioSource> source);
+
+  // Stops mixing `source`. When it returns, the audio thread is not inside source->Render()
+  // and will not call it again. Any thread except the audio thread.
+  void Detach(const AudioSource* source);
+
+  // Seconds between a frame leaving Render() and being heard (the device buffer).
+  double LatencySeconds();
+
+  // True when the output runs on the silent "dummy" driver.
+  bool Silent();
+
+  // Name of the SDL driver in use (empty before the device opens).
+  QString DriverName();
+
+  // Closes the device (at exit). Attached sources are dropped.
+  void Close();
+
+  // Called once, on the thread that opened the device, when no real device could be opened.
+  static void SetNoDeviceNotice(std::function<void(const QString& message)> notice);
+
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+ private:
+  AudioOutput();
+  ~AudioOutput();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qrv::audio

@@ -1,0 +1,196 @@
+// Reads an MPEG audio (layers I-III) or WAVE file and delivers PCM in a chosen layout.
+#include "platform/vbmp3/Decoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qrv::vbmp3 {
+namespace {
+
+// Containers and codecs this library plays: MPEG audio streams and WAVE files.
+constexpr char kFormats[] = "mp3,wav";
+constexpr int kPrerollMs = 250;  // decoded and dropped before a seek target
+
+bool Playable(AVCodecID id) {
+  switch (id) {
+    case AV_CODEC_ID_MP1:
+    case AV_CODEC_ID_MP2:
+    case AV_CODEC_ID_MP3:
+    case AV_CODEC_ID_PCM_S16LE:
+    case AV_CODEC_ID_PCM_S24LE:
+    case AV_CODEC_ID_PCM_S32LE:
+    case AV_CODEC_ID_PCM_U8:
+    case AV_CODEC_ID_PCM_F32LE:
+    case AV_CODEC_ID_PCM_F64LE:
+    case AV_CODEC_ID_PCM_ALAW:
+    case AV_CODEC_ID_PCM_MULAW:
+    case AV_CODEC_ID_ADPCM_MS:
+    case AV_CODEC_ID_ADPCM_IMA_WAV:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool Decoder::Open(const std::string& path) {
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kFormats, 0);
+  AVFormatContext* raw = nullptr;
+  const int rc = avformat_open_input(&raw, path.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  if (rc < 0) return false;
+  format_.reset(raw);
+  if (avformat_find_stream_info(format_.get(), nullptr) < 0) return false;
+  const AVCodec* codec = nullptr;
+  stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+  if (stream_ < 0 || !codec) return false;
+  const AVCodecParameters* par = format_->streams[stream_]->codecpar;
+  if (!Playable(par->codec_id) || par->ch_layout.nb_channels < 1 || par->sample_rate <= 0)
+    return false;
+  codec_.reset(avcodec_alloc_context3(codec));
+  if (!codec_ || avcodec_parameters_to_context(codec_.get(), par) < 0) return false;
+  if (avcodec_open2(codec_.get(), codec, nullptr) < 0) return false;
+  packet_.reset(av_packet_alloc());
+  frame_.reset(av_frame_alloc());
+  if (!packet_ || !frame_) return false;
+  const AVStream* st = format_->streams[stream_];
+  startSamples_ =
+      st->start_time != AV_NOPTS_VALUE && st->start_time > 0 ? ToSamples(st->start_time) : 0;
+  source_.rate = par->sample_rate;
+  source_.channels = par->ch_layout.nb_channels;
+  source_.bitRate = par->bit_rate > 0 ? par->bit_rate : format_->bit_rate;
+  return true;
+}
+
+bool Decoder::SetOutput(const AudioFormat& reduced, const AudioFormat& output) {
+  if (!codec_) return false;
+  twoStages_ = !(reduced == output);
+  output_ = output;
+  if (!first_.Setup(codec_->ch_layout, codec_->sample_fmt, codec_->sample_rate,
+                    twoStages_ ? reduced : output))
+    return false;
+  if (!twoStages_) return true;
+  AVChannelLayout mid{};
+  av_channel_layout_default(&mid, reduced.channels);
+  const bool ok = second_.Setup(mid, reduced.sample, reduced.rate, output);
+  av_channel_layout_uninit(&mid);
+  return ok;
+}
+
+size_t Decoder::pendingFrames() const {
+  const int bpf = output_.BytesPerFrame();
+  return bpf > 0 ? (pending_.size() - pendingPos_) / bpf : 0;
+}
+
+int Decoder::Read(uint8_t* dst, int frames) {
+  if (!codec_ || output_.channels == 0) return 0;
+  while (pendingFrames() < static_cast<size_t>(frames) && !ended_) {
+    if (!DecodeMore()) Finish();
+  }
+  const int n = static_cast<int>(std::min<size_t>(frames, pendingFrames()));
+  const size_t bytes = static_cast<size_t>(n) * output_.BytesPerFrame();
+  if (n > 0) std::memcpy(dst, pending_.data() + pendingPos_, bytes);
+  pendingPos_ += bytes;
+  if (pendingPos_ == pending_.size() || pendingPos_ > (1u << 20)) {
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<ptrdiff_t>(pendingPos_));
+    pendingPos_ = 0;
+  }
+  return n;
+}
+
+// Decodes at least one more packet's worth; false when the stream is exhausted.
+bool Decoder::DecodeMore() {
+  for (;;) {
+    const int got = avcodec_receive_frame(codec_.get(), frame_.get());
+    if (got == 0) {
+      TakeFrame(*frame_);
+      av_frame_unref(frame_.get());
+      return true;
+    }
+    if (got != AVERROR(EAGAIN)) return false;  // drained, or a fatal decoder error
+    if (draining_) return false;
+    const int read = av_read_frame(format_.get(), packet_.get());
+    if (read < 0) {
+      // End of file or an unreadable rest: drain what the decoder holds.
+      draining_ = true;
+      avcodec_send_packet(codec_.get(), nullptr);
+      continue;
+    }
+    if (packet_->stream_index == stream_) {
+      // A corrupt packet is skipped; the next one may decode.
+      avcodec_send_packet(codec_.get(), packet_.get());
+    }
+    av_packet_unref(packet_.get());
+  }
+}
+
+void Decoder::TakeFrame(const AVFrame& frame) {
+  int64_t start = nextSample_;
+  if (frame.pts != AV_NOPTS_VALUE) {
+    // Time stamps count from before the encoder's delay, which the decoder cuts from the
+    // first frame: the audio itself starts at the stream's start time.
+    start = std::max<int64_t>(0, ToSamples(frame.pts) - startSamples_);
+  }
+  nextSample_ = start + frame.nb_samples;
+  int skip = 0;
+  if (dropUntil_ >= 0) {
+    if (nextSample_ <= dropUntil_) return;  // wholly before the seek target
+    skip = static_cast<int>(std::max<int64_t>(0, dropUntil_ - start));
+    dropUntil_ = -1;
+  }
+  if (frame.ch_layout.nb_channels != source_.channels) return;  // a stray frame of other shape
+  if (!twoStages_) {
+    first_.Convert(frame, skip, pending_);
+    return;
+  }
+  stage_.clear();
+  first_.Convert(frame, skip, stage_);
+  second_.ConvertPacked(
+      stage_.data(), static_cast<int>(stage_.size() / first_.Output().BytesPerFrame()), pending_);
+}
+
+void Decoder::Finish() {
+  if (ended_) return;
+  ended_ = true;
+  if (!twoStages_) {
+    first_.Flush(pending_);
+    return;
+  }
+  stage_.clear();
+  first_.Flush(stage_);
+  second_.ConvertPacked(
+      stage_.data(), static_cast<int>(stage_.size() / first_.Output().BytesPerFrame()), pending_);
+  second_.Flush(pending_);
+}
+
+int64_t Decoder::ToSamples(int64_t ts) const {
+  return av_rescale_q(ts, format_->streams[stream_]->time_base, AVRational{1, codec_->sample_rate});
+}
+
+bool Decoder::Seek(double seconds) {
+  if (!codec_) return false;
+  const AVStream* st = format_->streams[stream_];
+  const int rate = codec_->sample_rate;
+  const int64_t target = static_cast<int64_t>(std::max(0.0, seconds) * rate + 0.5);
+  // Start decoding a little earlier: after a jump the decoder needs a few frames (the bit
+  // reservoir and the overlap of the previous frame) before its output is right.
+  const int64_t from = target > 0 ? std::max<int64_t>(0, target - rate * kPrerollMs / 1000) : 0;
+  const int64_t ts = av_rescale_q(from + startSamples_, AVRational{1, rate}, st->time_base);
+  if (av_seek_frame(format_.get(), stream_, from > 0 ? ts : 0, AVSEEK_FLAG_BACKWARD) < 0 &&
+      av_seek_frame(format_.get(), stream_, ts, AVSEEK_FLAG_ANY) < 0)
+    return false;
+  avcodec_flush_buffers(codec_.get());
+  first_.Reset();
+  if (twoStages_) second_.Reset();
+  pending_.clear();
+  pendingPos_ = 0;
+  draining_ = false;
+  ended_ = false;
+  dropUntil_ = target > 0 ? target : -1;
+  nextSample_ = 0;
+  return true;
+}
+
+}  // namespace qrv::vbmp3

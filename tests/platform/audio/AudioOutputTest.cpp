@@ -1,0 +1,210 @@
+// Tests of the shared audio output: mixing, detaching, pacing, driver fallback and exact output.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+
+namespace qrv::audio {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Produces a constant value on every channel for a given number of frames, then nothing.
+class ConstantSource : public AudioSource {
+ public:
+  ConstantSource(float value, long long frames, int channels)
+      : value_(value), left_(frames), channels_(channels) {}
+  int Render(float* out, int frames) override {
+    inside_ = true;
+    ++calls_;
+    if (slow_) std::this_thread::sleep_for(1ms);
+    if (gate_ && !*gate_) {
+      inside_ = false;
+      return 0;
+    }
+    const int n = static_cast<int>(std::min<long long>(frames, left_));
+    for (int i = 0; i < n * channels_; ++i) out[i] = value_;
+    left_ -= n;
+    rendered_ += frames;
+    inside_ = false;
+    return n;
+  }
+  std::atomic<bool> inside_{false};
+  std::atomic<int> calls_{0};
+  std::atomic<long long> rendered_{0};  // frames asked for, including the silent rest
+  std::atomic<bool> slow_{false};
+  const std::atomic<bool>* gate_ = nullptr;  // renders nothing while the gate is closed
+
+ private:
+  float value_;
+  std::atomic<long long> left_;
+  int channels_;
+};
+
+// Opens its gate in the first period after `go`; attached first, so every source behind it
+// in the same mix sees the gate open in the same period.
+class GateSource : public AudioSource {
+ public:
+  int Render(float*, int) override {
+    if (go_) open_ = true;
+    return 0;
+  }
+  std::atomic<bool> go_{false};
+  std::atomic<bool> open_{false};
+};
+
+// Each test opens the device afresh under the driver it sets, and closes it at the end.
+class AudioOutputTest : public ::testing::Test {
+ protected:
+  void UseDriver(const char* driver) {
+    AudioOutput::Instance().Close();
+    setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  void UseDisk() {
+    UseDriver("disk");
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIOFILE", diskFile().toLocal8Bit().constData(), 1);
+  }
+  QString diskFile() const { return dir_.filePath("out.raw"); }
+  void TearDown() override {
+    AudioOutput::Instance().Close();
+    AudioOutput::SetNoDeviceNotice({});
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  // Waits (bounded) until the source was asked for at least `frames` frames.
+  static void WaitRendered(const ConstantSource& s, long long frames) {
+    for (int i = 0; i < 5000 && s.rendered_ < frames; ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_GE(s.rendered_, frames);
+  }
+  std::vector<float> ReadDisk() const {
+    QFile f(diskFile());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+    return samples;
+  }
+  QTemporaryDir dir_;
+};
+
+// Returns the first index holding a non-zero sample, or the size when there is none.
+size_t FirstSound(const std::vector<float>& s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == 0.0f) ++i;
+  return i;
+}
+
+TEST_F(AudioOutputTest, DiskDriverWritesSourcesSummedAndClipped) {
+  UseDisk();
+  AudioOutput& out = AudioOutput::Instance();
+  const DeviceFormat fmt = out.Format();
+  ASSERT_EQ(out.DriverName(), QStringLiteral("disk"));
+  ASSERT_EQ(fmt.channels, 2);
+  // A 0.25 source and a 0.5 source mix to 0.75; a third of 0.5 pushes the sum past 1.
+  const long long frames = 3000;
+  auto gate = std::make_shared<GateSource>();
+  auto a = std::make_shared<ConstantSource>(0.25f, frames, fmt.channels);
+  auto b = std::make_shared<ConstantSource>(0.5f, frames, fmt.channels);
+  auto c = std::make_shared<ConstantSource>(0.5f, 1000, fmt.channels);
+  for (auto* s : {a.get(), b.get(), c.get()}) s->gate_ = &gate->open_;
+  out.Attach(gate);
+  out.Attach(a);
+  out.Attach(b);
+  out.Attach(c);
+  gate->go_ = true;
+  WaitRendered(*a, frames + 4096);
+  out.Close();
+  const std::vector<float> s = ReadDisk();
+  const size_t start = FirstSound(s);
+  ASSERT_LT(start + (frames + 1) * 2, s.size());
+  for (size_t i = 0; i < frames * 2; ++i) {
+    const float want = i < 1000 * 2 ? 1.0f : 0.75f;  // 0.25 + 0.5 + 0.5 is clipped to 1
+    ASSERT_EQ(s[start + i], want) << i;
+  }
+  EXPECT_EQ(s[start + frames * 2], 0.0f) << "silence once every source is done";
+}
+
+TEST_F(AudioOutputTest, DiskDriverOutputIsExactForOneSource) {
+  UseDisk();
+  AudioOutput& out = AudioOutput::Instance();
+  const DeviceFormat fmt = out.Format();
+  const long long frames = 5000;
+  auto src = std::make_shared<ConstantSource>(-0.125f, frames, fmt.channels);
+  out.Attach(src);
+  WaitRendered(*src, frames + 4096);
+  out.Close();
+  const std::vector<float> s = ReadDisk();
+  const size_t start = FirstSound(s);
+  ASSERT_LE(start + frames * fmt.channels, s.size());
+  EXPECT_EQ(start % (2048 * fmt.channels), 0u) << "sources start at a period boundary";
+  for (long long i = 0; i < frames * fmt.channels; ++i) ASSERT_EQ(s[start + i], -0.125f) << i;
+  EXPECT_EQ(s[start + frames * fmt.channels], 0.0f);
+}
+
+TEST_F(AudioOutputTest, DetachReturnsOnlyWhenRenderIsNotRunningAndStopsCalls) {
+  UseDriver("disk");
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  setenv("SDL_DISKAUDIOFILE", diskFile().toLocal8Bit().constData(), 1);
+  AudioOutput& out = AudioOutput::Instance();
+  const DeviceFormat fmt = out.Format();
+  for (int round = 0; round < 20; ++round) {
+    auto src = std::make_shared<ConstantSource>(0.1f, 1LL << 40, fmt.channels);
+    src->slow_ = true;  // widen the window in which the audio thread is inside Render()
+    out.Attach(src);
+    while (src->calls_ < 2) std::this_thread::sleep_for(100us);
+    out.Detach(src.get());
+    EXPECT_FALSE(src->inside_);
+    const int calls = src->calls_;
+    std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(src->calls_, calls);
+    EXPECT_EQ(src.use_count(), 1) << "the output dropped its reference";
+  }
+  out.Detach(nullptr);  // unknown sources are ignored
+}
+
+TEST_F(AudioOutputTest, DummyDriverConsumesAudioAtAboutRealTime) {
+  UseDriver("dummy");
+  AudioOutput& out = AudioOutput::Instance();
+  const DeviceFormat fmt = out.Format();
+  EXPECT_TRUE(out.Silent());
+  auto src = std::make_shared<ConstantSource>(0.1f, 1LL << 40, fmt.channels);
+  const auto t0 = std::chrono::steady_clock::now();
+  out.Attach(src);
+  std::this_thread::sleep_for(600ms);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double played = static_cast<double>(src->rendered_) / fmt.sampleRate;
+  // Loose bounds: the point is that it neither races ahead nor stalls.
+  EXPECT_GT(played, seconds * 0.3);
+  EXPECT_LT(played, seconds * 3.0 + 0.1);
+}
+
+TEST_F(AudioOutputTest, UnusableDriverFallsBackToDummyAndTellsOnce) {
+  UseDriver("no-such-driver");
+  int told = 0;
+  QString message;
+  AudioOutput::SetNoDeviceNotice([&](const QString& m) {
+    ++told;
+    message = m;
+  });
+  AudioOutput& out = AudioOutput::Instance();
+  out.Format();
+  out.Attach(std::make_shared<ConstantSource>(0.0f, 1, 2));
+  EXPECT_EQ(out.DriverName(), QStringLiteral("dummy"));
+  EXPECT_TRUE(out.Silent());
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(message.isEmpty());
+  out.Close();
+  out.Format();  // a reopen after Close() does not tell again
+  EXPECT_EQ(told, 1);
+}
+
+}  // namespace
+}  // namespace qrv::audio
