@@ -12,9 +12,8 @@
 // to "disk". The notice callback is told once when that happens. SDL_AUDIODRIVER, when set, is
 // honoured (tests use "dummy" and "disk").
 //
-// One instance per process: the class keeps default symbol visibility even inside libraries
-// built with hidden visibility, so a shared library that links this code statically resolves
-// Instance() to the program's own copy and both use the same device.
+// One instance per process: the output lives in its own shared library (libqrvaudio.so), which
+// the programs and the decoder libraries all link, so they share one device.
 #pragma once
 
 #include <QString>
