@@ -1,0 +1,23 @@
+// A file device over the shared media playback engine (FFmpeg): the base of waveaudio and
+// avivideo.
+#include "platform/mci/MediaFileDevice.h"
+
+#include <QFileInfo>
+
+namespace qrv::mci {
+
+int MediaFileDevice::OpenMedia(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return kFileNotFound;
+  if (!info.isFile() || !info.isReadable()) return kFileRead;
+  return playback_->Open(path) ? kOk : kInvalidFile;
+}
+
+int WaveAudioDevice::Open(const QString& path) {
+  if (const int error = OpenMedia(path)) return error;
+  // A WAVE file only: the WAVE container holds PCM or any compressed format FFmpeg decodes.
+  const media::MediaInfo& info = Playback().Info();
+  return info.hasAudio && info.formatName == QLatin1String("wav") ? kOk : kInvalidFile;
+}
+
+}  // namespace qrv::mci

@@ -1,0 +1,101 @@
+// Opens a media file with libavformat, picks its audio and video streams and reads packets.
+#include "platform/media/Demuxer.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace qrv::media {
+
+double TimestampToMs(int64_t timestamp, AVRational timeBase) {
+  return static_cast<double>(timestamp) * 1000.0 * timeBase.num / timeBase.den;
+}
+
+CodecContextPtr OpenStreamDecoder(const AVStream* stream, int threads) {
+  if (stream == nullptr) return nullptr;
+  const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+  if (codec == nullptr) return nullptr;
+  CodecContextPtr context(avcodec_alloc_context3(codec));
+  if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0)
+    return nullptr;
+  context->pkt_timebase = stream->time_base;
+  context->thread_count = threads;
+  if (avcodec_open2(context.get(), codec, nullptr) < 0) return nullptr;
+  return context;
+}
+
+bool Demuxer::Open(const QString& path) {
+  QuietFfmpegLog();
+  format_.reset();
+  audioIndex_ = videoIndex_ = -1;
+  info_ = MediaInfo{};
+  if (path.isEmpty() || !QFile::exists(path)) return false;
+
+  // Only local files: the "file:" prefix keeps a name with a colon from naming another protocol,
+  // and the whitelist keeps a playlist-like container from reaching out to the network.
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  AVFormatContext* raw = nullptr;
+  const QByteArray url = "file:" + QFile::encodeName(path);
+  const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
+  av_dict_free(&options);
+  if (opened < 0) return false;
+  format_.reset(raw);
+  if (avformat_find_stream_info(format_.get(), nullptr) < 0) return false;
+
+  const AVCodec* decoder = nullptr;
+  audioIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+  if (audioIndex_ < 0 || decoder == nullptr) audioIndex_ = -1;
+  decoder = nullptr;
+  videoIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (videoIndex_ < 0 || decoder == nullptr ||
+      (format_->streams[videoIndex_]->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0)
+    videoIndex_ = -1;
+  if (audioIndex_ < 0 && videoIndex_ < 0) return false;
+  FillInfo();
+  return true;
+}
+
+void Demuxer::FillInfo() {
+  info_.formatName = QString::fromLatin1(format_->iformat->name);
+  info_.hasAudio = audioIndex_ >= 0;
+  info_.hasVideo = videoIndex_ >= 0;
+  if (format_->start_time != AV_NOPTS_VALUE) info_.startMs = format_->start_time / 1000.0;
+  if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0) {
+    info_.durationMs = av_rescale(format_->duration, 1000, AV_TIME_BASE);
+  } else {
+    for (AVStream* stream : {AudioStream(), VideoStream()}) {
+      if (stream == nullptr || stream->duration == AV_NOPTS_VALUE) continue;
+      const auto ms = static_cast<qint64>(TimestampToMs(stream->duration, stream->time_base));
+      info_.durationMs = std::max(info_.durationMs, ms);
+    }
+  }
+  if (AVStream* video = VideoStream()) {
+    info_.width = video->codecpar->width;
+    info_.height = video->codecpar->height;
+    const AVRational rate = av_guess_frame_rate(format_.get(), video, nullptr);
+    info_.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+    info_.frameCount = video->nb_frames > 0
+                           ? video->nb_frames
+                           : std::llround(info_.durationMs * info_.frameRate / 1000.0);
+  }
+}
+
+bool Demuxer::ReadPacket(AVPacket* packet) {
+  if (!format_) return false;
+  for (;;) {
+    av_packet_unref(packet);
+    if (av_read_frame(format_.get(), packet) < 0) return false;
+    if (packet->stream_index == audioIndex_ || packet->stream_index == videoIndex_) return true;
+  }
+}
+
+bool Demuxer::SeekTo(qint64 ms) {
+  if (!format_) return false;
+  const int64_t target = av_rescale(std::max<qint64>(ms, 0), AV_TIME_BASE, 1000) +
+                         std::llround(info_.startMs * 1000.0);
+  if (av_seek_frame(format_.get(), -1, target, AVSEEK_FLAG_BACKWARD) >= 0) return true;
+  // Some containers only seek by byte; start over from the beginning instead and decode forward.
+  return avformat_seek_file(format_.get(), -1, INT64_MIN, 0, 0, 0) >= 0;
+}
+
+}  // namespace qrv::media

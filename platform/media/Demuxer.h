@@ -1,0 +1,64 @@
+// Opens a media file with libavformat, picks its audio and video streams and reads packets.
+#pragma once
+
+#include <QString>
+
+#include "platform/media/FfmpegHandles.h"
+
+namespace qrv::media {
+
+// What a media file holds, as far as playback needs it.
+struct MediaInfo {
+  qint64 durationMs = 0;  // whole file, in milliseconds (0 when unknown)
+  bool hasAudio = false;  // an audio stream with a decoder
+  bool hasVideo = false;  // a video stream with a decoder (cover pictures are not video)
+  int width = 0;          // video frame size in pixels
+  int height = 0;
+  double frameRate = 0.0;  // video frames per second (0 without video)
+  qint64 frameCount = 0;   // video frames in the file (estimated from the length when unknown)
+  QString formatName;      // libavformat's short name of the container ("avi", "wav", ...)
+  double startMs = 0.0;    // timestamp of the file's first moment; positions count from here
+};
+
+class Demuxer {
+ public:
+  Demuxer() = default;
+  Demuxer(const Demuxer&) = delete;
+  Demuxer& operator=(const Demuxer&) = delete;
+
+  // Opens `path` and finds its streams. False when the file cannot be read or has no stream
+  // with a decoder this build knows.
+  bool Open(const QString& path);
+
+  const MediaInfo& Info() const { return info_; }
+  AVStream* AudioStream() const {
+    return audioIndex_ < 0 ? nullptr : format_->streams[audioIndex_];
+  }
+  AVStream* VideoStream() const {
+    return videoIndex_ < 0 ? nullptr : format_->streams[videoIndex_];
+  }
+
+  // Reads the next packet of the audio or video stream into `packet` (other streams are skipped).
+  // False at the end of the file or on a read error.
+  bool ReadPacket(AVPacket* packet);
+
+  // Moves to the last key frame at or before `ms` (counted from the file's start). False when
+  // the file cannot seek.
+  bool SeekTo(qint64 ms);
+
+ private:
+  void FillInfo();
+
+  FormatContextPtr format_;
+  int audioIndex_ = -1;
+  int videoIndex_ = -1;
+  MediaInfo info_;
+};
+
+// Opens the decoder of `stream` with at most `threads` decoding threads; null when it cannot.
+CodecContextPtr OpenStreamDecoder(const AVStream* stream, int threads);
+
+// Converts a stream timestamp to milliseconds (double, so frame times stay exact).
+double TimestampToMs(int64_t timestamp, AVRational timeBase);
+
+}  // namespace qrv::media

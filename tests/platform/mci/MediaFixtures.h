@@ -1,0 +1,92 @@
+// Small media files made by the tests: WAVE, Standard MIDI Files, AVI (through libavformat) and
+// CUE/BIN disc images, plus helpers to read what the disk audio driver wrote.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace qrv::mci::test {
+
+// WAVE: a sine of `hertz` for `seconds`. `formatTag` 1 = integer PCM (8/16/24/32 bits), 3 = float
+// (32 bits), 7 = mu-law (8 bits).
+struct WaveSpec {
+  int rate = 44100;
+  int channels = 2;
+  int bits = 16;
+  int formatTag = 1;
+  double seconds = 1.0;
+  double hertz = 440.0;
+};
+QByteArray MakeWave(const WaveSpec& spec);
+
+// A Standard MIDI File built event by event (ticks are absolute, per track).
+class MidiBuilder {
+ public:
+  MidiBuilder(int format, int division);
+  int AddTrack();
+  void Raw(int track, quint32 tick, const QByteArray& bytes);  // a complete event after the delta
+  void Tempo(int track, quint32 tick, int microsPerQuarter);
+  void Note(int track, int channel, int key, quint32 onTick, quint32 offTick);
+  void Program(int track, int channel, int program, quint32 tick = 0);
+  void EndAt(int track, quint32 tick);  // the end-of-track mark (default: the last event)
+  QByteArray Build() const;
+
+ private:
+  struct Event {
+    quint32 tick;
+    int order;
+    QByteArray bytes;
+  };
+  struct Track {
+    std::vector<Event> events;
+    quint32 end = 0;
+  };
+  int format_;
+  int division_;
+  int order_ = 0;
+  std::vector<Track> tracks_;
+};
+
+// The MIDI file of the sequencer tests: division 480, 120 BPM for the first 960 ticks (1000 ms),
+// then 240 BPM; ends at tick 1920 = 1500 ms. Notes (channel 0, piano): ticks 0-480 (0-500 ms),
+// 1200-1440 (1125-1250 ms).
+QByteArray MakeTempoChangeMidi();
+inline constexpr int kTempoMidiLengthMs = 1500;
+inline constexpr int kTempoMidiSecondNoteMs = 1125;
+
+// An AVI of `frames` frames at 10 frames per second, 64 x 48 pixels, MJPEG; frame i is a grey of
+// level FrameGrey(i). With sound: a 440 Hz mono sine over the same time (PCM 22050 Hz).
+bool WriteAvi(const QString& path, int frames, bool withSound);
+inline int FrameGrey(int frame) { return 20 + 20 * frame; }
+
+// A larger AVI for measurements: MJPEG pictures with a moving pattern, stereo 44.1 kHz sound.
+struct AviSpec {
+  int frames = 250;
+  int framesPerSecond = 25;
+  int width = 320;
+  int height = 240;
+  bool sound = true;
+  int sampleRate = 44100;
+  int channels = 2;
+  bool pattern = true;  // a moving pattern (false: flat greys as above)
+};
+bool WriteAvi(const QString& path, const AviSpec& spec);
+
+// A denser MIDI file for measurements: `seconds` of sixteenth notes on piano, strings, bass and
+// drums at 120 BPM.
+QByteArray MakeBusyMidi(int seconds);
+
+// A disc image: track 1 data (2 s), then audio tracks of 2 s (440 Hz), 3 s (880 Hz) and
+// 1 s (1320 Hz). Writes `<dir>/disc.bin` and returns the CUE sheet's path.
+QString WriteDiscImage(const QString& dir);
+
+// The float samples the disk audio driver wrote to `path`.
+std::vector<float> ReadFloats(const QString& path);
+// Peak absolute value.
+float Peak(const std::vector<float>& samples);
+// Frequency of the sound in channel 0 of interleaved `samples`, estimated from zero crossings of
+// the parts that are not silent.
+double DominantHertz(const std::vector<float>& samples, int channels, int rate);
+
+}  // namespace qrv::mci::test
