@@ -1,0 +1,159 @@
+// Gradient text of the time and frame-rate boxes, the column reveal, the wipe and the plain
+// track counters: which pixels change and which table colour each row takes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PanelFixture.h"
+
+namespace qrv::display {
+namespace {
+
+using test::At;
+using test::FaceColor;
+
+class GradientText : public test::PanelFixture {
+ protected:
+  GradientText() { settings.gradientText = 1; }
+
+  // Checks that every pixel of `box` shows the face or the colour `rowColor(y)`; returns how
+  // many show the colour.
+  template <typename RowColor>
+  int TextPixels(const forms::PictureBox& box, RowColor rowColor) {
+    int text = 0;
+    for (int y = 0; y < box.height(); ++y) {
+      for (int x = 0; x < box.width(); ++x) {
+        if (ShowsFaceAt(box, x, y)) continue;
+        EXPECT_EQ(At(box, x, y), rowColor(y)) << "pixel " << x << "," << y;
+        ++text;
+      }
+    }
+    return text;
+  }
+
+  // Leftmost column of `box` that does not show the face, or -1.
+  int FirstTextColumn(const forms::PictureBox& box) {
+    for (int x = 0; x < box.width(); ++x) {
+      for (int y = 0; y < box.height(); ++y) {
+        if (!ShowsFaceAt(box, x, y)) return x;
+      }
+    }
+    return -1;
+  }
+};
+
+TEST_F(GradientText, RowsTakeTableEntriesByBoxHeight) {
+  // 15 rows use entries 0, 17, ..., 238; 16 rows use 0, 16, ..., 240
+  for (const auto& [height, step] : {std::pair{15, 17}, std::pair{16, 16}}) {
+    boxes.Ptime->SizeSet(QSize(40, height));
+    panel.Tensou().TIM.SizeSet(QSize(40, height));
+    panel.GradTextDraw(GradMember::ElapsedTime, QStringLiteral("88:88"));
+    const int pixels = TextPixels(*boxes.Ptime, [s = step](int y) { return qRgb(s * y, 0, 255); });
+    EXPECT_GT(pixels, 20) << height;
+  }
+}
+
+TEST_F(GradientText, BlackTextColourUsesTheFixedRamps) {
+  settings.textColor = 0;
+  panel.infoTable.fill(forms::Rgb(1, 2, 3));  // not used while the text colour is black
+  panel.Tensou().TIM.SizeSet(boxes.Ptime->size());
+  panel.GradTextDraw(GradMember::ElapsedTime, QStringLiteral("12:34"));
+  EXPECT_GT(TextPixels(*boxes.Ptime, [](int y) { return qRgb(255, 255, std::min(19 * y, 255)); }),
+            20);
+
+  panel.Tensou().P4.SizeSet(boxes.Pselect->size());
+  panel.GradTextDraw(GradMember::FrameRate, QStringLiteral("45/s"));
+  EXPECT_GT(TextPixels(*boxes.Pselect, [](int y) { return qRgb(std::min(19 * y, 255), 255, 255); }),
+            20);
+}
+
+TEST_F(GradientText, FrameRateIsPaddedToFourCharactersOnlyInGradientMode) {
+  panel.Tensou().P4.SizeSet(boxes.Pselect->size());
+  const int space = QFontMetrics(Font()).horizontalAdvance(u' ');
+  panel.FrameRateShow(7);
+  EXPECT_GE(FirstTextColumn(*boxes.Pselect), space);  // " 7/s"
+
+  settings.gradientText = 0;
+  panel.FrameRateShow(7);
+  EXPECT_LT(FirstTextColumn(*boxes.Pselect), space);  // "7/s" in the plain text colour
+}
+
+TEST_F(GradientText, TimeShowReplacesTheEarlierText) {
+  panel.Tensou().PALL.SizeSet(boxes.PAllselect->size());
+  panel.TimeShow(GradMember::TotalTime, QStringLiteral("88:88"));
+  panel.TimeShow(GradMember::TotalTime, ANIMESYON::TimeText(4, 5));
+  EXPECT_EQ(ANIMESYON::TimeText(4, 5), " 4:05");
+  EXPECT_EQ(ANIMESYON::TimeText(12, 30), "12:30");
+  // only the new text remains: its first column is the blank's width to the right
+  EXPECT_GE(FirstTextColumn(*boxes.PAllselect), 1);
+}
+
+TEST_F(GradientText, RevealPrintsIntoTheBufferAtTheTargetSize) {
+  forms::PictureBox& target = *boxes.PTRC1;
+  target.Image().fill(qRgb(1, 1, 1));
+  panel.RevealDraw(target, panel.Tensou().PTRAC[0], QStringLiteral("  7"), 255);
+  EXPECT_EQ(panel.Tensou().PTRAC[0].size(), target.size());
+  const int step = 26;  // 255 / 10 = 25.5, halves to even
+  EXPECT_GT(TextPixels(target, [step](int y) { return qRgb(step * y, 0, 255); }), 5);
+
+  // without the restore flag the earlier picture stays under the text
+  target.Image().fill(qRgb(1, 1, 1));
+  panel.RevealDraw(target, panel.Tensou().PTRAC[0], QStringLiteral("  7"), 0);
+  EXPECT_EQ(At(target, 0, 0), qRgb(1, 1, 1));
+}
+
+TEST_F(GradientText, WipeRestoresTheCleanFace) {
+  forms::PictureBox& title = *boxes.p2;
+  title.Image().fill(qRgb(0, 0, 0));
+  panel.WipeRestore(title);
+  for (int y = 0; y < title.height(); ++y) {
+    for (int x = 0; x < title.width(); ++x) ASSERT_TRUE(ShowsFaceAt(title, x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(GradientText, CountersAreRevealedOrDrawnPlain) {
+  panel.TrackCountersDraw(ANIMESYON::CounterText(3), ANIMESYON::CounterText(12), 0);
+  EXPECT_EQ(ANIMESYON::CounterText(3), "  3");
+  EXPECT_EQ(ANIMESYON::CounterText(12), " 12");
+  EXPECT_EQ(ANIMESYON::CounterText(123), "123");
+  const int step1 = 26;
+  EXPECT_GT(TextPixels(*boxes.PTRC1, [step1](int y) { return qRgb(step1 * y, 0, 255); }), 5);
+
+  settings.gradientText = 0;
+  panel.TrackCountersDraw(QStringLiteral("  3"), QStringLiteral(" 12"), 255);
+  // plain text in the text colour: no table colours any more
+  for (const forms::PictureBox* box : {boxes.PTRC1, boxes.PTRC2}) {
+    int text = 0;
+    for (int y = 0; y < box->height(); ++y) {
+      for (int x = 0; x < box->width(); ++x) {
+        if (ShowsFaceAt(*box, x, y)) continue;
+        EXPECT_NE(qGreen(At(*box, x, y)), 0);
+        ++text;
+      }
+    }
+    EXPECT_GT(text, 5);
+  }
+}
+
+TEST_F(GradientText, SpriteAndMaskMatch) {
+  panel.SpriteBuild(QStringLiteral("[song.mp3] Title"));
+  const TENSOU& t = panel.Tensou();
+  const QSize extent = t.sMOJI.Extent(QStringLiteral("[song.mp3] Title"));
+  ASSERT_EQ(t.P6[0].size(), extent);
+  ASSERT_EQ(t.P6[1].size(), extent);
+  const int step = static_cast<int>(std::nearbyint(255.0 / extent.height()));
+  int glyph = 0;
+  for (int y = 0; y < extent.height(); ++y) {
+    for (int x = 0; x < extent.width(); ++x) {
+      const bool masked = At(t.P6[1], x, y) == qRgb(0, 0, 0);
+      EXPECT_TRUE(masked || At(t.P6[1], x, y) == qRgb(255, 255, 255));  // no grey edges
+      const QRgb glyphColor = step * y <= 255 ? qRgb(step * y, 0, 255) : qRgb(0, 0, 0);
+      EXPECT_EQ(At(t.P6[0], x, y), masked ? glyphColor : qRgb(0, 0, 0));
+      glyph += masked;
+    }
+  }
+  EXPECT_GT(glyph, 50);
+}
+
+}  // namespace
+}  // namespace qrv::display
