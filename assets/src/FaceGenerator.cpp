@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 
+#include "assets/src/KeyedPicture.h"
 #include "player/skin/BuiltInLayout.h"
 
 namespace {
@@ -323,29 +324,6 @@ void ScrewsDraw(QPainter& p) {
   }
 }
 
-// Turns the soft-edged drawing into the face: opaque panel pixels on the key colour.
-QImage KeyedFace(const QImage& art) {
-  QImage face(art.size(), QImage::Format_RGB32);
-  for (int y = 0; y < art.height(); ++y) {
-    for (int x = 0; x < art.width(); ++x) {
-      const QRgb a = art.pixel(x, y);
-      const int alpha = qAlpha(a);
-      if (alpha < 110) {
-        face.setPixel(x, y, kKey);
-        continue;
-      }
-      // un-premultiplied colour over the dark edge colour
-      const QColor c = QColor::fromRgba(a);
-      const auto mix = [alpha](int fg, int bg) { return (fg * alpha + bg * (255 - alpha)) / 255; };
-      QRgb out = qRgb(mix(c.red(), qRed(kUnderEdge)), mix(c.green(), qGreen(kUnderEdge)),
-                      mix(c.blue(), qBlue(kUnderEdge)));
-      if ((out & 0xFFFFFFu) == (kKey & 0xFFFFFFu)) out = qRgb(254, 0, 255);
-      face.setPixel(x, y, out);
-    }
-  }
-  return face;
-}
-
 QImage FaceDraw() {
   QImage art(layout::kFaceWidth, layout::kFaceHeight, QImage::Format_ARGB32);
   art.fill(Qt::transparent);
@@ -379,7 +357,7 @@ QImage FaceDraw() {
     p.setRenderHint(QPainter::Antialiasing);
     WindowButtonsDraw(p, art);
   }
-  return KeyedFace(art);
+  return qrv::assets::KeyedPicture(art, kKey, kUnderEdge);
 }
 
 // The window icon: a small glossy panel with a display and the play symbol.

@@ -1,13 +1,16 @@
 // The main window: the borderless face of the player, shaped like its face picture.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 
+#include "player/display/SkinButtons.h"
 #include "player/skin/Face.h"
+#include "player/skin/Transport.h"
+#include "player/skin/WindowHooks.h"
 
 class QLabel;
 
@@ -19,7 +22,8 @@ namespace qrv::player {
 
 class PlayerContext;
 
-// The controls of the main window by their names; every one is a child picture box.
+// The controls of the main window by their names; every one but the labels is a child picture
+// box.
 struct MainControls {
   forms::PictureBox* Picture1 = nullptr;    // hidden store of the face picture
   forms::PictureBox* PM = nullptr;          // analyzer box and mode badge
@@ -43,6 +47,7 @@ struct MainControls {
   QLabel* fiLE = nullptr;                   // caption of the menu button (hidden)
   forms::PictureBox* Image9 = nullptr;      // minimise
   forms::PictureBox* Image8 = nullptr;      // close
+  QLabel* MOJIL = nullptr;                  // hidden measuring label in the window's own font
 };
 
 class QRVMain final : public QWidget, public Face {
@@ -52,50 +57,118 @@ class QRVMain final : public QWidget, public Face {
   explicit QRVMain(PlayerContext& context);
   ~QRVMain() override;
 
-  // Builds the window from the face picture when start-up permits it; otherwise only hides
-  // it. Returns the error's description when the build fails.
+  // Builds the window when start-up permits it; otherwise only hides it. Returns the error's
+  // description when the build fails (start-up shows it and ends).
   std::optional<QString> Form_Loads();
+
+  // Places the play-list and lyrics windows against the main window by their docking rules.
+  void FormMove();
+
+  // Minimises the visible docked windows, then the main window; nothing while the windows are
+  // attached to the desktop.
+  void WindowsMinimise();
+
+  // Hooks for the parts built elsewhere (not owned; null uninstalls). The transport must be in
+  // place before Form_Loads for the command-line target to be opened.
+  void TransportSet(Transport* transport) { transport_ = transport; }
+  void PopupMenuSet(PopupMenu* menu) { popupMenu_ = menu; }
+  void ToolsMenuSet(ToolsMenu* menu) { toolsMenu_ = menu; }
+  void AnalyzerSet(AnalyzerHook* analyzer) { analyzer_ = analyzer; }
+  void CompanionSet(Companion which, QWidget* window);
+  QWidget* CompanionGet(Companion which) const;
 
   const MainControls& Controls() const { return controls_; }
 
   // Face
   void InfoLineSet(int line, const QString& text) override;
   QString InfoLine(int line) const override;
+  void TitlePassReset() override;
   int SeekBarWidth() const override;
   void TimerEnable(FaceTimer timer, bool on) override;
   bool TimerEnabled(FaceTimer timer) const override;
-
-  // What a timer's tick runs; playback control sets it.
-  void TimerTickSet(FaceTimer timer, std::function<void()> tick);
+  std::optional<QString> BadgeDraw(const QString& badge) override;
+  void PanelReset() override;
+  void BoxRepaint(FaceBox box) override;
+  void TrackCountersClear() override;
+  void RevealDraw(FaceBox target, const QString& text, std::int32_t restoreFlag) override;
+  void TrackNoDraw(const QString& number, const QString& count) override;
+  void GradTextDraw(display::GradMember member, const QString& text) override;
+  void WipeRestore(FaceBox target) override;
+  void TimeShow(display::GradMember member, const QString& text) override;
+  void SeekBarClear() override;
+  void SeekBarLine(int x1, int y1, int x2, int y2, std::int32_t color) override;
+  void SeekMarkDraw(std::int32_t centerX, std::int16_t r, std::int16_t lastRow,
+                    std::int32_t color) override;
+  void SeekBarRefresh() override;
+  void MenuItemEnable(FaceMenuItem item, bool on) override;
+  void LyricsWindowShow() override;
+  QWidget* OwnerWindow() override { return this; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Construction (QRVMain.cpp).
   void ControlsCreate();
-  void ControlsConnect();
-  // Loads the face picture into Picture1, widened to a multiple of 4 with the key colour.
-  bool FacePictureLoad();
-  // Every visible box shows the part of the face picture under it.
-  void FaceCopiesTake();
+  void FaceBoxesFill();
+  void TimersCreate();
+  // Build steps (QRVMain.cpp).
+  bool BuiltInFaceLoad();
+  void FaceWiden();
+  // Every box starts showing the part of the face picture under it.
+  void DesignLookTake();
   void SeekBaseLineDraw();
   void DesignPositionTake();
-  // Starts dragging the window by its face unless the form is fixed.
-  void FaceDrag();
-  // Writes section "VGA": the screen width and the window's left and top edge in pixels.
+  void Unload();
   void PositionWrite();
+
+  // Mouse, keyboard and drops (QRVMainInput.cpp).
+  void ControlsConnect();
+  void ButtonsConnect();
+  void PanelBoxesConnect();
+  void FaceDrag();
+  void ButtonHoverEnter(int index);
+  void DockFollow(bool offsetsCount);
+  bool DockOffsetsSet() const;
+  void MenuButtonDown();
+  void MenuButtonUp(Qt::MouseButton button);
+  void ToolsMenuShow();
+  void PopupMenuShow(const QPoint& globalPos);
+  void SeekTooltipShow(int x);
+  void AnalyzerKindStep();
+  bool DropAllowedAt(const QPoint& pos) const;
+
+  // Timer ticks (QRVMainTimers.cpp).
+  void Moji2Tick();
+  void JyoutTick();
+  void PmtTick();
+  void TclockTick();
+
+  forms::PictureBox* Box(FaceBox box) const;
   QTimer& Timer(FaceTimer timer);
   const QTimer& Timer(FaceTimer timer) const;
 
   PlayerContext& context_;
   MainControls controls_;
-  std::array<QString, 4> infoLines_;  // information lines 1 to 4
-  QTimer tclock_;                     // `TCLOCK`
-  QTimer pmt_;                        // `PMT`
-  std::function<void()> tclockTick_;
-  std::function<void()> pmtTick_;
+  display::SkinButtons buttons_;      // paints the ten buttons
+  bool hover_ = false;                // a button shows its hover look (the highlight mark)
+  QTimer moji2_;                      // `MOJI2`: title line
+  QTimer jyout_;                      // `JYOUT`: status glyph blink
+  QTimer pmt_;                        // `PMT`: analyzer
+  QTimer tclock_;                     // `TCLOCK`: status tick
+  Transport* transport_ = nullptr;    // playback control
+  PopupMenu* popupMenu_ = nullptr;    // `mmumenu`
+  ToolsMenu* toolsMenu_ = nullptr;    // `LinkCls`
+  AnalyzerHook* analyzer_ = nullptr;  // the spectrum analyzer
+  std::array<QPointer<QWidget>, kCompanionCount> companions_;  // by Companion
 };
 
 }  // namespace qrv::player

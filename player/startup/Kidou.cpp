@@ -10,7 +10,6 @@
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/profile/Registry.h"
 #include "platform/system/ProgramFolder.h"
-#include "platform/text/PathText.h"
 #include "player/PlayerContext.h"
 #include "player/skin/QRVMain.h"
 #include "player/startup/CommandLine.h"
@@ -59,10 +58,7 @@ int SkinCheck(PlayerContext& ctx) {
     record.skinOn = 0;
     return 0;
   }
-  // the face picture named by the skin, relative to the skin file's folder
-  record.skinImageFile =
-      text::FolderOf(record.skinFile) +
-      profile::IniTextRead(QStringLiteral("SKN"), QStringLiteral("ImageFile"), {}, record.skinFile);
+  record.skinImageFile = ctx.settings.SkinRead(record.skinFile, ctx.skin);
   return 2;
 }
 

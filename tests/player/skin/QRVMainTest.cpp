@@ -3,20 +3,30 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
 
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "player/PlayerContext.h"
 #include "player/skin/BuiltInLayout.h"
+#include "player/skin/DockPlacement.h"
 #include "player/skin/QRVMain.h"
+#include "player/skin/SeekTooltip.h"
 #include "player/support/RecordingFace.h"
+#include "player/support/RecordingTransport.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 using namespace qrv::player;
 using qrv::forms::PictureBox;
+
+// Texts read as texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
@@ -78,7 +88,7 @@ TEST_F(MainWindowTest, BuildsTheBuiltInFaceWithEveryControlInPlace) {
   const QImage& face = C().Picture1->Image();
   ASSERT_EQ(QSize(layout::kFaceWidth, layout::kFaceHeight), face.size());
   EXPECT_TRUE(C().Picture1->isHidden());
-  EXPECT_TRUE(C().p2->isHidden());
+  EXPECT_FALSE(C().p2->isHidden());  // the panel reset shows the title box
   EXPECT_TRUE(C().PTAG->isHidden());
 
   // every control at its built-in place, fully inside the outline and showing the face there
@@ -159,4 +169,361 @@ TEST_F(MainWindowTest, TheWindowAndTheRecordingFaceKeepTheSameFaceContract) {
   qrv::test::RecordingFace recording;
   FaceContractCheck(recording);
   EXPECT_EQ(QStringLiteral("InfoLineSet(3,three)"), recording.calls.first());
+}
+
+// ---- input, docking, timers and unload ---------------------------------------------------
+
+namespace {
+
+class RecordingMenus final : public PopupMenu, public ToolsMenu {
+ public:
+  void Refresh() override { calls << QStringLiteral("Refresh"); }
+  void Popup(const QPoint&) override { calls << QStringLiteral("Popup"); }
+  void ItemEnable(FaceMenuItem, bool on) override {
+    calls << QStringLiteral("ItemEnable(%1)").arg(on);
+  }
+  void Show_Menu(QWidget&, const QString& file) override {
+    calls << QStringLiteral("Show_Menu(%1)").arg(file);
+  }
+  QStringList calls;
+};
+
+class RecordingAnalyzer final : public AnalyzerHook {
+ public:
+  void AnalyzerDraw(std::int16_t style) override { calls << QStringLiteral("Draw(%1)").arg(style); }
+  void AnalyzerLoop() override { calls << QStringLiteral("Loop"); }
+  QStringList calls;
+};
+
+void ButtonSend(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = {2, 2}) {
+  MouseSend(target, type, at, button,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button));
+}
+
+void KeySend(QWidget* target, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Menu, modifiers);
+  QApplication::sendEvent(target, &press);
+}
+
+// Drops `urls` at `at` (window pixels); true when the window took the drop.
+bool DropSend(QWidget* window, const QList<QUrl>& urls, QPoint at, const QString& text = {}) {
+  QMimeData data;
+  if (!urls.isEmpty()) data.setUrls(urls);
+  if (!text.isEmpty()) data.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+  return drop.isAccepted();
+}
+
+// Lets a timer fire once without waiting for its real interval.
+void TimerFire(QWidget& window, const char* name) {
+  auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
+  ASSERT_NE(nullptr, timer);
+  bool fired = false;
+  const auto connection = QObject::connect(timer, &QTimer::timeout, [&fired] { fired = true; });
+  const int interval = timer->interval();
+  const bool active = timer->isActive();
+  timer->setSingleShot(true);
+  timer->start(0);
+  QElapsedTimer clock;
+  clock.start();
+  while (!fired && clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  QObject::disconnect(connection);
+  timer->setSingleShot(false);
+  timer->setInterval(interval);
+  if (!active) timer->stop();
+}
+
+class MainInputTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Main().TransportSet(&transport);
+    Main().PopupMenuSet(&menus);
+    Main().ToolsMenuSet(&menus);
+    Main().AnalyzerSet(&analyzer);
+    ASSERT_FALSE(Main().Form_Loads());
+  }
+  qrv::test::RecordingTransport transport;
+  RecordingMenus menus;
+  RecordingAnalyzer analyzer;
+};
+
+}  // namespace
+
+TEST_F(MainInputTest, ButtonsAndTheSeekBarCallPlaybackControl) {
+  const std::pair<QWidget*, const char*> clicks[] = {
+      {C().playb, "PlayStart"},   {C().stopb, "PlayStop"}, {C().puse, "PauseToggle"},
+      {C().ffb, "StepForward"},   {C().rrb, "StepBack"},   {C().skipf, "TrackSkip(1)"},
+      {C().skipr, "TrackSkip(2)"}};
+  for (const auto& [box, call] : clicks) {
+    transport.calls.clear();
+    Click(box);
+    EXPECT_EQ(QStringList{QString::fromLatin1(call)}, transport.calls);
+  }
+  transport.calls.clear();
+  ButtonSend(C().Pic, QEvent::MouseButtonPress, Qt::RightButton, {40, 2});
+  ButtonSend(C().Pic, QEvent::MouseButtonPress, Qt::LeftButton, {70, 2});
+  ButtonSend(C().Pic, QEvent::MouseButtonPress, Qt::MiddleButton, {90, 2});
+  EXPECT_EQ((QStringList{"SectionMark(40)", "SeekTo(70)", "SeekTo(90)"}), transport.calls);
+
+  // holding the step-forward button changes the pitch only with double-speed seek on
+  for (const int doubleSpeed : {0, 1}) {
+    transport.calls.clear();
+    context.settings.record.doubleSpeedSeek = static_cast<std::int16_t>(doubleSpeed);
+    ButtonSend(C().ffb, QEvent::MouseButtonPress, Qt::LeftButton);
+    ButtonSend(C().ffb, QEvent::MouseButtonRelease, Qt::LeftButton);
+    const QStringList pitch{"Mp3StepPitchSet(4)", "Mp3StepPitchSet(1)", "StepForward"};
+    EXPECT_EQ(doubleSpeed ? pitch : QStringList{"StepForward"}, transport.calls);
+  }
+}
+
+TEST_F(MainInputTest, MenuButtonShowsThePopUpMenuOrTheToolsMenu) {
+  transport.currentFile = QStringLiteral("/music/a.mp3");
+  ButtonSend(C().Fmaniu, QEvent::MouseButtonPress, Qt::LeftButton);
+  ButtonSend(C().Fmaniu, QEvent::MouseButtonRelease, Qt::LeftButton);
+  ButtonSend(C().Fmaniu, QEvent::MouseButtonPress, Qt::RightButton);
+  ButtonSend(C().Fmaniu, QEvent::MouseButtonRelease, Qt::RightButton);
+  EXPECT_EQ((QStringList{"Refresh", "Popup", "Refresh", "Show_Menu(/music/a.mp3)"}), menus.calls);
+
+  // without menus nothing is shown and nothing breaks
+  Main().PopupMenuSet(nullptr);
+  Main().ToolsMenuSet(nullptr);
+  ButtonSend(C().Fmaniu, QEvent::MouseButtonRelease, Qt::LeftButton);
+  KeySend(&Main(), Qt::ShiftModifier);
+}
+
+TEST_F(MainInputTest, ContextMenuKeyWithShiftOpensTheToolsMenuAndOtherwiseThePopUp) {
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    QStringList calls;
+  } cases[] = {
+      {Qt::ShiftModifier, {"Show_Menu()"}},
+      {Qt::ControlModifier, {"Refresh", "Popup"}},
+      {Qt::NoModifier, {"Refresh", "Popup"}},
+      {Qt::ShiftModifier | Qt::ControlModifier, {"Refresh", "Popup"}},
+  };
+  for (const auto& c : cases) {
+    menus.calls.clear();
+    KeySend(&Main(), c.modifiers);
+    EXPECT_EQ(c.calls, menus.calls) << c.modifiers.toInt();
+  }
+  menus.calls.clear();
+  QKeyEvent other(QEvent::KeyPress, Qt::Key_Space, Qt::ShiftModifier);
+  QApplication::sendEvent(&Main(), &other);
+  EXPECT_TRUE(menus.calls.isEmpty());
+}
+
+TEST_F(MainInputTest, DroppedFilesReachDropOpenInReverseOrder) {
+  const QList<QUrl> files{QUrl::fromLocalFile("/m/One.mp3"), QUrl::fromLocalFile("/m/two b.mid"),
+                          QUrl::fromLocalFile("/m/three.wav")};
+  const QPoint onPM = C().PM->geometry().center();
+  EXPECT_TRUE(DropSend(&Main(), files, onPM));
+  EXPECT_EQ(QStringList{"DropOpen(/m/three.wav|/m/two b.mid|/m/One.mp3)"}, transport.calls);
+
+  transport.calls.clear();
+  EXPECT_TRUE(DropSend(&Main(), files.mid(0, 1), QPoint(4, 70)));          // the face itself
+  EXPECT_FALSE(DropSend(&Main(), files, C().playb->geometry().center()));  // not on a button
+  EXPECT_FALSE(DropSend(&Main(), files, C().PTRC1->geometry().center()));
+  EXPECT_FALSE(DropSend(&Main(), {}, onPM, QStringLiteral("plain text")));
+  EXPECT_EQ(QStringList{"DropOpen(/m/One.mp3)"}, transport.calls);
+}
+
+TEST_F(MainInputTest, AnalyzerKindStepsOnDoubleClickAndIsWritten) {
+  const struct {
+    int from;
+    int to;
+  } cases[] = {{38, 28}, {28, 29}, {15, 15}, {0, 1}, {8, 9}, {41, 41}};
+  for (const auto& c : cases) {
+    context.settings.record.analyzerKind = static_cast<std::int16_t>(c.from);
+    qrv::profile::IniWrite("QRVMAIN", "SPECTRAM", "-5");
+    MouseSend(C().PM, QEvent::MouseButtonDblClick, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(c.to, context.settings.record.analyzerKind) << c.from;
+    EXPECT_EQ(c.to, qrv::profile::IniIntRead("QRVMAIN", "SPECTRAM", 0)) << c.from;
+  }
+}
+
+TEST(SeekTooltip, TextFromThePointerPosition) {
+  const struct {
+    int x;
+    double scale;
+    int kind;
+    bool mp3Playing;
+    const char* text;  // nullptr: the tooltip stays
+  } cases[] = {
+      {9, 10.0, 2, false, nullptr},   // inside the first second
+      {10, 10.0, 2, false, "0:01"},   // exactly one second
+      {695, 10.0, 3, false, "1:09"},  // ":0" before a one-digit second
+      {1000, 10.0, 6, false, "1:40"}, {300, 2.5, 1, true, "2:00"},  // MP3 while playing
+      {300, 2.5, 1, false, nullptr},                                // MP3 while not playing
+      {300, 2.5, 0, false, "--:--"},  {300, 2.5, 10, false, "--:--"},
+      {5, 0.0, 2, false, nullptr},  // no track: no scale
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    const auto text = SeekTooltipText(c.x, c.scale, c.kind, c.mp3Playing);
+    if (c.text) {
+      ASSERT_TRUE(text);
+      EXPECT_EQ(QString::fromLatin1(c.text), *text);
+    } else {
+      EXPECT_FALSE(text);
+    }
+  }
+}
+
+TEST_F(MainInputTest, SeekTooltipFollowsThePointerWhenClickToSeekIsOn) {
+  transport.scale = 2.0;
+  transport.kind = 2;
+  for (const int seekClick : {0, 1}) {
+    context.settings.record.seekClickOn = static_cast<std::int16_t>(seekClick);
+    C().Pic->setToolTip(QString());
+    MouseSend(C().Pic, QEvent::MouseMove, {150, 2}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(seekClick ? QStringLiteral("1:15") : QString(), C().Pic->toolTip());
+  }
+}
+
+TEST(DockedPlace, RulesAgainstTheMainWindow) {
+  const QRect screen(0, 0, 1000, 800);
+  const QRect docked(5, 5, 120, 200);
+  const auto look = [](std::int16_t rule, int top = 0, int left = 0) {
+    DockLook l;
+    l.dockRule = rule;
+    l.offsetTop = top;
+    l.offsetLeft = left;
+    return l;
+  };
+  const struct {
+    const char* name;
+    QRect main;
+    DockLook look;
+    QRect expected;
+  } cases[] = {
+      {"below", {100, 500, 288, 142}, look(1), {100, 642, 288, 200}},
+      {"above ends at the main top", {100, 100, 288, 142}, look(2), {100, -100, 288, 200}},
+      {"offsets", {100, 100, 288, 142}, look(3, 20, -30), {70, 120, 120, 200}},
+      {"rule 3 without offsets", {100, 100, 288, 142}, look(3), {100, 100, 120, 200}},
+      {"automatic offsets", {100, 100, 288, 142}, look(0, 0, 7), {107, 100, 120, 200}},
+      {"automatic, upper half", {100, 399, 288, 142}, look(0), {100, 541, 288, 200}},
+      {"automatic, lower half", {100, 400, 288, 142}, look(7), {100, 200, 288, 200}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.expected, DockedPlace(c.main, docked, screen, c.look));
+  }
+}
+
+TEST_F(MainInputTest, DockedWindowsFollowTheFaceOnlyWhenAsked) {
+  QWidget lyrics;
+  QWidget list;
+  lyrics.setGeometry(0, 0, 150, 200);
+  list.setGeometry(0, 0, 150, 90);
+  Main().CompanionSet(Companion::Lyrics, &lyrics);
+  Main().CompanionSet(Companion::PlayList, &list);
+  context.skin.dockLooks[kDockLyrics].dockRule = kDockAbove;
+  context.skin.dockLooks[kDockPlayList].dockRule = kDockBelow;
+  Main().move(300, 400);
+
+  // "LISTKASI" off and no offsets: moving over the face leaves them where they are
+  context.settings.record.dockFollow = 0;
+  MouseSend(&Main(), QEvent::MouseMove, {2, 60}, Qt::NoButton, Qt::NoButton);
+  MouseSend(C().PTRC1, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(QRect(0, 0, 150, 200), lyrics.geometry());
+
+  context.settings.record.dockFollow = 1;
+  MouseSend(C().PM, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
+  const QRect main = Main().geometry();
+  EXPECT_EQ(QRect(main.left(), main.top() - 200, main.width(), 200), lyrics.geometry());
+  EXPECT_EQ(QRect(main.left(), main.bottom() + 1, main.width(), 90), list.geometry());
+
+  // a skin offset moves them from the face even with "LISTKASI" off, but not from the counters
+  context.settings.record.dockFollow = 0;
+  context.skin.dockLooks[kDockPlayList] = DockLook{};
+  context.skin.dockLooks[kDockPlayList].offsetLeft = 40;
+  MouseSend(C().PTRC2, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(main.left(), list.x());
+  MouseSend(&Main(), QEvent::MouseMove, {2, 60}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(QPoint(main.left() + 40, main.top()), list.pos());
+}
+
+TEST_F(MainInputTest, StatusTickThenTheFrameRateExceptForAvi) {
+  context.settings.record.gradientText = 0;
+  for (const int kind : {1, 4}) {
+    SCOPED_TRACE(kind);
+    transport.calls.clear();
+    transport.kind = kind;
+    transport.frames = 7;
+    C().Pselect->Image().fill(Qt::black);
+    TimerFire(Main(), "TCLOCK");
+    EXPECT_EQ(QStringList{"StatusTick"}, transport.calls);
+    EXPECT_EQ(0, transport.frames);  // the counter is taken every second
+    const bool drawn = C().Pselect->Image() != [&] {
+      QImage black(C().Pselect->Image().size(), QImage::Format_RGB32);
+      black.fill(Qt::black);
+      return black;
+    }();
+    EXPECT_EQ(kind != 4, drawn);
+  }
+}
+
+TEST_F(MainInputTest, AnalyzerTimerDrawsByModeUnlessSwitchedOff) {
+  SettingsRecord& r = context.settings.record;
+  r.analyzerKind = 31;
+  r.highSpeedMode = 0;
+  TimerFire(Main(), "PMT");
+  r.highSpeedMode = 1;
+  TimerFire(Main(), "PMT");
+  r.analyzerOff = 1;
+  TimerFire(Main(), "PMT");
+  EXPECT_EQ((QStringList{"Draw(31)", "Loop"}), analyzer.calls);
+}
+
+TEST_F(MainInputTest, UnloadClosesPlaybackWritesThePositionAndClosesTheOtherWindows) {
+  context.settings.record.wmpPresent = true;
+  context.startup.engineInitialised = true;
+  QWidget lyrics;
+  QWidget options;
+  lyrics.show();
+  options.show();
+  Main().CompanionSet(Companion::Lyrics, &lyrics);
+  Main().CompanionSet(Companion::Options, &options);
+  Main().show();
+  transport.calls.clear();
+  Click(C().Image8);
+  EXPECT_EQ((QStringList{"MediaClose", "CdClose", "WmpRelease", "PlayListEmpty", "Mp3Free"}),
+            transport.calls);
+  EXPECT_FALSE(context.startup.engineInitialised);
+  EXPECT_FALSE(lyrics.isVisible());
+  EXPECT_FALSE(options.isVisible());
+  EXPECT_FALSE(qrv::profile::IniTextRead("VGA", "Left", {}).isEmpty());
+}
+
+TEST_F(MainInputTest, CommandLineTargetIsOpenedByTheBuild) {
+  PlayerContext other;
+  other.startup.buildPermitted = true;
+  other.startup.openTarget.files = QStringList{QStringLiteral("/m/A.MP3")};
+  qrv::test::RecordingTransport opener;
+  QRVMain window(other);
+  window.TransportSet(&opener);
+  ASSERT_FALSE(window.Form_Loads());
+  EXPECT_EQ(QStringList{"CommandLineOpen(/m/A.MP3)"}, opener.calls);
+}
+
+TEST_F(MainInputTest, RestoringTheMainWindowRestoresMinimisedDockedWindows) {
+  QWidget list;
+  list.show();
+  Main().CompanionSet(Companion::PlayList, &list);
+  context.startup.startupComplete = true;
+  Main().show();
+  Main().WindowsMinimise();
+  EXPECT_TRUE(list.isMinimized());
+  Main().showNormal();
+  QApplication::processEvents();
+  EXPECT_FALSE(list.isMinimized());
+
+  context.settings.record.bottomMost = 1;  // attached to the desktop: the command does nothing
+  Main().WindowsMinimise();
+  EXPECT_FALSE(Main().isMinimized());
 }

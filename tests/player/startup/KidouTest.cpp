@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 
 #include "platform/profile/QRVINIREJ.h"
@@ -11,6 +12,7 @@
 #include "player/skin/QRVMain.h"
 #include "player/startup/CommandLine.h"
 #include "player/startup/Kidou.h"
+#include "player/support/PlayerFiles.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -22,6 +24,7 @@ const QString kDllMessage = QStringLiteral("DLLの読み込みに失敗しまし
 
 class StartupTest : public ::testing::Test {
  protected:
+  void SetUp() override { qrv::test::BadgeFileProvide(home); }
   // A program folder with both libraries, so start-up shows no library message.
   void LibrariesProvide() {
     home.write(QStringLiteral("libvbmp3.so"), "x");
@@ -30,9 +33,13 @@ class StartupTest : public ::testing::Test {
   }
   void Settings(const QString& text) { home.write(QStringLiteral("QRVPlay.ini"), text.toUtf8()); }
   QString SkinWrite(const QString& version) {
-    return home.write(
+    const QString skin = home.write(
         QStringLiteral("skins/blue.qrk"),
         QStringLiteral("[SKN]\r\nVER=%1\r\nImageFile=face.bmp\r\n").arg(version).toUtf8());
+    QImage face(288, 142, QImage::Format_RGB32);
+    face.fill(Qt::darkBlue);
+    face.save(home.file(QStringLiteral("skins/face.bmp")));
+    return skin;
   }
 
   qrv::test::TempHome home;

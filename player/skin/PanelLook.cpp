@@ -1,0 +1,114 @@
+// The panel look: colour tables, the panel font with the skin's sizes, and fitting the boxes.
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+
+#include "platform/forms/PictureBox.h"
+#include "player/display/ANIMESYON.h"
+#include "player/skin/SkinLayout.h"
+#include "player/startup/StrtMO.h"
+
+namespace qrv::player {
+namespace {
+
+using forms::PictureBox;
+
+// Font sizes a skin may give, in points; others leave the size as it is.
+constexpr int kMinPoints = 1;
+constexpr int kMaxPoints = 72;
+
+void PointsSet(PictureBox* box, std::int32_t points) {
+  if (!box || points < kMinPoints || points > kMaxPoints) return;
+  QFont font = box->font();
+  font.setPointSize(points);
+  box->setFont(font);
+}
+
+void PointsSet(PictureBox* box, PictureBox& buffer, std::int32_t points) {
+  PointsSet(box, points);
+  PointsSet(&buffer, points);
+}
+
+// The buffer takes the extent of `sample` in its own font; the box, when given, the buffer's.
+void Fit(PictureBox& buffer, PictureBox* box, const QString& sample, display::MeasureLabel& label) {
+  label.font = buffer.font();
+  buffer.SizeSet(label.Extent(sample));
+  if (box) box->SizeSet(buffer.size());
+}
+
+}  // namespace
+
+void StrtMO::ColorTablesInit(display::ANIMESYON& panel) {
+  if (record.rainbowAnalyzer != 0) {
+    panel.RainbowBuild(display::kAnalyzerTable, nullptr, 1);
+  } else {
+    panel.GradientBuild(record.analyzerColorStart, record.analyzerColorEnd,
+                        display::kAnalyzerTable);
+  }
+  if (record.rainbowInfo != 0) {
+    panel.RainbowBuild(display::kInfoTable, nullptr, 1);
+  } else {
+    panel.GradientBuild(record.textColor, record.infoColorEnd, display::kInfoTable);
+  }
+}
+
+void StrtMO::FontApply(const SkinLayout& skin, display::ANIMESYON& panel) {
+  const display::FaceBoxes& b = panel.Boxes();
+  display::TENSOU& t = panel.Tensou();
+  QFont font(record.fontName, kPanelFontPoints);
+  font.setBold(record.fontBold);
+  for (PictureBox* box : {b.Ptime, b.PAllselect, b.Pselect, b.PTRC1, b.PTRC2, b.p2}) {
+    if (box) box->setFont(font);
+  }
+  t.FontSet(font);
+  if (skin.fontSizeTime != 0) {
+    PointsSet(b.Ptime, t.TIM, skin.fontSizeTime);
+    PointsSet(b.PTRC1, t.PTRAC[0], skin.fontSizeTrackNumber);
+    PointsSet(b.PTRC2, t.PTRAC[1], skin.fontSizeTrackCount);
+    PointsSet(b.Pselect, t.P4, skin.fontSizeFrameRate);
+    PointsSet(b.PAllselect, t.PALL, skin.fontSizeTotalTime);
+    PointsSet(b.p2, t.P5, skin.fontSizeTitle);
+    for (PictureBox& title : t.P6) PointsSet(&title, skin.fontSizeTitle);
+    if (skin.fontSizeTitle >= kMinPoints && skin.fontSizeTitle <= kMaxPoints)
+      t.sMOJI.font.setPointSize(skin.fontSizeTitle);
+  }
+  PanelFit(panel);
+}
+
+void StrtMO::PanelFit(display::ANIMESYON& panel) {
+  QCoreApplication::processEvents();
+  const display::FaceBoxes& b = panel.Boxes();
+  display::TENSOU& t = panel.Tensou();
+  const QString time = QStringLiteral(" 00:00");
+  const QString counter = QStringLiteral("000");
+  // the title the line shows before its first tick
+  const QString title = panel.InfoLine(1) + u' ' + panel.InfoLine(2) + QStringLiteral("   ");
+  Fit(t.P4, b.Pselect, time, t.measure);
+  Fit(t.PALL, b.PAllselect, time, t.measure);
+  Fit(t.TIM, b.Ptime, time, t.measure);
+  Fit(t.PTRAC[0], b.PTRC1, counter, t.measure);
+  Fit(t.PTRAC[1], b.PTRC2, counter, t.measure);
+  Fit(t.P5, nullptr, title, t.measure);
+  panel.PanelReset();
+}
+
+void StrtMO::OptionLookTake(const OptionLook& look, const SkinLayout& skin,
+                            display::ANIMESYON& panel) {
+  record.analyzerColorStart = look.analyzerColorStart;
+  record.analyzerColorEnd = look.analyzerColorEnd;
+  record.textColor = look.textColor;
+  record.infoColorEnd = look.infoColorEnd;
+  record.fontName = look.fontName.isEmpty() ? QStringLiteral("ＭＳ Ｐゴシック") : look.fontName;
+  record.fontBold = look.fontBold;
+  // each table's rebuild is governed by the other table's rainbow flag
+  if (record.rainbowInfo == 0) {
+    panel.GradientBuild(record.analyzerColorStart, record.analyzerColorEnd,
+                        display::kAnalyzerTable);
+  }
+  if (record.rainbowAnalyzer == 0) {
+    panel.GradientBuild(record.textColor, record.infoColorEnd, display::kInfoTable);
+  }
+  FontApply(skin, panel);
+}
+
+}  // namespace qrv::player

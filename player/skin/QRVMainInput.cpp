@@ -1,0 +1,226 @@
+// Main window input: the mouse table of its controls, the context-menu key and file drops.
+#include <QCursor>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+
+#include "platform/forms/PictureBox.h"
+#include "platform/profile/QRVINIREJ.h"
+#include "player/PlayerContext.h"
+#include "player/skin/AnalyzerKind.h"
+#include "player/skin/QRVMain.h"
+#include "player/skin/SeekTooltip.h"
+#include "player/skin/rISYON.h"
+
+namespace qrv::player {
+namespace {
+
+using forms::PictureBox;
+
+}  // namespace
+
+void QRVMain::ControlsConnect() {
+  ButtonsConnect();
+  PanelBoxesConnect();
+}
+
+void QRVMain::ButtonsConnect() {
+  const MainControls& c = controls_;
+  const std::pair<PictureBox*, void (Transport::*)()> plain[] = {
+      {c.playb, &Transport::PlayStart},  {c.stopb, &Transport::PlayStop},
+      {c.puse, &Transport::PauseToggle}, {c.ffb, &Transport::StepForward},
+      {c.rrb, &Transport::StepBack},
+  };
+  for (const auto& [box, action] : plain) {
+    connect(box, &PictureBox::Click, this, [this, action = action] {
+      if (transport_) (transport_->*action)();
+    });
+  }
+  connect(c.skipf, &PictureBox::Click, this, [this] {
+    if (transport_) transport_->TrackSkip(1);
+  });
+  connect(c.skipr, &PictureBox::Click, this, [this] {
+    if (transport_) transport_->TrackSkip(2);
+  });
+  // holding the step-forward button plays MP3 faster while double-speed seek is on
+  const auto pitch = [this](std::int16_t step) {
+    if (transport_ && context_.settings.record.doubleSpeedSeek == 1)
+      transport_->Mp3StepPitchSet(step);
+  };
+  connect(c.ffb, &PictureBox::MouseDown, this, [pitch] { pitch(4); });
+  connect(c.ffb, &PictureBox::MouseUp, this, [pitch] { pitch(1); });
+  connect(c.Fmaniu, &PictureBox::MouseDown, this, &QRVMain::MenuButtonDown);
+  connect(c.Fmaniu, &PictureBox::MouseUp, this,
+          [this](Qt::MouseButton button) { MenuButtonUp(button); });
+  connect(c.Image8, &PictureBox::Click, this, &QWidget::close);
+  connect(c.Image9, &PictureBox::Click, this, &QRVMain::WindowsMinimise);
+
+  const PictureBox* const transportButtons[] = {c.playb, c.stopb, c.puse,  c.ffb,
+                                                c.rrb,   c.skipf, c.skipr, c.Fmaniu};
+  for (int index = 0; index < 8; ++index) {
+    connect(transportButtons[index], &PictureBox::MouseMove, this, [this, index] {
+      if (!hover_) buttons_.ButtonHover(static_cast<std::int16_t>(index));
+      hover_ = true;
+    });
+  }
+  // the window buttons light up on every move over them
+  for (const auto& [box, index] : {std::pair{c.Image8, 8}, std::pair{c.Image9, 9}}) {
+    connect(box, &PictureBox::MouseMove, this, [this, index = index] {
+      buttons_.ButtonHover(static_cast<std::int16_t>(index));
+      hover_ = true;
+    });
+  }
+}
+
+void QRVMain::PanelBoxesConnect() {
+  const MainControls& c = controls_;
+  for (PictureBox* box : {c.p2, c.PM, c.Ptime, c.Pselect, c.PAllselect}) {
+    connect(box, &PictureBox::MouseDown, this, [this](Qt::MouseButton button) {
+      if (button == Qt::LeftButton) FaceDrag();
+    });
+    connect(box, &PictureBox::MouseMove, this, [this] { DockFollow(true); });
+  }
+  for (PictureBox* box : {c.PTRC1, c.PTRC2}) {
+    connect(box, &PictureBox::MouseMove, this, [this] { DockFollow(false); });
+  }
+  connect(c.Pic, &PictureBox::MouseDown, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+            if (!transport_) return;
+            if (button == Qt::RightButton) {
+              transport_->SectionMark(pos.x());
+            } else {
+              transport_->SeekTo(pos.x());
+            }
+          });
+  connect(
+      c.Pic, &PictureBox::MouseMove, this,
+      [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos) { SeekTooltipShow(pos.x()); });
+  connect(c.PM, &PictureBox::DblClick, this, &QRVMain::AnalyzerKindStep);
+}
+
+void QRVMain::FaceDrag() {
+  if (context_.settings.record.formFixed == 0) rISYON::CaptionDrag(*this);
+}
+
+bool QRVMain::DockOffsetsSet() const {
+  for (const DockLook& look : context_.skin.dockLooks) {
+    if (look.offsetTop != 0 || look.offsetLeft != 0) return true;
+  }
+  return false;
+}
+
+// The docked windows follow when "LISTKASI" is on or, where the table says so, when the skin
+// gives docking offsets.
+void QRVMain::DockFollow(bool offsetsCount) {
+  if (context_.settings.record.dockFollow == 1 || (offsetsCount && DockOffsetsSet())) FormMove();
+}
+
+void QRVMain::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) FaceDrag();
+}
+
+void QRVMain::mouseMoveEvent(QMouseEvent*) {
+  if (hover_) {
+    buttons_.ButtonHover(10);
+    hover_ = false;
+  }
+  DockFollow(true);
+}
+
+void QRVMain::MenuButtonDown() {
+  if (popupMenu_) popupMenu_->Refresh();
+}
+
+void QRVMain::MenuButtonUp(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) PopupMenuShow(QCursor::pos());
+  if (button == Qt::RightButton) ToolsMenuShow();
+}
+
+void QRVMain::PopupMenuShow(const QPoint& globalPos) {
+  if (popupMenu_) popupMenu_->Popup(globalPos);
+}
+
+void QRVMain::ToolsMenuShow() {
+  if (!toolsMenu_) return;
+  toolsMenu_->Show_Menu(*this, transport_ ? transport_->CurrentFile() : QString());
+}
+
+void QRVMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Menu) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  if (held == Qt::ShiftModifier) {
+    ToolsMenuShow();
+    return;
+  }
+  MenuButtonDown();
+  const PictureBox& menu = *controls_.Fmaniu;
+  PopupMenuShow(menu.mapToGlobal(QPoint(0, menu.height())));
+}
+
+void QRVMain::SeekTooltipShow(int x) {
+  if (!transport_ || context_.settings.record.seekClickOn != 1) return;
+  const auto text = SeekTooltipText(x, transport_->SeekBarScale(), transport_->CurrentKind(),
+                                    transport_->Mp3EngineState() == 1);
+  if (text) controls_.Pic->setToolTip(*text);
+}
+
+void QRVMain::AnalyzerKindStep() {
+  std::int16_t& kind = context_.settings.record.analyzerKind;
+  kind = player::AnalyzerKindStep(kind);
+  profile::IniWrite(QStringLiteral("QRVMAIN"), QStringLiteral("SPECTRAM"), QString::number(kind));
+}
+
+// Drops land on the window itself and on the analyzer, time, frame-rate and title boxes.
+bool QRVMain::DropAllowedAt(const QPoint& pos) const {
+  const QWidget* child = childAt(pos);
+  if (!child) return true;
+  const MainControls& c = controls_;
+  const std::array<const QWidget*, 5> targets{c.PM, c.Ptime, c.Pselect, c.PAllselect, c.p2};
+  return std::find(targets.begin(), targets.end(), child) != targets.end();
+}
+
+namespace {
+
+bool HoldsFiles(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return false;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void QRVMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (HoldsFiles(event->mimeData()) && DropAllowedAt(event->position().toPoint()))
+    event->acceptProposedAction();
+}
+
+void QRVMain::dragMoveEvent(QDragMoveEvent* event) {
+  if (HoldsFiles(event->mimeData()) && DropAllowedAt(event->position().toPoint())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void QRVMain::dropEvent(QDropEvent* event) {
+  if (!HoldsFiles(event->mimeData()) || !DropAllowedAt(event->position().toPoint())) return;
+  // every later name goes in front of the earlier ones
+  QStringList names;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) names.prepend(url.toLocalFile());
+  }
+  event->acceptProposedAction();
+  if (transport_) transport_->DropOpen(names);
+}
+
+}  // namespace qrv::player

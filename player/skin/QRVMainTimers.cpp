@@ -1,0 +1,60 @@
+// Main window timers: the title line, the status glyph, the analyzer and the status tick.
+#include "player/PlayerContext.h"
+#include "player/skin/QRVMain.h"
+
+namespace qrv::player {
+
+void QRVMain::TimersCreate() {
+  // named children, so the timers can be found by their control names
+  const std::pair<QTimer*, const char*> named[] = {
+      {&moji2_, "MOJI2"}, {&jyout_, "JYOUT"}, {&pmt_, "PMT"}, {&tclock_, "TCLOCK"}};
+  for (const auto& [timer, name] : named) {
+    timer->setParent(this);
+    timer->setObjectName(QString::fromLatin1(name));
+  }
+  moji2_.setInterval(100);  // the first tick sets the title interval
+  jyout_.setInterval(1010);
+  pmt_.setInterval(50);
+  tclock_.setInterval(1000);
+  connect(&moji2_, &QTimer::timeout, this, &QRVMain::Moji2Tick);
+  connect(&jyout_, &QTimer::timeout, this, &QRVMain::JyoutTick);
+  connect(&pmt_, &QTimer::timeout, this, &QRVMain::PmtTick);
+  connect(&tclock_, &QTimer::timeout, this, &QRVMain::TclockTick);
+}
+
+void QRVMain::Moji2Tick() {
+  display::TitleTrack track;
+  if (transport_) {
+    track.playMode = transport_->PlayMode();
+    track.entryNumber = transport_->EntryNumber();
+    track.fileName = transport_->CurrentFile();
+    track.mediaKind = transport_->CurrentKind();
+  }
+  const int next = context_.panel.TitleTick(track);
+  if (next > 0) {
+    moji2_.setInterval(next);
+  } else {
+    moji2_.stop();  // an interval of 0 switches the timer off
+  }
+}
+
+void QRVMain::JyoutTick() { context_.panel.StatusGlyphTick(context_.playback.playState); }
+
+void QRVMain::PmtTick() {
+  const SettingsRecord& record = context_.settings.record;
+  if (record.analyzerOff == 1 || !analyzer_) return;
+  if (record.highSpeedMode == 1) {
+    analyzer_->AnalyzerLoop();
+  } else {
+    analyzer_->AnalyzerDraw(record.analyzerKind);
+  }
+}
+
+void QRVMain::TclockTick() {
+  if (!transport_) return;
+  transport_->StatusTick();
+  const std::int32_t frames = transport_->FrameCounterTake();
+  if (transport_->CurrentKind() != 4) context_.panel.FrameRateShow(frames);
+}
+
+}  // namespace qrv::player

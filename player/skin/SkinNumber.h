@@ -1,0 +1,19 @@
+// Numbers in skin files: decimal fields with blanks around them, fractions rounded.
+#pragma once
+
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace qrv::player {
+
+// The whole number a skin field holds: blanks around it are allowed, a fraction is rounded to
+// the nearest whole number (halves to even). Nothing for an empty field, letters, or a value
+// outside [min, max].
+std::optional<std::int32_t> SkinNumber(QStringView field, std::int32_t min, std::int32_t max);
+
+// The same for 32-bit and 16-bit targets.
+std::optional<std::int32_t> SkinNumber32(QStringView field);
+std::optional<std::int16_t> SkinNumber16(QStringView field);
+
+}  // namespace qrv::player
