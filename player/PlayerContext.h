@@ -29,7 +29,7 @@ class PlayerContext {
   SkinLayout skin;                                  // the skin layout
   display::ANIMESYON panel{settings.record, skin};  // information lines, colour tables, panel
   PlaybackGlobals playback;                         // playback globals
-  Vbmp3Library mp3Library;          // the MP3 decoder library, loaded by start-up
+  Vbmp3Library mp3Library;                          // the MP3 decoder library, loaded by start-up
   Mp3LibraryStart mp3LibraryStart;  // starts the MP3 decoder library; empty: MP3 unavailable
   std::unique_ptr<sys::InstanceLock> instanceLock;  // held while the player runs
   std::unique_ptr<QRVMain> mainWindow;              // built by start-up

@@ -23,7 +23,7 @@ CodecContextPtr OpenStreamDecoder(const AVStream* stream, int threads) {
   return context;
 }
 
-bool Demuxer::Open(const QString& path) {
+bool Demuxer::Open(const QString& path, const char* formats) {
   QuietFfmpegLog();
   format_.reset();
   audioIndex_ = videoIndex_ = -1;
@@ -34,6 +34,7 @@ bool Demuxer::Open(const QString& path) {
   // and the whitelist keeps a playlist-like container from reaching out to the network.
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
+  if (formats != nullptr) av_dict_set(&options, "format_whitelist", formats, 0);
   AVFormatContext* raw = nullptr;
   const QByteArray url = "file:" + QFile::encodeName(path);
   const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
@@ -59,6 +60,8 @@ void Demuxer::FillInfo() {
   info_.formatName = QString::fromLatin1(format_->iformat->name);
   info_.hasAudio = audioIndex_ >= 0;
   info_.hasVideo = videoIndex_ >= 0;
+  if (const AVDictionaryEntry* tag = av_dict_get(format_->metadata, "title", nullptr, 0))
+    info_.title = QString::fromUtf8(tag->value);
   if (format_->start_time != AV_NOPTS_VALUE) info_.startMs = format_->start_time / 1000.0;
   if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0) {
     info_.durationMs = av_rescale(format_->duration, 1000, AV_TIME_BASE);

@@ -17,6 +17,7 @@ struct MediaInfo {
   double frameRate = 0.0;  // video frames per second (0 without video)
   qint64 frameCount = 0;   // video frames in the file (estimated from the length when unknown)
   QString formatName;      // libavformat's short name of the container ("avi", "wav", ...)
+  QString title;           // the container's title tag (empty when it has none)
   double startMs = 0.0;    // timestamp of the file's first moment; positions count from here
 };
 
@@ -27,8 +28,9 @@ class Demuxer {
   Demuxer& operator=(const Demuxer&) = delete;
 
   // Opens `path` and finds its streams. False when the file cannot be read or has no stream
-  // with a decoder this build knows.
-  bool Open(const QString& path);
+  // with a decoder this build knows. `formats`, when given, lists the libavformat demuxers
+  // allowed to read it, separated by commas ("asf,avi"); other containers are refused.
+  bool Open(const QString& path, const char* formats = nullptr);
 
   const MediaInfo& Info() const { return info_; }
   AVStream* AudioStream() const {

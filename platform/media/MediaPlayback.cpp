@@ -20,10 +20,10 @@ MediaPlayback::~MediaPlayback() {
   worker_.reset();
 }
 
-bool MediaPlayback::Open(const QString& path) {
+bool MediaPlayback::Open(const QString& path, const char* formats) {
   if (shared_) return false;  // one file per object
   auto demuxer = std::make_unique<Demuxer>();
-  if (!demuxer->Open(path)) return false;
+  if (!demuxer->Open(path, formats)) return false;
   const MediaInfo info = demuxer->Info();
   audio::AudioOutput& output = audio::AudioOutput::Instance();
   const audio::DeviceFormat format = info.hasAudio ? output.Format() : audio::DeviceFormat{};

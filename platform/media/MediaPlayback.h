@@ -27,8 +27,8 @@ class MediaPlayback : public QObject {
   ~MediaPlayback() override;
 
   // Opens `path` and starts the decoder thread, stopped at position 0. False when the file
-  // cannot be read or holds nothing this build decodes.
-  bool Open(const QString& path);
+  // cannot be read or holds nothing this build decodes. `formats`: as Demuxer::Open.
+  bool Open(const QString& path, const char* formats = nullptr);
   bool IsOpen() const;
   const MediaInfo& Info() const;
 

@@ -2,6 +2,7 @@
 #include "platform/media/PlaybackClock.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qrv::media {
 
@@ -39,6 +40,9 @@ double PlaybackClock::Ms() const {
 
 qint64 PlaybackClock::FramesUntil(double ms) const {
   const double left = std::ceil((ms - anchorMs_) * rate_ / 1000.0 - 1e-6) - frames_;
+  // An open end (a medium of unknown length) is infinitely far away.
+  constexpr double kFar = static_cast<double>(std::numeric_limits<qint64>::max() / 2);
+  if (!(left < kFar)) return static_cast<qint64>(kFar);
   return left > 0 ? static_cast<qint64>(left) : 0;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/vbmp3/FfmpegHandles.h"
+#include "platform/media/FfmpegHandles.h"
 
 namespace qrv::vbmp3 {
 
@@ -23,10 +23,10 @@ class Analyzer {
  private:
   void Channel(const float* frames, int channels, int channel, Block& out);
 
-  TxPtr tx_;
+  media::TxPtr tx_;
   av_tx_fn transform_ = nullptr;
-  FloatBuffer input_;                    // windowed samples of one channel
-  FloatBuffer output_;                   // 257 complex bins
+  media::FloatBuffer input_;             // windowed samples of one channel
+  media::FloatBuffer output_;            // 257 complex bins
   std::array<float, kWindow> window_{};  // Hann window
 };
 

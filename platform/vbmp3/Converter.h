@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/media/FfmpegHandles.h"
 #include "platform/vbmp3/AudioFormat.h"
-#include "platform/vbmp3/FfmpegHandles.h"
 
 namespace qrv::vbmp3 {
 
@@ -27,7 +27,7 @@ class Converter {
  private:
   void Run(const uint8_t** in, int inCount, std::vector<uint8_t>& out);
 
-  SwrPtr swr_;
+  media::SwrPtr swr_;
   AudioFormat out_;
   AVSampleFormat inFormat_ = AV_SAMPLE_FMT_NONE;
   int inChannels_ = 0;

@@ -52,8 +52,8 @@ bool Decoder::Open(const std::string& path) {
   codec_.reset(avcodec_alloc_context3(codec));
   if (!codec_ || avcodec_parameters_to_context(codec_.get(), par) < 0) return false;
   if (avcodec_open2(codec_.get(), codec, nullptr) < 0) return false;
-  packet_.reset(av_packet_alloc());
-  frame_.reset(av_frame_alloc());
+  packet_ = media::MakePacket();
+  frame_ = media::MakeFrame();
   if (!packet_ || !frame_) return false;
   const AVStream* st = format_->streams[stream_];
   startSamples_ =

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/FfmpegHandles.h"
 #include "platform/vbmp3/AudioFormat.h"
 #include "platform/vbmp3/Converter.h"
-#include "platform/vbmp3/FfmpegHandles.h"
 
 namespace qrv::vbmp3 {
 
@@ -43,10 +43,10 @@ class Decoder {
   size_t pendingFrames() const;
   int64_t ToSamples(int64_t timestamp) const;
 
-  FormatPtr format_;
-  CodecPtr codec_;
-  PacketPtr packet_;
-  FramePtr frame_;
+  media::FormatContextPtr format_;
+  media::CodecContextPtr codec_;
+  media::PacketPtr packet_;
+  media::FramePtr frame_;
   int stream_ = -1;
   SourceParams source_;
   Converter first_;   // source -> reduced

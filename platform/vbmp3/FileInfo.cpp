@@ -65,7 +65,7 @@ double MeasureSeconds(Decoder& d) {
   if (format->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE &&
       st->duration != AV_NOPTS_VALUE && st->duration > 0)
     return st->duration * av_q2d(st->time_base);
-  PacketPtr packet(av_packet_alloc());
+  const media::PacketPtr packet = media::MakePacket();
   if (!packet) return 0.0;
   int64_t total = 0;
   const int frameSize = st->codecpar->frame_size;

@@ -2,10 +2,7 @@
 #include "platform/vbmp3/Library.h"
 
 #include "platform/audio/AudioOutput.h"
-
-extern "C" {
-#include <libavutil/log.h>
-}
+#include "platform/media/FfmpegHandles.h"
 
 namespace qrv::vbmp3 {
 
@@ -19,7 +16,7 @@ Library& Library::Instance() {
 
 void Library::Init() {
   std::lock_guard lock(mutex_);
-  av_log_set_level(AV_LOG_ERROR);
+  media::QuietFfmpegLog();
   if (!engine_) engine_ = std::make_shared<Engine>();
 }
 

@@ -8,7 +8,7 @@
 namespace qrv::vbmp3 {
 namespace {
 
-constexpr size_t kRingFrames = 1u << 18;  // about six seconds
+constexpr int kRingFrames = 1 << 18;  // about six seconds
 constexpr int kChunkFrames = 4096;
 constexpr int kHistoryFrames = 512;
 constexpr auto kIdleWake = std::chrono::milliseconds(1000);  // Render() wakes it sooner
@@ -85,13 +85,13 @@ void PlaybackSource::DecodeLoop() {
 
 // Decodes until the ring is nearly full or the file ends.
 void PlaybackSource::Fill() {
-  while (!decoderDone_ && ring_.Writable() >= static_cast<size_t>(kChunkFrames)) {
+  while (!decoderDone_ && ring_.FreeFrames() >= kChunkFrames) {
     const int n = decoder_->Read(reinterpret_cast<uint8_t*>(chunk_.data()), kChunkFrames);
     if (n <= 0) {
       decoderDone_ = true;
       break;
     }
-    ring_.Write(chunk_.data(), static_cast<size_t>(n));
+    ring_.Push(chunk_.data(), n);
   }
 }
 
@@ -101,14 +101,14 @@ int PlaybackSource::Render(float* out, int frames) {
   int produced = 0;
   if (speed <= 1) {
     cyclePos_ = 0;
-    produced = static_cast<int>(ring_.Read(out, static_cast<size_t>(frames)));
+    produced = ring_.Pop(out, frames);
     consumed_ += produced;
   } else {
     produced = TakeFastForward(out, frames, speed, pieceFrames_);
   }
   Remember(out, produced, frames);
-  if (ring_.Readable() < ring_.Capacity() / 2) wake_.notify_one();
-  if (produced < frames && decoderDone_ && ring_.Readable() == 0) finished_ = true;
+  if (ring_.Frames() < ring_.CapacityFrames() / 2) wake_.notify_one();
+  if (produced < frames && decoderDone_ && ring_.Frames() == 0) finished_ = true;
   return produced;
 }
 
@@ -119,17 +119,17 @@ int PlaybackSource::TakeFastForward(float* out, int frames, int speed, int piece
   int produced = 0;
   while (produced < frames) {
     if (cyclePos_ < piece) {
-      const size_t want = static_cast<size_t>(std::min(piece - cyclePos_, frames - produced));
-      const size_t got = ring_.Read(out + static_cast<size_t>(produced) * channels_, want);
-      produced += static_cast<int>(got);
-      cyclePos_ += static_cast<int>(got);
-      consumed_ += static_cast<int64_t>(got);
+      const int want = std::min(piece - cyclePos_, frames - produced);
+      const int got = ring_.Pop(out + static_cast<size_t>(produced) * channels_, want);
+      produced += got;
+      cyclePos_ += got;
+      consumed_ += got;
       if (got < want) break;
     } else {
-      const size_t want = static_cast<size_t>(cycle - cyclePos_);
-      const size_t got = ring_.Read(nullptr, want);
-      cyclePos_ += static_cast<int>(got);
-      consumed_ += static_cast<int64_t>(got);
+      const int want = cycle - cyclePos_;
+      const int got = ring_.Pop(nullptr, want);
+      cyclePos_ += got;
+      consumed_ += got;
       if (cyclePos_ >= cycle) cyclePos_ = 0;
       if (got < want) break;
     }

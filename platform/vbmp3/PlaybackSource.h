@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/media/SampleRing.h"
 #include "platform/vbmp3/Decoder.h"
-#include "platform/vbmp3/SampleRing.h"
 
 namespace qrv::vbmp3 {
 
@@ -52,7 +52,7 @@ class PlaybackSource : public audio::AudioSource {
   std::unique_ptr<Decoder> decoder_;  // used by the decoder thread, or by the control side
   const int channels_;
   const int rate_;
-  SampleRing ring_;
+  media::SampleRing ring_;
   std::vector<float> chunk_;  // decoder thread's staging buffer
 
   std::thread thread_;

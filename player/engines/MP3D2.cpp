@@ -1,0 +1,140 @@
+// `MP3D2`: the MP3 engine over the decoder library.
+#include "player/engines/MP3D2.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/forms/MessageBox.h"
+#include "platform/text/NulTrim.h"
+#include "player/PlaybackGlobals.h"
+#include "player/display/STRVIEW.h"
+#include "player/mediainfo/MP3ID.h"
+#include "player/skin/Face.h"
+#include "player/startup/Mp3EngineInit.h"
+#include "player/startup/SettingsRecord.h"
+#include "qrvd/QRVD.h"
+
+namespace qrv::player {
+namespace {
+
+constexpr std::int32_t kFrequencyLimit = 24000;
+constexpr std::int32_t kPieceTenMs = 5;  // fast forward is heard in pieces of 50 ms
+
+// A title field: up to its first NUL, without trailing blanks.
+QString TitleOf(const QString& field) {
+  QString title = text::NulTrim(field);
+  while (title.endsWith(u' ')) title.chop(1);
+  return title;
+}
+
+}  // namespace
+
+MP3D2::MP3D2(Vbmp3Routines& library, EngineLinks links)
+    : library_(library), links_(std::move(links)) {}
+
+bool MP3D2::Mp3Init(Vbmp3Library& library, const QString& folder) {
+  if (!library.Load(folder)) {
+    forms::MsgBox(QStringLiteral("MP3Err"));
+    return false;
+  }
+  library.vbmp3_init();
+  return true;
+}
+
+void MP3D2::Mp3Free(Vbmp3Routines& library) { library.vbmp3_free(); }
+
+void MP3D2::Mp3DecodeOptionSet() {
+  const Vbmp3DecodeOption option{links_.settings.mp3Rate, links_.settings.mp3Channel,
+                                 kFrequencyLimit};
+  if (library_.vbmp3_setDecodeOption(option) == 0) forms::MsgBox(QStringLiteral("error"));
+}
+
+std::int32_t MP3D2::Mp3Open(const QString& file, QString& minutes, QString& seconds) {
+  Mp3DecodeOptionSet();
+  Vbmp3InfoRecord info{};
+  library_.vbmp3_open(QFile::encodeName(file).constData(), info);
+  const TrackTime length = TimeSplit(std::max(info.totalSeconds, 0));
+  minutes = length.minutes;
+  seconds = length.secondsInMinute;
+  if (length.seconds == 0) {
+    forms::MsgBox(QStringLiteral("ファイルに異常があります。"));
+    return 0;
+  }
+  links_.playback.seekBarScale = SeekBarScaleOf(links_.face, length.seconds);
+  return length.seconds;
+}
+
+void MP3D2::Mp3Play(const QString& file) {
+  library_.vbmp3_play();
+  MP3ID::Id3v1Tag tag;
+  const bool tagged = MP3ID::TagRead(file, tag) == 1;
+  const QString name = STRVIEW::FileNameGet(file);
+  if (links_.notify) {
+    if (tagged) {
+      links_.notify(QStringLiteral("_MP_1"), name, TitleOf(tag.title));
+    } else {
+      links_.notify(QStringLiteral("_MP_2"), name, QString());
+    }
+  }
+  Face& face = links_.face;
+  face.InfoLineSet(1, QStringLiteral("[") + file + QStringLiteral("]"));
+  for (int line = 2; line <= 4; ++line) face.InfoLineSet(line, QString());
+  if (tagged && tag.marker == QLatin1String("TAG")) face.InfoLineSet(2, TitleOf(tag.title));
+}
+
+void MP3D2::Mp3Stop() { library_.vbmp3_stop(); }
+
+void MP3D2::Mp3Close() { library_.vbmp3_close(); }
+
+void MP3D2::Mp3PauseToggle() {
+  std::int32_t position = 0;
+  const std::int32_t state = library_.vbmp3_getState(position);
+  links_.PauseToggle(
+      state == 1, state == 2, [&] { library_.vbmp3_pause(); }, [&] { library_.vbmp3_restart(); });
+}
+
+void MP3D2::Mp3Step(std::int16_t how, std::int32_t seconds) {
+  std::int32_t position = 0;
+  library_.vbmp3_getState(position);
+  const qint64 p = position;
+  const qint64 s = seconds;
+  if (how == 1 && p + s < links_.playback.trackLength) library_.vbmp3_seek(position + seconds);
+  if (how == 2 && p - s > 0) library_.vbmp3_seek(position - seconds);
+  if (how == 3) library_.vbmp3_seek(seconds);
+}
+
+std::int32_t MP3D2::Mp3PosGet(QString& minutes, QString& seconds) {
+  std::int32_t position = 0;
+  library_.vbmp3_getState(position);
+  const TrackTime at = TimeSplit(position);
+  minutes = at.minutes;
+  seconds = at.secondsInMinute;
+  links_.playback.trackPosition = at.seconds;
+  return at.seconds;
+}
+
+void MP3D2::Mp3LyricsSet(const QString& file) {
+  const QString name = file.left(std::max<qsizetype>(file.size() - 4, 0)) + QStringLiteral(".txt");
+  const std::int32_t result = library_.vbmp3_setLyricsFile(QFile::encodeName(name).constData());
+  if ((result & 0xFFFF) == 0) {
+    links_.playback.lyricsAvailable = 0;
+    return;
+  }
+  links_.playback.lyricsAvailable = 1;
+  if (links_.settings.lyricsAuto == 1) links_.face.LyricsWindowShow();
+}
+
+void MP3D2::Mp3StepPitchSet(std::int16_t n) { library_.vbmp3_setStepPitch(n, kPieceTenMs); }
+
+QString MP3D2::Mp3VersionText(Vbmp3Routines& library) {
+  if (!QFileInfo(QDir::current().filePath(QString::fromLatin1(kMp3LibraryFile))).isFile())
+    return {};
+  return QString::number(library.vbmp3_getVersion() / 100.0);
+}
+
+QString MP3D2::HelperVersionText() { return QString::number(DLLVER() / 100.0); }
+
+QString MP3D2::NulCut(const QString& text) { return text::NulTrim(text); }
+
+}  // namespace qrv::player

@@ -1,0 +1,82 @@
+// `QRVCL128`: the audio CD operations: track table, start, pause, track skip and position.
+#include <algorithm>
+
+#include "player/PlaybackGlobals.h"
+#include "player/engines/QRVCL128.h"
+#include "player/skin/Face.h"
+#include "player/startup/SettingsRecord.h"
+
+namespace qrv::player {
+namespace {
+
+constexpr std::int32_t kMaxTracks = 99;  // a disc holds at most 99 tracks
+
+}  // namespace
+
+void QRVCL128::CdReload() {
+  mci_.CdClose();
+  mci_.CdOpen(links_.settings.cdDrive);
+  CdTrackTable();
+}
+
+// The table ends at the first track whose length reads as 0; the first audio track then stays
+// as it was.
+void QRVCL128::CdTrackTable() {
+  PlaybackGlobals& playback = links_.playback;
+  const std::int32_t count = std::clamp(mci_.CdTrackCount(), 0, kMaxTracks);
+  playback.cdTrackTable.assign(static_cast<size_t>(count), 0);
+  for (std::int32_t track = 1; track <= count; ++track) {
+    const std::int32_t length = mci_.CdTrackLength(track).seconds;
+    playback.cdTrackTable[static_cast<size_t>(track - 1)] = length;
+    if (length == 0) return;
+  }
+  playback.firstAudioTrack = mci_.CdTrackIsAudio(1) ? 1 : 2;
+}
+
+std::int32_t QRVCL128::CdStart(QString& minutes, QString& seconds) {
+  mci_.CdStop();
+  mci_.CdPlayTrack(links_.playback.currentCdTrack);
+  return LengthTake(mci_.CdCurrentLength(), minutes, seconds);
+}
+
+// A CD drive has no paused mode: a paused CD reads "stopped" while the play state is 3.
+void QRVCL128::CdPauseToggle() {
+  const QString mode = mci_.CdMode();
+  links_.PauseToggle(
+      mode == QLatin1String("playing"),
+      mode == QLatin1String("stopped") && links_.playback.playState == 3, [&] { mci_.CdPause(); },
+      [&] { mci_.CdResume(); });
+}
+
+bool QRVCL128::CdTrackSkip(std::int16_t direction) {
+  PlaybackGlobals& playback = links_.playback;
+  const std::int32_t track = playback.currentCdTrack;
+  if (direction == 1 && track >= mci_.CdTrackCount()) return false;
+  if (direction == 2 && track <= playback.firstAudioTrack) return false;
+  if (direction != 1 && direction != 2) return false;
+  const std::int32_t next = direction == 1 ? track + 1 : track - 1;
+  const bool playing = mci_.CdMode() == QLatin1String("playing");
+  if (playing) {
+    mci_.CdPlayTrack(next);
+    playback.trackLength = mci_.CdCurrentLength().seconds;
+  }
+  playback.currentCdTrack = static_cast<std::int16_t>(next);
+  const QString number = display::ANIMESYON::CounterText(next);
+  if (links_.settings.gradientText == 1) {
+    links_.face.RevealDraw(FaceBox::PTRC1, number, 255);
+  } else {
+    links_.face.TrackNoDraw(number, display::ANIMESYON::CounterText(mci_.CdTrackCount()));
+  }
+  // A stopped drive still stands in the old track: the new track's length is asked by number.
+  const TrackTime length = playing ? mci_.CdCurrentLength() : mci_.CdTrackLength(next);
+  playback.seekBarScale = SeekBarScaleOf(links_.face, length.seconds);
+  playback.totalMinutesText = length.minutes;
+  playback.totalSecondsText = length.secondsInMinute;
+  return true;
+}
+
+std::int32_t QRVCL128::CdPosGet(QString& minutes, QString& seconds) {
+  return PositionTake(mci_.CdPosition(), minutes, seconds);
+}
+
+}  // namespace qrv::player
