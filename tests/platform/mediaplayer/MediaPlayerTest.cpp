@@ -1,0 +1,200 @@
+// Tests of the media player control: what it opens and refuses, length, position and play
+// states through play, pause, stop and the end, pictures drawn into the widget, its version.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "DeviceTestSupport.h"
+#include "MediaFixtures.h"
+#include "platform/mediaplayer/MediaPlayer.h"
+#include "platform/mediaplayer/MidiEngine.h"
+#include "platform/mediaplayer/PlayerVersion.h"
+#include "platform/profile/Registry.h"
+
+namespace qrv::mediaplayer {
+namespace {
+
+QString Fixture(const char* name) { return QStringLiteral(QRV_TEST_DATA "/wmp/") + name; }
+
+// A Sun audio file: a well-formed container, though not one the control plays.
+QByteArray SunAudio() {
+  QByteArray bytes(".snd", 4);
+  for (const quint32 field : {24u, 16000u, 3u, 8000u, 1u}) {  // offset, size, 16-bit, rate, mono
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.append(static_cast<char>(field >> shift));
+  }
+  bytes.append(16000, '\x10');
+  return bytes;
+}
+
+class MediaPlayerTest : public mci::test::DeviceTest {
+ protected:
+  // Opens `path` and expects the control to hold it, stopped at the start.
+  void Open(const QString& path) {
+    control_.SetFileName(path);
+    ASSERT_EQ(control_.PlayState(), kStopped) << path.toStdString();
+    ASSERT_EQ(control_.CurrentPosition(), 0.0);
+  }
+  bool WaitForState(int state) {
+    return WaitFor([&] { return control_.PlayState() == state; });
+  }
+  bool WaitForPosition(double seconds) {
+    return WaitFor([&] { return control_.CurrentPosition() >= seconds; });
+  }
+
+  MediaPlayer control_;
+};
+
+struct Medium {
+  const char* name;
+  double seconds;  // length as the container states it
+  QSize video;     // natural picture size; empty for sound only
+};
+
+TEST_F(MediaPlayerTest, OpensEveryKindWithItsLengthAndPictureSize) {
+  const QString wave = Write("chime.wav", mci::test::MakeWave({.seconds = 1.25}));
+  const QString midi = Write("tune.mid", mci::test::MakeTempoChangeMidi());
+  const QString avi = Path("clip.avi");
+  ASSERT_TRUE(mci::test::WriteAvi(avi, 12, true));
+  const std::vector<std::pair<QString, Medium>> cases = {
+      {Fixture("tone.wma"), {"WMA", 3.018, {}}},
+      {Fixture("titled.asf"), {"ASF", 2.042, {}}},
+      {Fixture("clip.mpg"), {"MPEG-1 program stream", 2.015, {160, 120}}},
+      {Fixture("clip2.mpg"), {"MPEG-2 program stream", 1.08, {96, 72}}},
+      {Fixture("clip.mov"), {"QuickTime", 1.6, {96, 72}}},
+      {Fixture("tone.mp2"), {"MPEG audio layer II", 1.512, {}}},
+      {wave, {"WAVE", 1.25, {}}},
+      {avi, {"AVI", 1.2, {64, 48}}},
+      {midi, {"MIDI", mci::test::kTempoMidiLengthMs / 1000.0, {}}},
+  };
+  for (const auto& [path, medium] : cases) {
+    SCOPED_TRACE(medium.name);
+    control_.resize(239, 179);
+    Open(path);
+    EXPECT_EQ(control_.FileName(), path);
+    EXPECT_NEAR(control_.Duration(), medium.seconds, 0.002);
+    // A video sizes the control to its pictures; sound leaves the size alone.
+    EXPECT_EQ(control_.size(), medium.video.isEmpty() ? QSize(239, 179) : medium.video);
+  }
+}
+
+TEST_F(MediaPlayerTest, GivesTheTitleTagOfAnAsfFile) {
+  Open(Fixture("titled.asf"));
+  EXPECT_EQ(control_.Information().title, QStringLiteral("テスト曲・ASF"));
+  Open(Fixture("tone.wma"));
+  EXPECT_TRUE(control_.Information().title.isEmpty());
+}
+
+TEST_F(MediaPlayerTest, FilesItCannotOpenLeaveItClosedWithLengthZero) {
+  const std::vector<std::pair<QString, const char*>> cases = {
+      {Path("missing.wma"), "missing"},
+      {Write("empty.wma", {}), "empty"},
+      {Write("noise.mpg", QByteArray(4096, '\x5a')), "noise"},
+      {Write("text.asf", "this is no media file\r\n"), "text"},
+      {Write("cut.mid", QByteArray("MThd\0\0\0\6\0\1\0\1", 12)), "MIDI header only"},
+      {Write("sun.wma", SunAudio()), "a container the control does not play"},
+  };
+  for (const auto& [path, what] : cases) {
+    SCOPED_TRACE(what);
+    Open(Fixture("tone.wma"));
+    control_.SetFileName(path);
+    EXPECT_EQ(control_.PlayState(), kClosed);
+    EXPECT_EQ(control_.Duration(), 0.0);
+    control_.Play();
+    EXPECT_EQ(control_.PlayState(), kClosed);
+    EXPECT_EQ(control_.CurrentPosition(), 0.0);
+  }
+}
+
+TEST_F(MediaPlayerTest, PlaysPausesResumesAndStopsAtTheEnd) {
+  Open(Fixture("tone.wma"));
+  control_.Play();
+  EXPECT_EQ(control_.PlayState(), kPlaying);
+  ASSERT_TRUE(WaitForPosition(0.5));
+
+  control_.Pause();
+  EXPECT_EQ(control_.PlayState(), kPaused);
+  const double held = control_.CurrentPosition();
+  WaitFor([] { return false; }, 100);
+  EXPECT_EQ(control_.CurrentPosition(), held);
+  control_.Pause();  // pausing a paused control changes nothing
+  EXPECT_EQ(control_.PlayState(), kPaused);
+
+  // Moving while paused stays paused.
+  control_.SetCurrentPosition(2.5);
+  EXPECT_EQ(control_.PlayState(), kPaused);
+  EXPECT_DOUBLE_EQ(control_.CurrentPosition(), 2.5);
+
+  control_.Play();
+  EXPECT_EQ(control_.PlayState(), kPlaying);
+  ASSERT_TRUE(WaitForState(kStopped));
+  // At the end the position stays on the length, so a caller sees the track has ended.
+  EXPECT_NEAR(control_.CurrentPosition(), control_.Duration(), 0.001);
+
+  // Played out, it starts again from the beginning.
+  control_.Play();
+  EXPECT_EQ(control_.PlayState(), kPlaying);
+  EXPECT_LT(control_.CurrentPosition(), 1.0);
+  control_.Stop();
+  EXPECT_EQ(control_.PlayState(), kStopped);
+  EXPECT_EQ(control_.CurrentPosition(), 0.0);
+}
+
+TEST_F(MediaPlayerTest, PositionsAreClampedToTheMedium) {
+  Open(Fixture("titled.asf"));
+  control_.SetCurrentPosition(99.0);
+  EXPECT_NEAR(control_.CurrentPosition(), 2.042, 0.001);
+  control_.SetCurrentPosition(-3.0);
+  EXPECT_EQ(control_.CurrentPosition(), 0.0);
+  control_.SetCurrentPosition(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(control_.CurrentPosition(), 0.0);
+}
+
+TEST_F(MediaPlayerTest, MidiPlaysPausesAndGoesOnAfterASeek) {
+  Open(Write("tune.mid", mci::test::MakeTempoChangeMidi()));
+  control_.Play();
+  ASSERT_TRUE(WaitForPosition(0.3));
+  control_.SetCurrentPosition(1.0);  // a playing song goes on from the new place
+  EXPECT_EQ(control_.PlayState(), kPlaying);
+  control_.Pause();
+  EXPECT_EQ(control_.PlayState(), kPaused);
+  EXPECT_GE(control_.CurrentPosition(), 1.0);
+  control_.Play();
+  ASSERT_TRUE(WaitForState(kStopped));
+  EXPECT_NEAR(control_.CurrentPosition(), 1.5, 0.001);
+}
+
+TEST(MidiEngineTest, TellsMidiFilesByTheirFirstBytes) {
+  const auto bytes = [](const char(&text)[13]) { return QByteArray(text, 12); };
+  EXPECT_TRUE(MidiEngine::LooksLikeMidi(bytes("MThd\0\0\0\6\0\1\0\1")));
+  EXPECT_TRUE(MidiEngine::LooksLikeMidi(bytes("RIFF\x10\0\0\0RMID")));
+  EXPECT_FALSE(MidiEngine::LooksLikeMidi(bytes("RIFF\x10\0\0\0WAVE")));
+  EXPECT_FALSE(MidiEngine::LooksLikeMidi(QByteArray("RIFF")));
+  EXPECT_FALSE(MidiEngine::LooksLikeMidi(QByteArray()));
+}
+
+TEST_F(MediaPlayerTest, DrawsTheVideoInItsWidget) {
+  control_.show();
+  Open(Fixture("clip.mpg"));
+  control_.Play();
+  // The test pictures are colourful: wait until one is drawn instead of the black background.
+  const auto drawn = [&] {
+    const QImage shot = control_.grab().toImage();
+    return qGray(shot.pixel(80, 20)) > 40 || qRed(shot.pixel(80, 20)) > 40;
+  };
+  EXPECT_TRUE(WaitFor(drawn));
+  ASSERT_TRUE(WaitForState(kStopped));
+  // Opening the next file closes the picture of the last one.
+  Open(Fixture("tone.wma"));
+  EXPECT_FALSE(drawn());
+}
+
+TEST(PlayerVersionTest, RegistryAnswersAVersionBeginningWith64) {
+  const QString key = QStringLiteral("Software\\Microsoft\\MediaPlayer\\PlayerUpgrade");
+  PlayerVersionRegister();
+  EXPECT_TRUE(profile::RegTextRead(profile::RegRoot::LocalMachine, key, "PlayerVersion")
+                  .startsWith(QStringLiteral("6,4")));
+  profile::RegValueProvide(profile::RegRoot::LocalMachine, key, "PlayerVersion", {});
+}
+
+}  // namespace
+}  // namespace qrv::mediaplayer
