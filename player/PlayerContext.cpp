@@ -1,15 +1,39 @@
-// Player context construction and teardown (the main window goes before the other owners).
+// Player context construction, teardown (the engines and the main window go before the other
+// owners) and the connection of playback control.
 #include "player/PlayerContext.h"
 
+#include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
 #include "player/skin/QRVMain.h"
 
 namespace qrv::player {
 
-// Start-up's library check starts the MP3 engine's library from the program folder.
+// The play list model decides kinds by the live settings and puts the controller into play-list
+// mode when it reads a list file; start-up's library check starts the MP3 engine's library from
+// the program folder.
 PlayerContext::PlayerContext()
-    : mp3LibraryStart([this] { return MP3D2::Mp3Init(mp3Library, startup.programFolder); }) {}
+    : fileList({profile::SettingsFilePath(),
+                [this] {
+                  const SettingsRecord& r = settings.record;
+                  return playlist::KindSwitches{r.waveAsMp3 == 1, r.notMci, r.wmpPresent};
+                },
+                [this](qint16 mode) { control.globals.playMode = mode; }}),
+      control({settings, skin, startup, fileList, lyrics}),
+      mp3LibraryStart([this] { return MP3D2::Mp3Init(mp3Library, startup.programFolder); }) {}
 
-PlayerContext::~PlayerContext() { mainWindow.reset(); }
+// The engines go before the face they draw on.
+PlayerContext::~PlayerContext() {
+  control.Disconnect();
+  if (mainWindow) mainWindow->TransportSet(nullptr);
+  engines.reset();
+  mainWindow.reset();
+}
+
+void PlayerContext::PlaybackConnect() {
+  engines =
+      std::make_unique<EngineSet>(mp3Library, EngineLinks{*mainWindow, playback, settings.record});
+  control.Connect(*mainWindow, *engines, fileDialogs);
+  mainWindow->TransportSet(&control);
+}
 
 }  // namespace qrv::player

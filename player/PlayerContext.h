@@ -5,12 +5,17 @@
 
 #include "platform/system/InstanceLock.h"
 #include "player/PlaybackGlobals.h"
+#include "player/control/EngineSet.h"
+#include "player/control/FileDialogs.h"
+#include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
 #include "player/engines/Vbmp3Library.h"
+#include "player/playlist/clsFileCL.h"
 #include "player/skin/SkinLayout.h"
 #include "player/startup/Mp3EngineInit.h"
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
+#include "player/windows/mediakm.h"
 
 namespace qrv::player {
 
@@ -28,11 +33,21 @@ class PlayerContext {
   StartupState startup;                             // what start-up learned and decided
   SkinLayout skin;                                  // the skin layout
   display::ANIMESYON panel{settings.record, skin};  // information lines, colour tables, panel
-  PlaybackGlobals playback;                         // playback globals
+  playlist::clsFileCL fileList;                     // the play list model
+  mediakm::LyricsText lyrics;                       // timed lyrics of non-MP3 tracks
+  botan control;                                    // the playback controller
+  PlaybackGlobals& playback = control.globals;      // playback globals, owned by the controller
   Vbmp3Library mp3Library;                          // the MP3 decoder library, loaded by start-up
   Mp3LibraryStart mp3LibraryStart;  // starts the MP3 decoder library; empty: MP3 unavailable
   std::unique_ptr<sys::InstanceLock> instanceLock;  // held while the player runs
   std::unique_ptr<QRVMain> mainWindow;              // built by start-up
+  QtFileDialogs fileDialogs;                        // the open and save dialogs
+  std::unique_ptr<EngineSet> engines;               // created with the main window
+
+  // Creates the engines on the main window's face and connects the controller to both, so the
+  // window's buttons, timers and drops reach it. Start-up calls it right after building the
+  // main window.
+  void PlaybackConnect();
 };
 
 }  // namespace qrv::player

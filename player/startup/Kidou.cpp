@@ -20,8 +20,7 @@ namespace {
 
 // Step 6: the media player control is part of the program, so it is always present.
 void MediaPlayerProbe(PlayerContext& ctx) {
-  ctx.settings.record.wmpPresent = true;
-  ctx.settings.record.isNT = OsVersionText().isNT;
+  botan::MediaPlayerProbe(ctx.settings.record, OsVersionText().isNT);
 }
 
 // Step 8: the built-in look for this run; the settings file is left as it is.
@@ -84,7 +83,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
       profile::RegTextRead(profile::RegRoot::LocalMachine,
                            QStringLiteral("Software\\Microsoft\\MediaPlayer\\PlayerUpgrade"),
                            QStringLiteral("PlayerVersion"));
-  ctx.startup.programFolder = sys::ProgramFolder();
+  ctx.startup.programFolder = ctx.control.AppDirGet();
   Mp3EngineInit(ctx.startup, ctx.mp3LibraryStart);
   MediaPlayerProbe(ctx);
   ctx.settings.SettingsLoad();
@@ -97,6 +96,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
 
   ctx.startup.buildPermitted = true;
   ctx.mainWindow = std::make_unique<QRVMain>(ctx);
+  ctx.PlaybackConnect();  // the command-line target opens through the controller
   if (const auto error = ctx.mainWindow->Form_Loads()) {
     forms::MsgBox(*error);
     return false;

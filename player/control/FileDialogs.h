@@ -1,0 +1,42 @@
+// The open and save file dialogs as a service, so tests can answer them like message boxes;
+// and the filter sets playback control hands to the options window and the play-list editor.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace qrv::player {
+
+// One description and pattern pair of a filter set.
+struct FileFilter {
+  QString description;  // shown to the user
+  QString pattern;      // "*.qrk"
+};
+
+struct FileDialogRequest {
+  bool save = false;          // the save dialog, else the open dialog
+  QList<FileFilter> filters;  // in the order offered
+  QString folder;             // where the dialog starts
+  QWidget* owner = nullptr;   // the owning window (may be null)
+};
+
+class FileDialogService {
+ public:
+  virtual ~FileDialogService() = default;
+  // The chosen path, or an empty text when the user cancels.
+  virtual QString Show(const FileDialogRequest& request) = 0;
+};
+
+// Filter set 1: skin files; set 2: list files. Any other set is empty.
+QList<FileFilter> FileFilterSet(std::int16_t set);
+
+// QFileDialog, each pair becoming one name filter.
+class QtFileDialogs final : public FileDialogService {
+ public:
+  QString Show(const FileDialogRequest& request) override;
+};
+
+}  // namespace qrv::player

@@ -1,0 +1,168 @@
+// `botan`: opening from the command line and from drops (names handed to the play list model one
+// by one), the dropped skin file, and the file dialogs with their filter sets.
+#include <QDir>
+
+#include "platform/forms/MessageBox.h"
+#include "platform/profile/QRVINIREJ.h"
+#include "player/control/Engines.h"
+#include "player/control/FileDialogs.h"
+#include "player/control/botan.h"
+#include "player/playlist/clsFileCL.h"
+#include "player/skin/Face.h"
+#include "player/startup/StrtMO.h"
+
+namespace qrv::player {
+namespace {
+
+constexpr int kSkinFlag = 17;  // stored flag of "CGxx"
+
+// The badge a dropped file gets by the end of its name, and whether auto play may start it.
+struct DropBadge {
+  const char* tag = nullptr;  // none: no badge, no auto play
+  bool mediaPlayer = false;   // played by the media player control
+};
+
+DropBadge DropBadgeOf(const QString& file) {
+  const QString end = file.right(3).toLower();
+  const auto is = [&](std::initializer_list<const char*> endings) {
+    for (const char* e : endings)
+      if (end == QLatin1String(e)) return true;
+    return false;
+  };
+  if (is({"mp3", "mp1", "rmp"})) return {"MP3", false};
+  if (is({"mid", "rmi"})) return {"MID", false};
+  if (is({"wav"})) return {"WAV", false};
+  if (is({"avi"})) return {"AVI", false};
+  if (is({"asf", "wma", "mp2", "mpg"})) return {"WMA", true};
+  return {};
+}
+
+// Command-line names without double quotes and surrounding blanks, empty names dropped; a
+// relative name is taken from the folder the player was started in, so it still names the same
+// file after a dialog has changed the current folder.
+QStringList NamesUnquoted(const QStringList& given) {
+  QStringList names;
+  for (QString name : given) {
+    name.remove(QLatin1Char('"'));
+    name = name.trimmed();
+    if (name.isEmpty()) continue;
+    names << (QDir::isRelativePath(name) ? QDir::current().absoluteFilePath(name) : name);
+  }
+  return names;
+}
+
+}  // namespace
+
+// One name plays as a single file, several as a play list.
+void botan::NamesSet(const QStringList& names, bool single) {
+  for (const QString& name : names) links_.fileList.FileSet(single ? 0 : 1, name, 0);
+}
+
+void botan::CommandLineOpen(const OpenTarget& target) {
+  if (!Connected()) return;
+  const SettingsRecord& settings = links_.settings.record;
+  globals.entryNumber = 1;
+  if (target.cdDa) {
+    face_->MenuItemEnable(FaceMenuItem::CdControl, true);
+    globals.currentCdTrack = 1;
+    globals.playMode = 2;
+    if (settings.autoPlay == 1) PlayStart();
+    return;
+  }
+  const QStringList names = NamesUnquoted(target.files);
+  if (names.isEmpty()) return;
+  globals.playMode = names.size() == 1 ? 0 : 1;
+  NamesSet(names, names.size() == 1);  // a list file switches the play mode to 1 itself
+  static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA"};
+  const int kind = links_.fileList.TypeGet(globals.playMode, 1).toInt();
+  if (kind >= 1 && kind <= 5 && (kind != 5 || settings.wmpPresent)) {
+    Badge(kBadges[kind]);
+    if (settings.autoPlay == 1) {
+      PlayStop();
+      PlayStart();
+    }
+  }
+  face_->MenuItemEnable(FaceMenuItem::CdControl, false);
+  if (globals.playMode == 1) CountersDraw(0);
+}
+
+void botan::DropOpen(const QStringList& given) {
+  if (!Connected()) return;
+  QStringList names = given;  // exact paths from the drop
+  names.removeAll(QString());
+  if (names.isEmpty()) return;
+  if (names.last().right(3).compare(QLatin1String("qrk"), Qt::CaseInsensitive) == 0) {
+    SkinFileOffer(names.last());
+    return;
+  }
+  const bool single = names.size() == 1;
+  switch (globals.playMode) {
+    case 1:
+      // the list's track stops first, so two tracks never sound at once
+      if (single && globals.playState != 2) PlayStop();
+      if (single) globals.playMode = 0;
+      break;
+    case 2:
+      engines_->CdStop();
+      engines_->CdClose();
+      TimerSet(true, false);  // nothing plays any more
+      globals.playState = 2;
+      globals.playMode = 0;
+      break;
+    default:
+      PlayStop();
+      break;
+  }
+  if (globals.playMode == 0 && !single) {
+    globals.playMode = 1;
+    globals.entryNumber = 1;
+  }
+  NamesSet(names, single);
+  const SettingsRecord& settings = links_.settings.record;
+  const DropBadge badge = DropBadgeOf(File());
+  if (badge.tag) {
+    Badge(badge.tag);
+    const bool startable = !badge.mediaPlayer || settings.wmpPresent;
+    if (startable && settings.autoPlay == 1 && globals.playMode == 0) PlayStart();
+  }
+  face_->MenuItemEnable(FaceMenuItem::CdControl, false);
+  if (globals.playMode == 1) {
+    face_->TrackCountersClear();
+    CountersDraw(0);
+  }
+}
+
+// A dropped skin file is offered for the next start; nothing is opened.
+void botan::SkinFileOffer(const QString& name) {
+  const QString question =
+      QStringLiteral("このSkinファイルを使用しますか？") + QStringLiteral("\r\n") + name;
+  if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+  profile::IniWrite(QStringLiteral("QRVMAIN"), QStringLiteral("CGxx"), QStringLiteral("1"));
+  profile::IniWrite(QStringLiteral("Skin"), QStringLiteral("File"), name);
+  // a later save of every setting keeps the choice
+  StrtMO& settings = links_.settings;
+  settings.flags[kSkinFlag] = 1;
+  settings.kept.skinFile = name;
+  settings.record.skinFile = name;
+  forms::MsgBox(QStringLiteral("Skinファイルを次回起動時に使用できるように設定しました。"));
+}
+
+QString botan::FileDialog(bool save, std::int16_t filterSet, QWidget* owner) {
+  if (!dialogs_) return {};
+  FileDialogRequest request;
+  request.save = save;
+  request.filters = FileFilterSet(filterSet);
+  request.folder = QDir::currentPath();
+  request.owner = owner;
+  return dialogs_->Show(request);
+}
+
+QString botan::FileDialogOpen(std::int16_t filterSet, QWidget* owner) {
+  return FileDialog(false, filterSet, owner);
+}
+
+QString botan::FileDialogSave(std::int16_t filterSet, QWidget* owner) {
+  return FileDialog(true, filterSet, owner);
+}
+
+}  // namespace qrv::player

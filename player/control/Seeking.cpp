@@ -1,0 +1,202 @@
+// `botan`: the step buttons, click-to-seek on the seek bar, the section marks and the drawing
+// of the seek bar.
+#include <cmath>
+
+#include "player/control/Engines.h"
+#include "player/control/MsTexts.h"
+#include "player/control/botan.h"
+#include "player/skin/Face.h"
+#include "player/skin/SkinLayout.h"
+#include "player/startup/StrtMO.h"
+
+namespace qrv::player {
+namespace {
+
+constexpr int kReservedKind = 10;
+constexpr std::int16_t kMarkRadius = 4;
+
+}  // namespace
+
+void botan::StepForward() { Step(1); }
+
+void botan::StepBack() { Step(2); }
+
+void botan::Step(std::int16_t direction) {
+  if (!Connected()) return;
+  const SettingsRecord& settings = links_.settings.record;
+  const std::int32_t s = settings.seekStep5 == 1 ? 5 : 1;
+  switch (Kind()) {
+    case 1:
+      // with double-speed seek on, holding the forward button changes the pitch instead
+      if (direction == 2 || settings.doubleSpeedSeek != 1) engines_->Mp3Step(direction, s);
+      break;
+    case 2:
+      engines_->MidiEnd(2);
+      engines_->MidiStep(direction, s);
+      engines_->MidiRestart();
+      break;
+    case 3:
+      engines_->WaveStep(direction, s);
+      break;
+    case 4:
+      engines_->AviStep(direction, s);
+      break;
+    case 5:
+      engines_->WmpStep(direction, s);
+      break;
+    case 6:
+      engines_->CdSeek(s, direction);
+      break;
+    default:
+      break;
+  }
+}
+
+// A click inside the first second's width does nothing; so does any click while the track has
+// no length (the scale is then 0).
+void botan::SeekTo(std::int32_t x) {
+  if (!Connected() || links_.settings.record.seekClickOn != 1) return;
+  const double scale = globals.seekBarScale;
+  if (scale <= 0.0 || scale > x) return;
+  const double t = x / scale;
+  switch (Kind()) {
+    case 1:
+      engines_->vbmp3_seek(RoundHalfEven(t));
+      break;
+    case 2:
+      if (engines_->MidiMode() != QLatin1String("PLAYING")) return;
+      engines_->MidiStop();
+      engines_->MidiSeek(QString::number(RoundHalfEven(t * 1000.0)));
+      engines_->MidiRestart();
+      break;
+    case 3:
+      if (engines_->WaveMode() != QLatin1String("PLAYING")) return;
+      engines_->WaveStop();
+      engines_->WaveSeek(MsText(t * 1000.0));
+      engines_->WaveRestart();
+      break;
+    case 4:
+      if (engines_->AviMode() != 1) return;
+      engines_->AviStop();
+      engines_->AviSeek(MsText(t * 1000.0));
+      engines_->AviPlay();
+      break;
+    case 5:
+      engines_->WmpStep(3, RoundHalfEven(t));
+      break;
+    case 6:
+      if (globals.playState == 1 || globals.playState == 4) engines_->CdSeek(RoundHalfEven(t), 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// Right clicks: start mark, end mark (then a jump back to the start), clear. Nothing while the
+// track has no length.
+void botan::SectionMark(std::int32_t x) {
+  if (!Connected() || globals.trackLength <= 0) return;
+  globals.seekBarScale = SeekBarScaleOf(*face_, globals.trackLength);
+  const double t = x / globals.seekBarScale;
+  switch (globals.sectionState) {
+    case 0:
+      globals.sectionStart = static_cast<float>(t);
+      globals.sectionState = 1;
+      break;
+    case 1:
+      if (t <= globals.sectionStart) return;  // the start mark stays
+      globals.sectionEnd = static_cast<float>(t);
+      globals.sectionState = 2;
+      SectionJump(Kind());
+      break;
+    default:
+      globals.sectionStart = 0.0F;
+      globals.sectionEnd = 0.0F;
+      globals.sectionState = 0;
+      break;
+  }
+}
+
+void botan::SectionJump(int kind) {
+  const float start = globals.sectionStart;
+  switch (kind) {
+    case 1:
+      if (engines_->vbmp3_getState() != 1) return;
+      if (globals.sectionEnd >= static_cast<float>(globals.trackLength))
+        globals.sectionEnd = static_cast<float>(globals.trackLength);
+      engines_->vbmp3_seek(RoundHalfEven(start));
+      break;
+    case 2:
+      if (engines_->MidiMode() != QLatin1String("PLAYING")) return;
+      engines_->MidiStop();
+      engines_->MidiSeek(MidiMsText(start * 1000.0));
+      engines_->MidiRestart();
+      break;
+    case 3:
+      if (engines_->WaveMode() != QLatin1String("PLAYING")) return;
+      engines_->WaveStop();
+      engines_->WaveSeek(MsText(std::floor(start * 1000.0)));
+      engines_->WaveRestart();
+      break;
+    case 4:
+      if (engines_->AviMode() != 1) return;
+      engines_->AviStop();
+      engines_->AviSeek(MsText(start * 1000.0));
+      engines_->AviPlay();
+      break;
+    case 5:
+      engines_->WmpStop(1);
+      engines_->WmpPosSet(RoundHalfEven(start));
+      engines_->WmpPlay();
+      break;
+    case 6:
+      engines_->CdSeek(RoundHalfEven(start), 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// Base line, played part or position marker, and the section marks. A track without a length
+// keeps the empty bar.
+void botan::SeekBarDraw() {
+  if (!Connected() || Kind() == kReservedKind) return;
+  const SkinLayout& skin = links_.skin;
+  const int width = face_->SeekBarWidth();
+  face_->SeekBarClear();
+  face_->SeekBarLine(0, 2, width, 2, skin.seekBaseLineColor);
+  const std::int32_t length = globals.trackLength;
+  if (length <= 0) {
+    face_->SeekBarRefresh();
+    return;
+  }
+  const double perSecond = static_cast<double>(width) / length;
+  const std::int32_t d = RoundHalfEven(perSecond * globals.trackPosition);
+  const std::int32_t a = RoundHalfEven(perSecond * globals.sectionStart);
+  const std::int32_t b = RoundHalfEven(perSecond * globals.sectionEnd);
+  const bool markers = skin.seekMarkStyle == 0;
+  const std::int16_t state = globals.sectionState;
+  if (markers) {
+    face_->SeekMarkDraw(d, kMarkRadius, 5, skin.seekPositionColor);
+  } else if (state != 2) {
+    face_->SeekBarLine(0, 2, d, 2, skin.seekPositionColor);
+  }
+  if (state == 1 || state == 2) {
+    if (markers) {
+      face_->SeekMarkDraw(a, kMarkRadius, 6, skin.seekMarkAColor);
+    } else {
+      if (state == 2) face_->SeekBarLine(a, 2, d, 2, skin.seekPositionColor);
+      face_->SeekBarLine(a, 1, a, 4, skin.seekMarkAColor);
+    }
+  }
+  if (state == 2) {
+    if (markers) {
+      face_->SeekMarkDraw(b, kMarkRadius, 6, skin.seekMarkBColor);
+    } else {
+      face_->SeekBarLine(b, 1, b, 4, skin.seekMarkBColor);
+    }
+  }
+  face_->SeekBarRefresh();
+}
+
+}  // namespace qrv::player

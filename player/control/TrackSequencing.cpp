@@ -1,0 +1,282 @@
+// `botan`: the once-a-second status tick, the end-of-track check with repeat and intro mode, and
+// the skip buttons.
+#include <QCoreApplication>
+#include <cmath>
+
+#include "player/control/Engines.h"
+#include "player/control/MsTexts.h"
+#include "player/control/botan.h"
+#include "player/display/ANIMESYON.h"
+#include "player/playlist/clsFileCL.h"
+#include "player/skin/Face.h"
+#include "player/startup/StrtMO.h"
+
+namespace qrv::player {
+namespace {
+
+constexpr std::int32_t kIntroSeconds = 10;
+constexpr std::int32_t kFrameCounterLimit = 100;
+
+}  // namespace
+
+void botan::StatusTick() {
+  if (!Connected()) return;
+  face_->TimeShow(display::GradMember::TotalTime,
+                  globals.totalMinutesText + QLatin1Char(':') + globals.totalSecondsText);
+  const int kind = Kind();
+  if (kind == 0) return;
+  TrackTime position;
+  bool read = true;
+  switch (kind) {
+    case 1:
+      position = engines_->Mp3PosGet();
+      break;
+    case 2:
+      position = engines_->MidiPosGet();
+      break;
+    case 3:
+      position = engines_->WavePosGet();
+      break;
+    case 4:
+      position = engines_->AviPosGet();
+      break;
+    case 5:
+      position = engines_->WmpPosGet();
+      break;
+    case 6:
+      position = engines_->CdPosGet();
+      break;
+    default:
+      read = false;
+      break;
+  }
+  if (read) {
+    globals.trackPosition = position.seconds;
+    face_->TimeShow(
+        display::GradMember::ElapsedTime,
+        MinutesText(position.minutes) + QLatin1Char(':') + SecondsText(position.secondsInMinute));
+  }
+  SeekBarDraw();
+  TrackEndCheck();
+  if (globals.frameCounter > kFrameCounterLimit) globals.frameCounter = 0;
+}
+
+bool botan::IntroReached() const {
+  return links_.settings.record.introMode == 1 && globals.playMode == 1 &&
+         globals.trackPosition > kIntroSeconds;
+}
+
+// The end of a MIDI, WAVE, AVI or Windows Media track: the position has reached the length. A
+// track whose length could not be read (0) ends when its device no longer plays, so it is not
+// cut off after its first second.
+bool botan::Ended(int kind) {
+  if (globals.trackLength > 0) return globals.trackPosition >= globals.trackLength;
+  switch (kind) {
+    case 2:
+      return engines_->MidiMode() != QLatin1String("PLAYING");
+    case 3:
+      return engines_->WaveMode() != QLatin1String("PLAYING");
+    case 4:
+      return engines_->AviMode() != 1;
+    default:
+      return true;  // the media player control gives no length only for a file it cannot open
+  }
+}
+
+void botan::TrackEndCheck() {
+  if (!Connected()) return;
+  switch (Kind()) {
+    case 1:
+      Mp3EndCheck();
+      break;
+    case 2:
+      MidiEndCheck();
+      break;
+    case 3:
+      WaveEndCheck();
+      break;
+    case 4:
+      AviEndCheck();
+      break;
+    case 5:
+      WmpEndCheck();
+      break;
+    case 6:
+      CdEndCheck();
+      break;
+    default:
+      break;
+  }
+}
+
+void botan::Mp3EndCheck() {
+  const std::int32_t state = engines_->vbmp3_getState();
+  if ((state == 0 && globals.mp3Playing == 1) || IntroReached()) {
+    engines_->Mp3Stop();
+    TimerSet(false, false);
+    TimerSet(true, false);
+    globals.analyzerRunFlag = -1;
+    globals.mp3Playing = 0;
+    globals.playState = 2;
+    face_->BoxRepaint(FaceBox::PM);
+    EntryAdvance();
+  }
+  if (globals.sectionState == 2 && globals.trackPosition >= globals.sectionEnd)
+    engines_->Mp3Step(3, RoundHalfEven(globals.sectionStart));
+}
+
+void botan::MidiEndCheck() {
+  if (Ended(2) || IntroReached()) {
+    engines_->MidiEnd(1);
+    globals.playState = 2;
+    TimerSet(true, false);
+    EntryAdvance();
+  }
+  if (globals.sectionState == 2 && engines_->MidiPosition().seconds >= globals.sectionEnd) {
+    engines_->MidiEnd(2);
+    engines_->MidiSeek(MidiMsText(globals.sectionStart * 1000.0));
+    engines_->MidiRestart();
+  }
+}
+
+// A WAVE end leaves `TCLOCK` running: the tick keeps polling the closed device until the next
+// start or stop.
+void botan::WaveEndCheck() {
+  if (Ended(3) || IntroReached()) {
+    engines_->WaveEnd();
+    globals.playState = 2;
+    EntryAdvance();
+  }
+  if (globals.sectionState == 2 && engines_->WavePosition().seconds >= globals.sectionEnd) {
+    engines_->WaveStop();
+    engines_->WaveSeek(MsText(std::floor(globals.sectionStart * 1000.0)));
+    engines_->WaveRestart();
+  }
+}
+
+// In single-file mode with repeat on a video rewinds in place instead of being opened again.
+void botan::AviEndCheck() {
+  if (Ended(4) || IntroReached()) {
+    const bool repeat = links_.settings.record.repeatOn == 1;
+    if (globals.playMode != 0) {
+      globals.playState = 2;
+      engines_->AviEnd(1);
+      TimerSet(true, false);
+      ListAdvance();
+    } else if (repeat) {
+      engines_->AviStop();
+      engines_->AviFrameStep(QStringLiteral("TOP"));
+      engines_->AviPlay();
+    } else {
+      engines_->AviEnd(1);
+      globals.playState = 2;
+      TimerSet(true, false);
+    }
+  }
+  if (globals.sectionState == 2 && engines_->AviPosition().seconds >= globals.sectionEnd) {
+    engines_->AviStop();
+    engines_->AviSeek(MsText(std::floor(globals.sectionStart * 1000.0)));
+    engines_->AviPlay();
+  }
+}
+
+void botan::WmpEndCheck() {
+  if (Ended(5) || IntroReached()) {
+    engines_->WmpStop(0);
+    TimerSet(true, false);
+    globals.playState = 2;
+    face_->BoxRepaint(FaceBox::PM);
+    EntryAdvance();
+  }
+  if (globals.sectionState == 2 && engines_->WmpPosGet().seconds >= globals.sectionEnd) {
+    engines_->WmpStop(1);
+    engines_->WmpPosSet(RoundHalfEven(globals.sectionStart));
+    engines_->WmpPlay();
+  }
+}
+
+// The intro run wraps from the last track to the first audio track; with repeat off it stops
+// there.
+void botan::CdEndCheck() {
+  QCoreApplication::processEvents();
+  const bool repeat = links_.settings.record.repeatOn == 1;
+  const bool playing = globals.playState == 1 || globals.playState == 4;
+  const bool ended = playing && engines_->CdMode() == QLatin1String("stopped");
+  if (!ended) {
+    if (links_.settings.record.introMode == 1 && globals.playMode == 2 &&
+        globals.trackPosition > kIntroSeconds) {
+      if (globals.currentCdTrack >= engines_->CdTrackCount()) {
+        globals.currentCdTrack = FirstAudioTrack();
+        if (repeat) {
+          PlayStart();
+        } else {
+          TimerSet(true, false);
+          globals.playState = 2;
+          PlayStop();
+        }
+      } else {
+        ++globals.currentCdTrack;
+        PlayStart();
+      }
+    }
+  } else {
+    TimerSet(true, false);
+    globals.playState = 2;
+    if (repeat) {
+      PlayStart();
+    } else if (globals.currentCdTrack < engines_->CdTrackCount()) {
+      ++globals.currentCdTrack;
+      PlayStart();
+    }
+  }
+  if (globals.sectionState == 2 && engines_->CdPosGet().seconds >= globals.sectionEnd)
+    engines_->CdSeek(RoundHalfEven(globals.sectionStart), 0);
+}
+
+void botan::EntryAdvance() {
+  if (globals.playMode != 0) {
+    ListAdvance();
+  } else if (links_.settings.record.repeatOn == 1) {
+    PlayStart();
+  }
+}
+
+void botan::ListAdvance() {
+  if (globals.entryNumber >= links_.fileList.FileCount()) {
+    globals.entryNumber = 1;
+    if (links_.settings.record.repeatOn == 1) PlayStart();
+    return;
+  }
+  ++globals.entryNumber;
+  PlayStart();
+}
+
+void botan::TrackSkip(std::int16_t direction) {
+  if (!Connected()) return;
+  if (globals.playMode == 2) {
+    if (engines_->CdTrackSkip(direction)) TimerSet(true, true);
+    return;
+  }
+  if (globals.playMode != 1) return;
+  if (globals.entryNumber == 0) globals.entryNumber = 1;
+  const std::int32_t count = links_.fileList.FileCount();
+  if (direction == 1 && globals.entryNumber < count) EntryMove(1);
+  if (direction == 2 && globals.entryNumber > 1) EntryMove(-1);
+  if (links_.settings.record.gradientText == 1) face_->TrackCountersClear();
+  CountersDraw(0);
+}
+
+// Playing: the old entry stops and the new one plays. Stopped: only the number moves. Paused:
+// nothing.
+void botan::EntryMove(std::int32_t step) {
+  const std::int16_t state = globals.playState;
+  if (state == 1 || state == 4) {
+    PlayStop();
+    globals.entryNumber += step;
+    PlayStart();
+  } else if (state == 2) {
+    globals.entryNumber += step;
+  }
+}
+
+}  // namespace qrv::player

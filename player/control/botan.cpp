@@ -1,0 +1,119 @@
+// `botan`: connection, the shared helpers of the controller and what the main window's handlers
+// ask of it.
+#include "player/control/botan.h"
+
+#include "platform/system/ProgramFolder.h"
+#include "player/control/Engines.h"
+#include "player/display/ANIMESYON.h"
+#include "player/playlist/clsFileCL.h"
+#include "player/skin/Face.h"
+#include "player/startup/StrtMO.h"
+
+namespace qrv::player {
+
+botan::botan(Links links) : links_(std::move(links)) {}
+
+void botan::Connect(Face& face, Engines& engines, FileDialogService& dialogs) {
+  face_ = &face;
+  engines_ = &engines;
+  dialogs_ = &dialogs;
+}
+
+void botan::Disconnect() {
+  face_ = nullptr;
+  engines_ = nullptr;
+  dialogs_ = nullptr;
+}
+
+QString botan::File() const {
+  return links_.fileList.FileGet(globals.playMode, globals.entryNumber);
+}
+
+int botan::Kind() const {
+  return links_.fileList.TypeGet(globals.playMode, globals.entryNumber).toInt();
+}
+
+void botan::Badge(const char* tag) { face_->BadgeDraw(QString::fromLatin1(tag)); }
+
+void botan::TimerSet(bool tclock, bool on) {
+  face_->TimerEnable(tclock ? FaceTimer::Tclock : FaceTimer::Pmt, on);
+}
+
+void botan::CountersDraw(std::int32_t restoreFirst) {
+  const QString number = display::ANIMESYON::CounterText(globals.entryNumber);
+  const QString count = display::ANIMESYON::CounterText(links_.fileList.FileCount());
+  if (links_.settings.record.gradientText == 1) {
+    face_->RevealDraw(FaceBox::PTRC1, number, restoreFirst);
+    face_->RevealDraw(FaceBox::PTRC2, count, 0);
+  } else {
+    face_->TrackNoDraw(number, count);
+  }
+}
+
+// Until the CD's track table has been read the first audio track is unknown: track 1.
+std::int16_t botan::FirstAudioTrack() const {
+  return globals.firstAudioTrack > 0 ? globals.firstAudioTrack : std::int16_t{1};
+}
+
+void botan::Mp3StepPitchSet(std::int16_t step) {
+  if (Connected()) engines_->Mp3StepPitchSet(step);
+}
+
+void botan::CdClose() {
+  if (Connected()) engines_->CdClose();
+}
+
+void botan::WmpRelease() {
+  if (Connected()) engines_->WmpRelease();
+}
+
+void botan::PlayListEmpty() { links_.fileList.FileDel(99, 0); }
+
+void botan::Mp3Free() {
+  if (Connected()) engines_->Mp3Free();
+}
+
+QString botan::CurrentFile() const { return File(); }
+
+std::int32_t botan::CurrentKind() const { return Kind(); }
+
+std::int32_t botan::Mp3EngineState() const { return Connected() ? engines_->vbmp3_getState() : 0; }
+
+std::int32_t botan::FrameCounterTake() {
+  const std::int32_t frames = globals.frameCounter;
+  globals.frameCounter = 0;
+  return frames;
+}
+
+QString botan::AppDirGet() {
+  if (appDir_.isEmpty()) {
+    QString folder = sys::ProgramFolder();
+    while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    appDir_ = folder + QLatin1Char('/');
+  }
+  return appDir_;
+}
+
+void botan::MediaPlayerProbe(SettingsRecord& settings, bool isNT) {
+  settings.wmpPresent = true;
+  settings.isNT = isNT;
+  if (isNT) settings.notMci = true;
+}
+
+void botan::NextPrevMenuSet(std::int16_t n) {
+  if (Connected() && n == 1) face_->MenuItemEnable(FaceMenuItem::NextPrev, true);
+}
+
+QString MinutesText(const QString& minutes) {
+  bool number = false;
+  const int value = minutes.toInt(&number);
+  return number && value >= 0 && value <= 9 ? QLatin1Char(' ') + minutes : minutes;
+}
+
+QString SecondsText(const QString& seconds) {
+  bool number = false;
+  const int value = seconds.toInt(&number);
+  return number && value >= 0 && value <= 9 ? QLatin1Char('0') + seconds : seconds;
+}
+
+}  // namespace qrv::player

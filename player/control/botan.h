@@ -1,0 +1,157 @@
+// `botan`: the playback controller. Every play, stop, pause, step, skip, seek, open and end of
+// track goes through it, on the engine the media kind of the current entry selects; it owns the
+// playback globals and keeps the main window's face in step.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "player/PlaybackGlobals.h"
+#include "player/engines/EngineLinks.h"
+#include "player/engines/EngineTime.h"
+#include "player/skin/Transport.h"
+
+class QWidget;
+
+namespace qrv::playlist {
+class clsFileCL;
+}
+namespace qrv::mediakm {
+class LyricsText;
+}
+
+namespace qrv::player {
+
+class Engines;
+class Face;
+class FileDialogService;
+class StrtMO;
+struct SkinLayout;
+struct StartupState;
+
+class botan final : public Transport {
+ public:
+  // What the controller works with besides the face and the engines; all outlive it.
+  struct Links {
+    StrtMO& settings;               // the live settings; a dropped skin file is written here
+    const SkinLayout& skin;         // the seek bar's colours and style
+    StartupState& startup;          // the media player version text, the program folder
+    playlist::clsFileCL& fileList;  // the play list model
+    mediakm::LyricsText& lyrics;    // timed lyrics of non-MP3 tracks
+    SstpNotify notify = qrvsstp::SstpSend;  // "_ERR_1"
+  };
+
+  explicit botan(Links links);
+  botan(const botan&) = delete;
+  botan& operator=(const botan&) = delete;
+
+  // The main window, the engines and the file dialogs, once they exist (all outlive the
+  // connection). Until connected, and after Disconnect, every operation does nothing.
+  void Connect(Face& face, Engines& engines, FileDialogService& dialogs);
+  void Disconnect();
+  bool Connected() const { return face_ != nullptr; }
+
+  PlaybackGlobals globals;  // the playback globals; the rest of the player reads them here
+
+  // ---- Playback controller (botan_Start.cpp) ----
+  void PlayStart() override;
+  void PlayStop() override;
+  void PauseToggle() override;
+  void MediaClose() override;
+  void PanelReset();
+  // Offers "<file less its last four characters>.txt" as the lyrics of a non-MP3 track.
+  void LyricsOffer(const QString& file);
+  // 1 enables "次の演奏" and "前の演奏"; other values leave them.
+  void NextPrevMenuSet(std::int16_t n);
+  // The media player control is part of the program, so it is always present.
+  static void MediaPlayerProbe(SettingsRecord& settings, bool isNT);
+  // The program folder with exactly one trailing "/", computed on first use and kept.
+  QString AppDirGet();
+
+  // ---- Track sequencing (TrackSequencing.cpp) ----
+  void StatusTick() override;
+  void TrackEndCheck();
+  void EntryAdvance();
+  void ListAdvance();
+  void TrackSkip(std::int16_t direction) override;  // 1 next, 2 previous
+
+  // ---- Opening files (Opening.cpp) ----
+  void CommandLineOpen(const OpenTarget& target) override;
+  // `names` in the order the drop handler gives them (the last dropped first).
+  void DropOpen(const QStringList& names) override;
+  // The chosen path, or an empty text. Set 1: skin files; set 2: list files.
+  QString FileDialogOpen(std::int16_t filterSet, QWidget* owner);
+  QString FileDialogSave(std::int16_t filterSet, QWidget* owner);
+
+  // ---- Seeking and section repeat (Seeking.cpp) ----
+  void StepForward() override;
+  void StepBack() override;
+  void SeekTo(std::int32_t x) override;
+  void SectionMark(std::int32_t x) override;
+  void SeekBarDraw();
+
+  // ---- What the main window's handlers use (botan.cpp) ----
+  void Mp3StepPitchSet(std::int16_t step) override;
+  void CdClose() override;
+  void WmpRelease() override;
+  void PlayListEmpty() override;
+  void Mp3Free() override;
+  std::int16_t PlayMode() const override { return globals.playMode; }
+  std::int32_t EntryNumber() const override { return globals.entryNumber; }
+  QString CurrentFile() const override;
+  std::int32_t CurrentKind() const override;
+  double SeekBarScale() const override { return globals.seekBarScale; }
+  std::int32_t Mp3EngineState() const override;
+  std::int32_t FrameCounterTake() override;
+
+ private:
+  // botan.cpp
+  QString File() const;  // FileGet(play mode, entry number)
+  int Kind() const;      // TypeGet(play mode, entry number); 0 when none
+  void Badge(const char* tag);
+  void TimerSet(bool tclock, bool on);
+  // The entry number and the count into the track counters; gradient text reveals them with
+  // `restoreFirst` for PTRC1.
+  void CountersDraw(std::int32_t restoreFirst);
+  std::int16_t FirstAudioTrack() const;
+
+  // botan_Start.cpp
+  TrackTime EngineStart(int kind, const QString& file);
+  void CdPlayStart();
+  void Started(const TrackTime& length);
+  void StopEngine(int kind);
+
+  // TrackSequencing.cpp
+  bool Ended(int kind);
+  void Mp3EndCheck();
+  void MidiEndCheck();
+  void WaveEndCheck();
+  void AviEndCheck();
+  void WmpEndCheck();
+  void CdEndCheck();
+  bool IntroReached() const;
+  void EntryMove(std::int32_t step);
+
+  // Opening.cpp
+  void SkinFileOffer(const QString& name);
+  void NamesSet(const QStringList& names, bool single);
+  QString FileDialog(bool save, std::int16_t filterSet, QWidget* owner);
+
+  // Seeking.cpp
+  void SectionJump(int kind);
+  void Step(std::int16_t direction);
+
+  Links links_;
+  Face* face_ = nullptr;
+  Engines* engines_ = nullptr;
+  FileDialogService* dialogs_ = nullptr;
+  QString appDir_;  // AppDirGet's kept answer
+};
+
+// Texts of the time display: minutes of 9 or less with one leading blank, seconds of 9 or less
+// with a leading "0".
+QString MinutesText(const QString& minutes);
+QString SecondsText(const QString& seconds);
+
+}  // namespace qrv::player

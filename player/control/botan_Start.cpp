@@ -1,0 +1,245 @@
+// `botan`: play, stop, pause and close on the engine of the current entry's media kind, the
+// panel reset and the lyrics offer.
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "platform/forms/MessageBox.h"
+#include "player/control/Engines.h"
+#include "player/control/botan.h"
+#include "player/display/ANIMESYON.h"
+#include "player/playlist/clsFileCL.h"
+#include "player/skin/Face.h"
+#include "player/startup/StartupState.h"
+#include "player/startup/StrtMO.h"
+#include "player/windows/mediakm.h"
+
+namespace qrv::player {
+namespace {
+
+constexpr int kKindReserved = 10;
+
+bool MediaPlayerUsable(const StartupState& startup) {
+  return startup.wmpVersionText.left(3) == QLatin1String("6,4");
+}
+
+}  // namespace
+
+void botan::PlayStart() {
+  if (!Connected()) return;
+  MediaClose();
+  if (globals.entryNumber == 0) globals.entryNumber = 1;
+  const QString file = File();
+  face_->InfoLineSet(1, QStringLiteral("[") + file + QStringLiteral("]"));
+  for (int line = 2; line <= 4; ++line) face_->InfoLineSet(line, QString());
+  face_->TitlePassReset();
+  const int kind = Kind();
+  if (kind == 6) {
+    CdPlayStart();
+    return;
+  }
+  if (kind == 5 && !MediaPlayerUsable(links_.startup)) {
+    forms::MsgBox(QStringLiteral("この環境では再生できません。"));
+    return;
+  }
+  if ((kind < 1 || kind > 5) && kind != kKindReserved) {
+    face_->InfoLineSet(1, QStringLiteral("[ファイルが選択されていません]"));
+    if (links_.notify) links_.notify(QStringLiteral("_ERR_1"), QString(), QString());
+    return;
+  }
+  const TrackTime length = kind == kKindReserved ? TrackTime{} : EngineStart(kind, file);
+  if (globals.playMode == 1) CountersDraw(0);
+  globals.totalMinutesText = MinutesText(length.minutes);
+  globals.totalSecondsText = SecondsText(length.secondsInMinute);
+}
+
+// Starts kinds 1 to 5: the engine, the play state, the timers and the badge.
+TrackTime botan::EngineStart(int kind, const QString& file) {
+  const SettingsRecord& settings = links_.settings.record;
+  const bool lyricsAuto = settings.lyricsAuto == 1;
+  if (kind != 1 && lyricsAuto) LyricsOffer(file);
+  TrackTime length;
+  switch (kind) {
+    case 1:
+      length = engines_->Mp3Open(file);
+      if (lyricsAuto) engines_->Mp3LyricsSet(file);
+      engines_->Mp3Play(file);
+      globals.mp3Playing = 1;
+      globals.analyzerRunFlag = 0;
+      break;
+    case 2:
+      length = engines_->MidiStart(file);
+      break;
+    case 3:
+      length = engines_->WaveStart(file);
+      break;
+    case 4:
+      length = engines_->AviStart(file);
+      break;
+    default:
+      length = engines_->WmpOpen(file);
+      engines_->WmpPlay();
+      break;
+  }
+  Started(length);
+  static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA"};
+  Badge(kBadges[kind]);
+  if (kind == 1) TimerSet(false, true);
+  TimerSet(true, true);
+  return length;
+}
+
+// A start's length becomes the track length; a length of 0 leaves the seek bar empty (scale 0)
+// while the track plays.
+void botan::Started(const TrackTime& length) {
+  globals.playState = PlayingState(links_.settings.record);
+  globals.trackLength = length.seconds;
+  globals.seekBarScale = SeekBarScaleOf(*face_, length.seconds);
+}
+
+void botan::CdPlayStart() {
+  const TrackTime length = engines_->CdStart();
+  Started(length);
+  const QString track = display::ANIMESYON::CounterText(engines_->CdTrackQuery());
+  const QString count = display::ANIMESYON::CounterText(engines_->CdTrackCount());
+  if (links_.settings.record.gradientText == 1) {
+    face_->InfoLineSet(1, QStringLiteral("  "));
+    face_->RevealDraw(FaceBox::PTRC1, track, 0);
+    face_->RevealDraw(FaceBox::PTRC2, count, 0);
+    face_->GradTextDraw(display::GradMember::TotalTime,
+                        length.minutes + QLatin1Char(':') + length.secondsInMinute);
+  } else {
+    face_->InfoLineSet(1, QStringLiteral(" CD-DA "));
+    face_->TrackNoDraw(track, count);
+  }
+  globals.totalMinutesText = length.minutes;
+  globals.totalSecondsText = length.secondsInMinute;
+  TimerSet(true, true);
+  Badge("CDA");
+}
+
+void botan::PlayStop() {
+  if (!Connected()) return;
+  if ((globals.playMode == 1 || globals.playMode == 2) && globals.playState == 2) {
+    globals.entryNumber = 1;  // a second stop rewinds to the beginning
+    globals.currentCdTrack = FirstAudioTrack();
+  }
+  TimerSet(false, false);
+  const int kind = Kind();
+  if (kind >= 1 && kind <= 6) {
+    StopEngine(kind);
+    static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA", "CDA"};
+    Badge(kBadges[kind]);
+  }
+  if (globals.playMode == 1) CountersDraw(255);
+}
+
+// Stops kinds 1 to 6 for good: engine, status timer, play state; the analyzer box is cleaned
+// after an engine that draws into it.
+void botan::StopEngine(int kind) {
+  switch (kind) {
+    case 1:
+      globals.mp3Playing = 0;
+      engines_->Mp3Stop();
+      engines_->Mp3Close();
+      globals.analyzerRunFlag = -1;
+      break;
+    case 2:
+      engines_->MidiEnd(1);
+      break;
+    case 3:
+      engines_->WaveEnd();
+      break;
+    case 4:
+      engines_->AviEnd(1);
+      break;
+    case 5:
+      engines_->WmpStop(0);
+      break;
+    default:
+      engines_->CdStop();
+      break;
+  }
+  TimerSet(true, false);
+  globals.playState = 2;
+  if (kind == 1) QCoreApplication::processEvents();  // a running analyzer loop sees its end
+  if (kind == 1 || kind == 5) face_->BoxRepaint(FaceBox::PM);
+}
+
+void botan::PauseToggle() {
+  if (!Connected()) return;
+  switch (Kind()) {
+    case 1:
+      engines_->Mp3PauseToggle();
+      break;
+    case 2:
+      engines_->MidiPauseToggle();
+      break;
+    case 3:
+      engines_->WavePauseToggle();
+      break;
+    case 4:
+      engines_->AviPauseToggle();
+      break;
+    case 5:
+      engines_->WmpPauseToggle();
+      break;
+    case 6:
+      engines_->CdPauseToggle();
+      break;
+    default:
+      break;
+  }
+}
+
+void botan::MediaClose() {
+  if (!Connected()) return;
+  for (int line = 2; line <= 4; ++line) face_->InfoLineSet(line, QString());
+  PanelReset();
+  switch (Kind()) {
+    case 1:
+      engines_->Mp3Stop();
+      engines_->Mp3Close();
+      break;
+    case 2:
+      engines_->MidiEnd(1);
+      break;
+    case 3:
+      engines_->WaveEnd();
+      break;
+    case 4:
+      engines_->AviEnd(1);
+      break;
+    case 5:
+      engines_->WmpStop(0);
+      break;
+    case 6:
+      engines_->CdStop();
+      break;
+    default:
+      break;
+  }
+  globals.lyricsAvailable = 0;
+  globals.trackLength = 0;
+  globals.trackPosition = 0;
+  globals.sectionState = 0;
+  engines_->AviFormUnload();
+}
+
+void botan::PanelReset() {
+  if (Connected()) face_->PanelReset();
+}
+
+void botan::LyricsOffer(const QString& file) {
+  if (!Connected()) return;
+  const QString name = file.left(std::max<qsizetype>(file.size() - 4, 0)) + QStringLiteral(".txt");
+  if (!QFileInfo(name).isFile()) return;
+  const QString question = QStringLiteral("再生ファイルと同じテキストファイルがあります。") +
+                           QStringLiteral("\r\n") +
+                           QStringLiteral("歌詞ファイルとして読み込みますか？");
+  if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+  links_.lyrics.Load(name);
+  globals.lyricsAvailable = 1;
+  if (links_.settings.record.lyricsAuto == 1) face_->LyricsWindowShow();
+}
+
+}  // namespace qrv::player

@@ -1,0 +1,189 @@
+// Opening from the command line and from drops, the dropped skin file and the file dialogs.
+#include <QDir>
+
+#include "ControlFixture.h"
+#include "platform/profile/QRVINIREJ.h"
+
+namespace qrv::test {
+namespace {
+
+player::OpenTarget Files(const QStringList& files) { return {false, files}; }
+
+TEST_F(ControlTest, CommandLineOfTwoPathsMakesAListWithOrWithoutQuotes) {
+  for (const QStringList& args :
+       {QStringList{"/a/x.mp3", "/b/y.mid"}, QStringList{"\"/a/x.mp3\"", "\"/b/y.mid\""}}) {
+    fileList.FileDel(99, 0);
+    Clear();
+    g.entryNumber = 7;
+    control.CommandLineOpen(Files(args));
+    EXPECT_EQ(g.playMode, 1);
+    EXPECT_EQ(g.entryNumber, 1);
+    EXPECT_EQ(fileList.FileCount(), 2);
+    EXPECT_EQ(fileList.FileGet(1, 2), "/b/y.mid");
+    EXPECT_EQ(Badges(), QStringList{"BadgeDraw(MP3)"});
+    EXPECT_TRUE(engines.calls.isEmpty());  // auto play off
+    EXPECT_EQ(FaceCalls("MenuItemEnable"), QStringList{"MenuItemEnable(CdControl,off)"});
+    EXPECT_EQ(FaceCalls("TrackNoDraw"), QStringList{"TrackNoDraw(  1,  2)"});
+  }
+}
+
+TEST_F(ControlTest, CommandLinePathWithBlanksStaysOneName) {
+  control.CommandLineOpen(Files({"\"/a/my song.mid\""}));
+  EXPECT_EQ(g.playMode, 0);
+  EXPECT_EQ(fileList.FileGet(0, 0), "/a/my song.mid");
+  EXPECT_EQ(Badges(), QStringList{"BadgeDraw(MID)"});
+  EXPECT_TRUE(FaceCalls("TrackNoDraw").isEmpty());
+}
+
+TEST_F(ControlTest, CommandLineRelativeNameIsTakenFromTheStartFolder) {
+  control.CommandLineOpen(Files({"music/x.mp3"}));
+  EXPECT_EQ(fileList.FileGet(0, 0), QDir::current().absoluteFilePath("music/x.mp3"));
+}
+
+TEST_F(ControlTest, CommandLineWithAutoPlayStopsThenStarts) {
+  settings.record.autoPlay = 1;
+  control.CommandLineOpen(Files({"/a/x.mp3"}));
+  EXPECT_EQ(engines.Calls("Mp3Open"), QStringList{"Mp3Open(/a/x.mp3)"});
+  EXPECT_EQ(g.playState, 1);
+  EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(MP3)", "BadgeDraw(MP3)", "BadgeDraw(MP3)"}));
+}
+
+TEST_F(ControlTest, CommandLineCdSelectsTrackOneWithoutOpeningTheDrive) {
+  control.CommandLineOpen({true, {}});
+  EXPECT_EQ(g.playMode, 2);
+  EXPECT_EQ(g.currentCdTrack, 1);
+  EXPECT_EQ(face.calls, QStringList{"MenuItemEnable(CdControl,on)"});
+  EXPECT_TRUE(engines.calls.isEmpty());
+  settings.record.autoPlay = 1;
+  control.CommandLineOpen({true, {}});
+  EXPECT_EQ(engines.Calls("CdStart"), QStringList{"CdStart(1)"});
+}
+
+TEST_F(ControlTest, CommandLineListFilePlaysTheListFromEntryOne) {
+  const QString a = home.write(QStringLiteral("a.mid"), "MThd");
+  const QString b = home.write(QStringLiteral("b.wav"), "RIFF");
+  const QString list = home.write(QStringLiteral("demo.qrv"), "a.mid\r\nb.wav\r\n");
+  settings.record.autoPlay = 1;
+  control.CommandLineOpen(Files({list}));
+  EXPECT_EQ(g.playMode, 1);
+  EXPECT_EQ(fileList.FileCount(), 2);
+  EXPECT_EQ(engines.Calls("MidiStart"), QStringList{"MidiStart(" + a + ")"});
+  EXPECT_TRUE(FaceCalls("TrackNoDraw").contains("TrackNoDraw(  1,  2)"));
+  Q_UNUSED(b);
+}
+
+TEST_F(ControlTest, CommandLineOfAFileThatIsNoMediaDrawsNoBadgeAndStartsNothing) {
+  settings.record.autoPlay = 1;
+  control.CommandLineOpen(Files({"/a/notes.doc"}));
+  EXPECT_TRUE(Badges().isEmpty());
+  EXPECT_TRUE(engines.calls.isEmpty());
+}
+
+// ---- drops ----
+
+TEST_F(ControlTest, DroppingOneFileWhileAListPlaysStopsItAndSwitchesToSingleFile) {
+  settings.record.autoPlay = 1;
+  ListLoad({"/m/1.mid", "/m/2.wav"});
+  control.PlayStart();
+  Clear();
+  control.DropOpen({"/d/new.mp3"});
+  EXPECT_EQ(g.playMode, 0);
+  EXPECT_EQ(fileList.FileGet(0, 0), "/d/new.mp3");
+  const qsizetype stop = engines.calls.indexOf("MidiEnd(1)");
+  const qsizetype start = engines.calls.indexOf("Mp3Open(/d/new.mp3)");
+  ASSERT_GE(stop, 0);
+  EXPECT_GT(start, stop);  // the old track stopped before the new one starts
+  EXPECT_EQ(g.playState, 1);
+}
+
+TEST_F(ControlTest, DroppingSeveralFilesOnAListAppendsThemWithoutPlaying) {
+  settings.record.autoPlay = 1;
+  ListLoad({"/m/1.mid"});
+  g.entryNumber = 1;
+  control.DropOpen({"/d/c.wav", "/d/b.mid", "/d/a.mp3"});
+  EXPECT_EQ(g.playMode, 1);
+  EXPECT_EQ(fileList.FileCount(), 4);
+  EXPECT_EQ(fileList.FileGet(1, 2), "/d/c.wav");
+  EXPECT_TRUE(engines.calls.isEmpty());
+  EXPECT_EQ(Badges(), QStringList{"BadgeDraw(MID)"});  // by the current entry's ending
+  EXPECT_EQ(FaceCalls("Track"), (QStringList{"TrackCountersClear", "TrackNoDraw(  1,  4)"}));
+}
+
+TEST_F(ControlTest, WithAutoPlayOneDroppedMidiPlaysButTwoDoNot) {
+  settings.record.autoPlay = 1;
+  control.DropOpen({"/d/one.mid"});
+  EXPECT_EQ(engines.Calls("MidiStart"), QStringList{"MidiStart(/d/one.mid)"});
+  control.PlayStop();
+  g.playMode = 0;
+  Clear();
+  control.DropOpen({"/d/b.mid", "/d/a.mid"});
+  EXPECT_EQ(g.playMode, 1);
+  EXPECT_EQ(g.entryNumber, 1);
+  EXPECT_TRUE(engines.Calls("MidiStart").isEmpty());
+}
+
+TEST_F(ControlTest, DropInCdModeClosesTheCd) {
+  g.playMode = 2;
+  g.playState = 1;
+  control.DropOpen({"/d/a.wav"});
+  EXPECT_EQ(engines.calls.mid(0, 2), (QStringList{"CdStop()", "CdClose()"}));
+  EXPECT_EQ(g.playMode, 0);
+  EXPECT_EQ(g.playState, 2);
+  EXPECT_EQ(Badges(), QStringList{"BadgeDraw(WAV)"});
+}
+
+TEST_F(ControlTest, DropBadgeFollowsTheEndingNotTheKind) {
+  settings.record.waveAsMp3 = 1;
+  settings.record.autoPlay = 1;
+  control.DropOpen({"/d/a.WAV"});
+  EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(WAV)", "BadgeDraw(MP3)"}));
+  EXPECT_EQ(engines.Calls("Mp3Open"), QStringList{"Mp3Open(/d/a.WAV)"});
+}
+
+TEST_F(ControlTest, DroppedSkinFileAsksAndWritesTheTwoKeys) {
+  messages.Answer(forms::MsgAnswer::Yes);
+  control.DropOpen({"/s/Cool.QRK"});
+  ASSERT_EQ(messages.shown.size(), 2U);
+  EXPECT_EQ(messages.shown[0].text, "このSkinファイルを使用しますか？\r\n/s/Cool.QRK");
+  EXPECT_EQ(messages.shown[0].buttons, forms::MsgButtons::YesNo);
+  EXPECT_EQ(messages.shown[1].text, "Skinファイルを次回起動時に使用できるように設定しました。");
+  EXPECT_EQ(profile::IniTextRead("QRVMAIN", "CGxx", {}), "1");
+  EXPECT_EQ(profile::IniTextRead("Skin", "File", {}), "/s/Cool.QRK");
+  EXPECT_EQ(settings.flags[17], 1);
+  EXPECT_EQ(fileList.FileCount(), 0);
+  EXPECT_EQ(fileList.FileGet(0, 0), QString());
+  EXPECT_TRUE(face.calls.isEmpty());
+}
+
+TEST_F(ControlTest, DeclinedSkinFileWritesNothing) {
+  messages.Answer(forms::MsgAnswer::No);
+  control.DropOpen({"/s/cool.qrk"});
+  EXPECT_EQ(messages.shown.size(), 1U);
+  EXPECT_EQ(profile::IniTextRead("Skin", "File", QStringLiteral("none")), "none");
+}
+
+// ---- file dialogs ----
+
+TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
+  dialogs.answer = QStringLiteral("/x/skin.qrk");
+  EXPECT_EQ(control.FileDialogOpen(1, nullptr), "/x/skin.qrk");
+  dialogs.answer.clear();
+  EXPECT_EQ(control.FileDialogSave(2, nullptr), QString());
+  ASSERT_EQ(dialogs.requests.size(), 2U);
+  const player::FileDialogRequest& open = dialogs.requests[0];
+  EXPECT_FALSE(open.save);
+  EXPECT_EQ(open.folder, QDir::currentPath());
+  ASSERT_EQ(open.filters.size(), 1);
+  EXPECT_EQ(open.filters[0].description, "RUREzavazSKINFile(*.QRK)");
+  EXPECT_EQ(open.filters[0].pattern, "*.qrk");
+  const player::FileDialogRequest& save = dialogs.requests[1];
+  EXPECT_TRUE(save.save);
+  ASSERT_EQ(save.filters.size(), 2);
+  EXPECT_EQ(save.filters[0].description, "(*.m3u)");
+  EXPECT_EQ(save.filters[0].pattern, "*.m3u");
+  EXPECT_EQ(save.filters[1].description, "(*.qrv)");
+  EXPECT_EQ(save.filters[1].pattern, "*.qrv");
+}
+
+}  // namespace
+}  // namespace qrv::test
