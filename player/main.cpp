@@ -1,13 +1,29 @@
 // qrvplay: the player program's process entry.
 #include <QApplication>
+#include <QMetaObject>
 
+#include "platform/audio/AudioOutput.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/mediaplayer/PlayerVersion.h"
 #include "player/PlayerContext.h"
 #include "player/startup/Kidou.h"
 
+namespace {
+
+// Tells the user once, on the user-interface thread, that sound plays silently.
+void NoSoundDeviceNoticeInstall(QApplication& app) {
+  qrv::audio::AudioOutput::SetNoDeviceNotice([&app](const QString& message) {
+    QMetaObject::invokeMethod(&app, [message] { qrv::forms::MsgBox(message); },
+                              Qt::QueuedConnection);
+  });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qrvplay"));
+  NoSoundDeviceNoticeInstall(app);
   // The media player control answers its registry version before start-up reads it.
   qrv::mediaplayer::PlayerVersionRegister();
   qrv::player::PlayerContext context;

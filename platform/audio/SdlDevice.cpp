@@ -24,6 +24,8 @@ const OpenedDevice& SdlDevice::Open(SDL_AudioCallback callback, void* userdata) 
 }
 
 bool SdlDevice::TryOpen(SDL_AudioCallback callback, void* userdata) {
+  // The programs handle their own signals: SDL must not swallow SIGINT and SIGTERM.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kWantedRate;
