@@ -2,8 +2,6 @@
 // polling 31 times a second (CPU share and peak memory).
 //   vbmp3_bench decode IN.mp3 OUT.wav    prints the wall time of vbmp3_decodeWave
 //   vbmp3_bench play IN.mp3 SECONDS      plays, reads wave and spectrum 31/s, prints CPU and RSS
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,23 +9,14 @@
 #include <string>
 #include <thread>
 
+#include "bench/common/ProcessUsage.h"
 #include "platform/vbmp3/vbmp3.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-long PeakRssKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
+using qrv::bench::CpuSeconds;
 
 int Decode(const char* in, const char* out) {
   Vbmp3InfoRecord info{};
@@ -64,7 +53,7 @@ int Play(const char* in, int seconds) {
   int32_t position = 0;
   vbmp3_getState(&position);
   std::printf("play_wall %.2f cpu_percent %.3f analyzer_frames %ld position %d peak_rss_mb %.1f\n",
-              wall, 100.0 * cpu / wall, frames, position, PeakRssKb() / 1024.0);
+              wall, 100.0 * cpu / wall, frames, position, qrv::bench::PeakRssKiB() / 1024.0);
   return 0;
 }
 

@@ -4,20 +4,18 @@
 // SDL_AUDIODRIVER says otherwise. Goals: MIDI below 5 %, AVI below 15 % of one core.
 //
 //   build-dir/bench/mci_cpu_bench [seconds per medium, default 10]
-#include <sys/resource.h>
 #include <time.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "MediaFixtures.h"
+#include "bench/common/ProcessUsage.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/mci/DeviceTable.h"
 #include "platform/mci/Mci.h"
@@ -28,29 +26,10 @@
 
 namespace {
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs the event loop for `seconds`; returns the share of one core the process used meanwhile.
-double MeasureLoop(int seconds) {
-  QElapsedTimer wall;
-  wall.start();
-  const double cpuStart = CpuSeconds();
-  while (wall.elapsed() < seconds * 1000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return (CpuSeconds() - cpuStart) / (wall.elapsed() / 1000.0) * 100.0;
-}
-
 // Plays `alias` for `seconds`; returns the share of one core used.
 double MeasurePlaying(const QString& alias, int seconds) {
   qrv::mci::mciSendString("play " + alias);
-  const double share = MeasureLoop(seconds);
+  const double share = qrv::bench::EventLoopCpuShare(seconds);
   QString position;
   qrv::mci::mciSendString("status " + alias + " position", &position);
   std::printf("  played to %s ms\n", qPrintable(position));
@@ -106,7 +85,7 @@ int main(int argc, char** argv) {
   if (!qrv::mci::test::WriteAvi(avi, spec)) return 1;
 
   qrv::audio::AudioOutput::Instance().Format();
-  const double idle = MeasureLoop(std::min(seconds, 5));
+  const double idle = qrv::bench::EventLoopCpuShare(std::min(seconds, 5));
   std::printf("Idle (audio output open, event loop polling): %.1f %% of one core\n", idle);
   std::printf("MIDI (4 parts of sixteenth notes, FluidSynth):\n");
   std::printf("  synthesis alone: %.1f %% of one core\n",

@@ -4,37 +4,15 @@
 // below 20 % of one core. wmp_cpu_bench.sh makes the media and runs this binary:
 //
 //   build-dir/bench/wmp_cpu_bench FILE.wma FILE.mpg [seconds per file, default 10]
-#include <sys/resource.h>
-
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/common/ProcessUsage.h"
 #include "platform/audio/AudioOutput.h"
 #include "player/engines/MTEST.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs the event loop for `seconds`; returns the share of one core the process used meanwhile.
-double MeasureLoop(int seconds) {
-  QElapsedTimer wall;
-  wall.start();
-  const double cpuStart = CpuSeconds();
-  while (wall.elapsed() < seconds * 1000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return (CpuSeconds() - cpuStart) / (wall.elapsed() / 1000.0) * 100.0;
-}
 
 // Plays `path` in a fresh `MTEST` for `seconds`; returns the share of one core used, or -1 when
 // the file does not open.
@@ -43,11 +21,11 @@ double MeasurePlaying(const QString& path, int seconds) {
   qrv::mediaplayer::MediaPlayer& control = form.MP();
   control.SetFileName(path);
   if (control.PlayState() == qrv::mediaplayer::kClosed) return -1;
-  form.FormSizeSet(control.width() + qrv::player::MTEST::kFrameWidth,
-                   control.height() + qrv::player::MTEST::kFrameHeight);
+  form.FormSizeSet(control.width() + qrv::player::FormFrame::kWidth,
+                   control.height() + qrv::player::FormFrame::kHeight);
   form.show();
   control.Play();
-  const double share = MeasureLoop(seconds);
+  const double share = qrv::bench::EventLoopCpuShare(seconds);
   std::printf("  %s: %.0f x %.0f pixels, played to %.2f s of %.2f s\n", qPrintable(path),
               static_cast<double>(control.width()), static_cast<double>(control.height()),
               control.CurrentPosition(), control.Duration());
@@ -66,7 +44,7 @@ int main(int argc, char** argv) {
   }
   const int seconds = argc > 3 ? std::max(2, std::atoi(argv[3])) : 10;
   qrv::audio::AudioOutput::Instance().Format();
-  const double idle = MeasureLoop(std::min(seconds, 5));
+  const double idle = qrv::bench::EventLoopCpuShare(std::min(seconds, 5));
   std::printf("Idle (audio output open, event loop polling): %.1f %% of one core\n", idle);
 
   const struct {

@@ -1,21 +1,15 @@
 // Benchmark: reading a list file of N existing media files into the play list, history
 // included. Usage: bench_playlist [N] (default 10000). Prints the time and the memory growth.
-#include <sys/resource.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/common/ProcessUsage.h"
 #include "player/playlist/clsFileCL.h"
 
 namespace {
-
-long PeakRssKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 // Creates n empty media files in 100 folders and a list naming them, half of the lines
 // relative (some with "\" separators), half absolute. Returns the list's path.
@@ -55,12 +49,12 @@ int main(int argc, char** argv) {
   ini.close();
 
   qrv::playlist::clsFileCL model({settings, {}, {}});
-  const long rssBefore = PeakRssKiB();
+  const long rssBefore = qrv::bench::PeakRssKiB();
   QElapsedTimer timer;
   timer.start();
   model.FileSet(0, list, 0);
   const double seconds = timer.nsecsElapsed() / 1e9;
-  const long rssAfter = PeakRssKiB();
+  const long rssAfter = qrv::bench::PeakRssKiB();
 
   std::printf("entries read: %d of %d lines\n", model.FileCount(), n);
   std::printf("time: %.3f s (goal: under 0.3 s for 10000)\n", seconds);

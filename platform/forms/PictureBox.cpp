@@ -10,6 +10,9 @@
 namespace qrv::forms {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  // A box without a parent is an off-screen buffer: it starts empty rather than at Qt's default
+  // window size, which would cost a 640 x 480 image per buffer.
+  if (parent == nullptr) resize(0, 0);
   image_ = QImage(QSize(0, 0), QImage::Format_RGB32);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // mouse moves are reported without a button too

@@ -23,25 +23,31 @@ CodecContextPtr OpenStreamDecoder(const AVStream* stream, int threads) {
   return context;
 }
 
-bool Demuxer::Open(const QString& path, const char* formats) {
+FormatContextPtr OpenLocalFile(const QByteArray& path, const char* formats) {
   QuietFfmpegLog();
-  format_.reset();
-  audioIndex_ = videoIndex_ = -1;
-  info_ = MediaInfo{};
-  if (path.isEmpty() || !QFile::exists(path)) return false;
-
-  // Only local files: the "file:" prefix keeps a name with a colon from naming another protocol,
-  // and the whitelist keeps a playlist-like container from reaching out to the network.
+  if (path.isEmpty()) return nullptr;
+  // The "file:" prefix keeps a name with a colon from naming another protocol, and the whitelist
+  // keeps a playlist-like container from reaching out to the network.
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   if (formats != nullptr) av_dict_set(&options, "format_whitelist", formats, 0);
   AVFormatContext* raw = nullptr;
-  const QByteArray url = "file:" + QFile::encodeName(path);
+  const QByteArray url = "file:" + path;
   const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
   av_dict_free(&options);
-  if (opened < 0) return false;
-  format_.reset(raw);
-  if (avformat_find_stream_info(format_.get(), nullptr) < 0) return false;
+  if (opened < 0) return nullptr;
+  FormatContextPtr format(raw);
+  if (avformat_find_stream_info(format.get(), nullptr) < 0) return nullptr;
+  return format;
+}
+
+bool Demuxer::Open(const QString& path, const char* formats) {
+  format_.reset();
+  audioIndex_ = videoIndex_ = -1;
+  info_ = MediaInfo{};
+  if (path.isEmpty() || !QFile::exists(path)) return false;
+  format_ = OpenLocalFile(QFile::encodeName(path), formats);
+  if (!format_) return false;
 
   const AVCodec* decoder = nullptr;
   audioIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);

@@ -1,6 +1,7 @@
 // Opens a media file with libavformat, picks its audio and video streams and reads packets.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/media/FfmpegHandles.h"
@@ -56,6 +57,12 @@ class Demuxer {
   int videoIndex_ = -1;
   MediaInfo info_;
 };
+
+// Opens the local file `path` (its name as the file system spells it) and reads its stream
+// information. Only local files are read, whatever the name or the container says. `formats`,
+// when given, lists the libavformat demuxers allowed to read it, separated by commas ("mp3,wav").
+// Null when the file cannot be opened or its streams cannot be read.
+FormatContextPtr OpenLocalFile(const QByteArray& path, const char* formats = nullptr);
 
 // Opens the decoder of `stream` with at most `threads` decoding threads; null when it cannot.
 CodecContextPtr OpenStreamDecoder(const AVStream* stream, int threads);

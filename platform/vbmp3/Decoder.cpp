@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/media/Demuxer.h"
+
 namespace qrv::vbmp3 {
 namespace {
 
@@ -35,14 +37,8 @@ bool Playable(AVCodecID id) {
 }  // namespace
 
 bool Decoder::Open(const std::string& path) {
-  AVDictionary* options = nullptr;
-  av_dict_set(&options, "format_whitelist", kFormats, 0);
-  AVFormatContext* raw = nullptr;
-  const int rc = avformat_open_input(&raw, path.c_str(), nullptr, &options);
-  av_dict_free(&options);
-  if (rc < 0) return false;
-  format_.reset(raw);
-  if (avformat_find_stream_info(format_.get(), nullptr) < 0) return false;
+  format_ = media::OpenLocalFile(QByteArray::fromStdString(path), kFormats);
+  if (!format_) return false;
   const AVCodec* codec = nullptr;
   stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
   if (stream_ < 0 || !codec) return false;

@@ -2,9 +2,12 @@
 // drawing of the title line, times, track counters, frame rate and status glyph.
 #pragma once
 
+#include <QFont>
+#include <QRgb>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "player/display/FaceBoxes.h"
 #include "player/display/TENSOU.h"
@@ -142,13 +145,35 @@ class ANIMESYON {
   void TitleDrawBand(int step);
   void FaceCopy(forms::PictureBox& box);
   void PictureCopy(forms::PictureBox& box);
+  int TitleWidth(const QString& text);
+
+  // Everything the title sprite is made from, and the state of its three buffers (image cache
+  // keys change with every change of an image). The title line builds the same sprite on every
+  // tick; while this stays equal the buffers already hold it.
+  struct SpriteSource {
+    QString text;
+    std::array<QFont, 3> fonts;      // sMOJI, P5, P6[1]
+    std::array<QRgb, 6> colors{};    // back and fore colours of P5, P6[0], P6[1]
+    ColorTable table{};              // the info table
+    std::array<qint64, 3> images{};  // cache keys of P5, P6[0], P6[1]
+    bool operator==(const SpriteSource&) const = default;
+  };
+  SpriteSource SpriteSourceNow(const QString& text) const;
+  // The title width in the main window's font (`MOJIL`), measured for `text` in `font`.
+  struct TitleMeasure {
+    QString text;
+    QFont font;
+    int width = 0;
+  };
 
   player::SettingsRecord& settings_;
   const player::SkinLayout& skin_;
   FaceBoxes boxes_;
   TENSOU tensou_;
-  std::array<QString, 4> infoLines_;  // information lines 1 to 4
-  bool glyphOn_ = false;              // the blink shows the glyph at the next tick
+  std::array<QString, 4> infoLines_;          // information lines 1 to 4
+  bool glyphOn_ = false;                      // the blink shows the glyph at the next tick
+  std::optional<SpriteSource> spriteBuilt_;   // what the sprite buffers hold
+  std::optional<TitleMeasure> titleMeasure_;  // the last title width measured
 };
 
 }  // namespace qrv::display

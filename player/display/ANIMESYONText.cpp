@@ -119,7 +119,20 @@ void ANIMESYON::TrackNoDraw(const QString& number, const QString& count) {
   }
 }
 
+ANIMESYON::SpriteSource ANIMESYON::SpriteSourceNow(const QString& text) const {
+  const PictureBox& source = tensou_.P5;
+  const PictureBox& sprite = tensou_.P6[0];
+  const PictureBox& mask = tensou_.P6[1];
+  return {text,
+          {tensou_.sMOJI.font, source.font(), mask.font()},
+          {source.BackColor(), source.ForeColor(), sprite.BackColor(), sprite.ForeColor(),
+           mask.BackColor(), mask.ForeColor()},
+          infoTable,
+          {source.Image().cacheKey(), sprite.Image().cacheKey(), mask.Image().cacheKey()}};
+}
+
 void ANIMESYON::SpriteBuild(const QString& text) {
+  if (spriteBuilt_ == SpriteSourceNow(text)) return;  // the buffers hold this sprite already
   const QSize extent = tensou_.sMOJI.Extent(text);
   PictureBox& source = tensou_.P5;
   PictureBox& sprite = tensou_.P6[0];
@@ -138,6 +151,7 @@ void ANIMESYON::SpriteBuild(const QString& text) {
                        forms::FromColorRef(infoTable[static_cast<std::size_t>(index)]));
     }
   }
+  spriteBuilt_ = SpriteSourceNow(text);
 }
 
 }  // namespace qrv::display

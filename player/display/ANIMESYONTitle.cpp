@@ -98,8 +98,7 @@ void ANIMESYON::TitleMove(int step) {
 void ANIMESYON::TitleDrawPlain(const QString& text, int step) {
   PictureBox& p2 = *boxes_.p2;
   SpriteBuild(text);  // its size feeds the next tick's fits test
-  const QFont font = boxes_.MOJIL ? boxes_.MOJIL->font() : QApplication::font();
-  const int measured = QFontMetrics(font).horizontalAdvance(text);
+  const int measured = TitleWidth(text);
   TitleMove(step);
   if (-measured >= title.PosX) {
     title.PosX = p2.width();
@@ -107,6 +106,13 @@ void ANIMESYON::TitleDrawPlain(const QString& text, int step) {
   }
   QString drawn = text;
   STRVIEW::StrDraw(p2, drawn, settings_.textColor, {title.PosX, 0, p2.width(), p2.height()});
+}
+
+int ANIMESYON::TitleWidth(const QString& text) {
+  const QFont font = boxes_.MOJIL ? boxes_.MOJIL->font() : QApplication::font();
+  if (!titleMeasure_ || titleMeasure_->text != text || titleMeasure_->font != font)
+    titleMeasure_ = TitleMeasure{text, font, QFontMetrics(font).horizontalAdvance(text)};
+  return titleMeasure_->width;
 }
 
 void ANIMESYON::TitleDrawSprite(int step) {

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
 namespace qrv::player {
 namespace {
@@ -25,7 +24,7 @@ MTEST::MTEST() : mp_(new mediaplayer::MediaPlayer(this)) {
 }
 
 void MTEST::FormSizeSet(int formWidth, int formHeight) {
-  resize(std::max(formWidth - kFrameWidth, 1), std::max(formHeight - kFrameHeight, 1));
+  resize(FormFrame::Inner(formWidth, formHeight, 1));
 }
 
 void MTEST::CenterOnScreen() {
@@ -45,7 +44,7 @@ bool MTEST::event(QEvent* event) {
 void MTEST::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (activated_ != -1) return;
-  mp_->resize(std::max(FormWidth() - kFrameWidth, 0), std::max(FormHeight() - kFrameHeight, 0));
+  mp_->resize(FormFrame::Inner(FormWidth(), FormHeight(), 0));
 }
 
 }  // namespace qrv::player

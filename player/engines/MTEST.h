@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/mediaplayer/MediaPlayer.h"
+#include "player/engines/FormFrame.h"
 
 namespace qrv::player {
 
@@ -13,18 +14,14 @@ class MTEST final : public QWidget {
   Q_OBJECT
 
  public:
-  // The outer size of a window is its inner size plus a frame of this many pixels.
-  static constexpr int kFrameWidth = 8;
-  static constexpr int kFrameHeight = 27;
-
   // Loads the form: caption, initial sizes, centred on the screen, not yet shown.
   MTEST();
 
   mediaplayer::MediaPlayer& MP() { return *mp_; }
 
   // The form's outer size: the inner area plus the frame.
-  int FormWidth() const { return width() + kFrameWidth; }
-  int FormHeight() const { return height() + kFrameHeight; }
+  int FormWidth() const { return width() + FormFrame::kWidth; }
+  int FormHeight() const { return height() + FormFrame::kHeight; }
   void FormSizeSet(int formWidth, int formHeight);
 
   // 0 after the form loads, -1 once it has been activated.

@@ -73,7 +73,7 @@ void MediaClt::InfoLinesShow(const QString& file, const MediaPlayer& control) {
 
 // The form takes the control's size (the video's) plus its frame and appears.
 void MediaClt::VideoFormShow(MediaPlayer& control) {
-  form_->FormSizeSet(control.width() + MTEST::kFrameWidth, control.height() + MTEST::kFrameHeight);
+  form_->FormSizeSet(control.width() + FormFrame::kWidth, control.height() + FormFrame::kHeight);
   form_->show();
 }
 

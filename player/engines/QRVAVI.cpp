@@ -2,7 +2,6 @@
 #include "player/engines/QRVAVI.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Twips.h"
@@ -39,7 +38,7 @@ QRVAVI::~QRVAVI() {
 }
 
 void QRVAVI::FormSizeSet(int formWidth, int formHeight) {
-  resize(std::max(formWidth - kFrameWidth, 1), std::max(formHeight - kFrameHeight, 1));
+  resize(FormFrame::Inner(formWidth, formHeight, 1));
   PictureFit();  // a hidden window gets its resize event only when shown
 }
 
@@ -50,8 +49,7 @@ void QRVAVI::resizeEvent(QResizeEvent* event) {
 
 // The picture keeps the form's size less the frame.
 void QRVAVI::PictureFit() {
-  picture1_->Place(QRect(0, 0, std::max(FormWidth() - kFrameWidth, 0),
-                         std::max(FormHeight() - kFrameHeight, 0)));
+  picture1_->Place(QRect(QPoint(0, 0), FormFrame::Inner(FormWidth(), FormHeight(), 0)));
 }
 
 // Closing the window by hand unloads it as far as its position goes; the owner reuses it.

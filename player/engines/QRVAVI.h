@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "player/engines/FormFrame.h"
+
 namespace qrv::forms {
 class PictureBox;
 }
@@ -21,10 +23,6 @@ class QRVAVI final : public QWidget {
   Q_OBJECT
 
  public:
-  // The outer size of the window is the picture plus a frame of this many pixels.
-  static constexpr int kFrameWidth = 8;
-  static constexpr int kFrameHeight = 27;
-
   // Loads the window, not yet shown: at the top-left of `mainWindow` (when there is one), or
   // where it was last unloaded when `place` is marked saved. `Picture1` is registered as a
   // window handle for the AVI device. `place` outlives the window.
@@ -37,8 +35,8 @@ class QRVAVI final : public QWidget {
   qint64 PictureHandle() const { return handle_; }
 
   // The window's outer size: the inner area plus the frame.
-  int FormWidth() const { return width() + kFrameWidth; }
-  int FormHeight() const { return height() + kFrameHeight; }
+  int FormWidth() const { return width() + FormFrame::kWidth; }
+  int FormHeight() const { return height() + FormFrame::kHeight; }
   void FormSizeSet(int formWidth, int formHeight);
 
  protected:

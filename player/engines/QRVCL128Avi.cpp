@@ -18,7 +18,7 @@ std::int32_t QRVCL128::AviStart(const QString& file, QString& minutes, QString& 
   QRVAVI& form = AviFormLoad();
   if (fullScreen) form.show();
   const QSize video = QRVContorl128b::AviSizeRead(file);
-  form.FormSizeSet(video.width() + QRVAVI::kFrameWidth, video.height() + QRVAVI::kFrameHeight);
+  form.FormSizeSet(video.width() + FormFrame::kWidth, video.height() + FormFrame::kHeight);
   mci_.AviOpen(form.Picture1(), file, !fullScreen);
   const std::int32_t length = LengthTake(mci_.AviLength(), minutes, seconds);
   mci_.AviFrameStep(QStringLiteral("1"));  // shows the first frame

@@ -1,6 +1,8 @@
 // Tests of the shared audio output: mixing, detaching, pacing, driver fallback and exact output.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -184,6 +186,20 @@ TEST_F(AudioOutputTest, DummyDriverConsumesAudioAtAboutRealTime) {
   // Loose bounds: the point is that it neither races ahead nor stalls.
   EXPECT_GT(played, seconds * 0.3);
   EXPECT_LT(played, seconds * 3.0 + 0.1);
+}
+
+// The programs must still end on SIGTERM and SIGINT once the audio device is open.
+TEST_F(AudioOutputTest, OpeningTheDeviceLeavesTheTerminationSignalsAlone) {
+  UseDriver("dummy");
+  struct sigaction before[2]{};
+  sigaction(SIGTERM, nullptr, &before[0]);
+  sigaction(SIGINT, nullptr, &before[1]);
+  AudioOutput::Instance().Format();
+  for (const auto& [signal, was] : {std::pair{SIGTERM, before[0]}, std::pair{SIGINT, before[1]}}) {
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, was.sa_handler) << signal;
+  }
 }
 
 TEST_F(AudioOutputTest, UnusableDriverFallsBackToDummyAndTellsOnce) {

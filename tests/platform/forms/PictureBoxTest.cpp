@@ -56,6 +56,15 @@ TEST(PictureBox, PixelsLinesAndTheImageFollowingTheSize) {
   EXPECT_EQ(kBack & 0xFFFFFF, *box->Point(13, 7));
 }
 
+// Off-screen buffers (no parent) start empty, not with an image of Qt's default window size.
+TEST(PictureBox, BufferWithoutParentStartsEmpty) {
+  PictureBox buffer;
+  EXPECT_EQ(QSize(0, 0), buffer.size());
+  EXPECT_EQ(QSize(0, 0), buffer.Image().size());
+  buffer.SizeSet(QSize(4, 3));
+  EXPECT_EQ(QSize(4, 3), buffer.Image().size());
+}
+
 TEST(PictureBox, TwipScaleDrawsAtFifteenTwipsAPixel) {
   EXPECT_EQ(150, PixelsToTwips(10));
   EXPECT_EQ(3, TwipsToPixels(59));

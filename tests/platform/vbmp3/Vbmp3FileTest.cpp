@@ -140,6 +140,26 @@ TEST_F(Vbmp3Test, BadFilesOpenWithLengthZeroAndNeverPlay) {
   EXPECT_EQ(vbmp3_open(nullptr, &info), 0);
 }
 
+// A name is always a local file: one that reads like another protocol ("concat:" would join two
+// other files) opens the file of exactly that name.
+TEST_F(Vbmp3Test, NamesThatLookLikeProtocolsOpenTheLocalFile) {
+  const struct {
+    const char* source;
+    const char* name;
+  } files[] = {{"tone_tags.mp3", "a.mp3"},  // 3 s
+               {"silence.mp3", "b.mp3"},    // 2 s
+               {"vbr_xing.mp3", "concat:a.mp3|b.mp3"}};
+  for (const auto& f : files)
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(Mp3Fixture(f.source)), temp(f.name)));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  Vbmp3InfoRecord info{};
+  const int opened = vbmp3_open("concat:a.mp3|b.mp3", &info);
+  QDir::setCurrent(before);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(info.totalSeconds, 4);  // the 4-second file itself, not 3 + 2 seconds joined
+}
+
 TEST_F(Vbmp3Test, TruncatedFilePlaysWhatItHasAndEnds) {
   QFile good(QString::fromLocal8Bit(Mp3Fixture("vbr_xing.mp3")));
   ASSERT_TRUE(good.open(QIODevice::ReadOnly));

@@ -135,24 +135,61 @@ TEST_F(GradientText, CountersAreRevealedOrDrawnPlain) {
   }
 }
 
-TEST_F(GradientText, SpriteAndMaskMatch) {
-  panel.SpriteBuild(QStringLiteral("[song.mp3] Title"));
-  const TENSOU& t = panel.Tensou();
-  const QSize extent = t.sMOJI.Extent(QStringLiteral("[song.mp3] Title"));
-  ASSERT_EQ(t.P6[0].size(), extent);
-  ASSERT_EQ(t.P6[1].size(), extent);
+// Checks that the sprite buffers hold `text`: the mask black on white without grey edges, the
+// sprite in `tableColor(index)` per row where the mask is black. Returns the glyph pixels.
+template <typename TableColor>
+int SpriteMatches(const TENSOU& t, const QString& text, TableColor tableColor) {
+  const QSize extent = t.sMOJI.Extent(text);
+  EXPECT_EQ(t.P6[0].size(), extent);
+  EXPECT_EQ(t.P6[1].size(), extent);
+  if (t.P6[0].size() != extent || t.P6[1].size() != extent) return 0;
   const int step = static_cast<int>(std::nearbyint(255.0 / extent.height()));
   int glyph = 0;
   for (int y = 0; y < extent.height(); ++y) {
     for (int x = 0; x < extent.width(); ++x) {
       const bool masked = At(t.P6[1], x, y) == qRgb(0, 0, 0);
       EXPECT_TRUE(masked || At(t.P6[1], x, y) == qRgb(255, 255, 255));  // no grey edges
-      const QRgb glyphColor = step * y <= 255 ? qRgb(step * y, 0, 255) : qRgb(0, 0, 0);
+      const QRgb glyphColor = step * y <= 255 ? tableColor(step * y) : qRgb(0, 0, 0);
       EXPECT_EQ(At(t.P6[0], x, y), masked ? glyphColor : qRgb(0, 0, 0));
       glyph += masked;
     }
   }
-  EXPECT_GT(glyph, 50);
+  return glyph;
+}
+
+TEST_F(GradientText, SpriteAndMaskMatch) {
+  const QString text = QStringLiteral("[song.mp3] Title");
+  panel.SpriteBuild(text);
+  EXPECT_GT(SpriteMatches(panel.Tensou(), text, [](int k) { return qRgb(k, 0, 255); }), 50);
+}
+
+// The title line asks for the same sprite on every tick; a new table, font or text, or a buffer
+// changed by someone else, must still give the right sprite.
+TEST_F(GradientText, SpriteFollowsItsTextTableFontAndBuffers) {
+  const QString text = QStringLiteral("[song.mp3] Title");
+  TENSOU& t = panel.Tensou();
+  panel.SpriteBuild(text);
+  panel.SpriteBuild(text);
+  EXPECT_GT(SpriteMatches(t, text, [](int k) { return qRgb(k, 0, 255); }), 50);
+
+  panel.infoTable.fill(forms::Rgb(0, 255, 0));
+  panel.SpriteBuild(text);
+  EXPECT_GT(SpriteMatches(t, text, [](int) { return qRgb(0, 255, 0); }), 50);
+
+  t.P6[0].Image().fill(qRgb(9, 9, 9));
+  t.P6[1].Image().fill(qRgb(0, 0, 0));
+  panel.SpriteBuild(text);
+  EXPECT_GT(SpriteMatches(t, text, [](int) { return qRgb(0, 255, 0); }), 50);
+
+  QFont larger = Font();
+  larger.setPixelSize(16);
+  t.TitleFontSet(larger);
+  panel.SpriteBuild(text);
+  EXPECT_GT(SpriteMatches(t, text, [](int) { return qRgb(0, 255, 0); }), 50);
+
+  const QString other = QStringLiteral("[other.mp3]");
+  panel.SpriteBuild(other);
+  EXPECT_GT(SpriteMatches(t, other, [](int) { return qRgb(0, 255, 0); }), 20);
 }
 
 }  // namespace
