@@ -120,6 +120,7 @@ class botan final : public Transport {
   TrackTime EngineStart(int kind, const QString& file);
   void CdPlayStart();
   void Started(const TrackTime& length);
+  void EngineRelease(int kind);
   void StopEngine(int kind);
 
   // TrackSequencing.cpp

@@ -133,15 +133,12 @@ void botan::PlayStop() {
   if (globals.playMode == 1) CountersDraw(255);
 }
 
-// Stops kinds 1 to 6 for good: engine, status timer, play state; the analyzer box is cleaned
-// after an engine that draws into it.
-void botan::StopEngine(int kind) {
+// Stops and closes the engine of a kind (1 to 6; other kinds have none).
+void botan::EngineRelease(int kind) {
   switch (kind) {
     case 1:
-      globals.mp3Playing = 0;
       engines_->Mp3Stop();
       engines_->Mp3Close();
-      globals.analyzerRunFlag = -1;
       break;
     case 2:
       engines_->MidiEnd(1);
@@ -155,10 +152,20 @@ void botan::StopEngine(int kind) {
     case 5:
       engines_->WmpStop(0);
       break;
-    default:
+    case 6:
       engines_->CdStop();
       break;
+    default:
+      break;
   }
+}
+
+// Stops kinds 1 to 6 for good: engine, status timer, play state; the analyzer box is cleaned
+// after an engine that draws into it.
+void botan::StopEngine(int kind) {
+  if (kind == 1) globals.mp3Playing = 0;
+  EngineRelease(kind);
+  if (kind == 1) globals.analyzerRunFlag = -1;
   TimerSet(true, false);
   globals.playState = 2;
   if (kind == 1) QCoreApplication::processEvents();  // a running analyzer loop sees its end
@@ -195,29 +202,7 @@ void botan::MediaClose() {
   if (!Connected()) return;
   for (int line = 2; line <= 4; ++line) face_->InfoLineSet(line, QString());
   PanelReset();
-  switch (Kind()) {
-    case 1:
-      engines_->Mp3Stop();
-      engines_->Mp3Close();
-      break;
-    case 2:
-      engines_->MidiEnd(1);
-      break;
-    case 3:
-      engines_->WaveEnd();
-      break;
-    case 4:
-      engines_->AviEnd(1);
-      break;
-    case 5:
-      engines_->WmpStop(0);
-      break;
-    case 6:
-      engines_->CdStop();
-      break;
-    default:
-      break;
-  }
+  EngineRelease(Kind());
   globals.lyricsAvailable = 0;
   globals.trackLength = 0;
   globals.trackPosition = 0;
