@@ -147,20 +147,15 @@ int ANIMESYON::StandardTick() {
       title.phase = 1;
       break;
     case 1:
-      WipeRestore(p2);
-      RevealDraw(p2, buffer, InfoLine(2), 0);
-      title.phase = 3;
-      break;
     case 3:
+    case 4: {
+      // phase 1 shows line 2, phase 3 line 3, phase 4 line 4; each then moves on
+      const int line = title.phase == 1 ? 2 : title.phase;
       WipeRestore(p2);
-      RevealDraw(p2, buffer, InfoLine(3), 0);
-      title.phase = 4;
+      RevealDraw(p2, buffer, InfoLine(line), 0);
+      title.phase = line == 2 ? 3 : line + 1;
       break;
-    case 4:
-      WipeRestore(p2);
-      RevealDraw(p2, buffer, InfoLine(4), 0);
-      title.phase = 5;
-      break;
+    }
     case 5:
       WipeRestore(p2);
       title.phase = 0;
