@@ -1,9 +1,10 @@
 // CP932 conversion through iconv ("CP932" accepts the characters Windows files use).
 #include "platform/text/CodePage.h"
 
-#include <QStringDecoder>
-#include <cerrno>
 #include <iconv.h>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 
 namespace qrv::text {
 namespace {
@@ -63,6 +64,19 @@ QString FromCp932(QByteArrayView bytes) {
   return QString::fromUtf8(utf8);
 }
 
+QByteArray Cp932ToUtf8(QByteArrayView bytes) {
+  Iconv cv("UTF-8", "CP932");
+  if (!cv.valid()) return bytes.toByteArray();
+  QByteArray utf8;
+  utf8.reserve(bytes.size() * 3 / 2);
+  Convert(cv, bytes, utf8, [](char*& p, size_t& left, QByteArray& out) {
+    out.append(*p++);  // the invalid byte itself
+    --left;
+    return true;
+  });
+  return utf8;
+}
+
 std::optional<QByteArray> ToCp932(QStringView text) {
   Iconv cv("CP932", "UTF-8");
   if (!cv.valid()) return std::nullopt;
@@ -91,19 +105,35 @@ QByteArray ToCp932Lossy(QStringView text) {
   return out;
 }
 
-bool HasUtf8Bom(QByteArrayView bytes) { return bytes.startsWith(QByteArrayView(kUtf8Bom, 3)); }
+bool HasUtf8Bom(QByteArrayView bytes) { return bytes.startsWith(Utf8Bom()); }
+
+QByteArrayView Utf8Bom() { return QByteArrayView(kUtf8Bom, 3); }
+
+FileEncoding DetectFileEncoding(QByteArrayView bytes) {
+  if (HasUtf8Bom(bytes)) return FileEncoding::Utf8Bom;
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  if (ascii) return FileEncoding::Cp932;
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8(bytes);  // decoding happens on conversion
+  return utf8.hasError() ? FileEncoding::Cp932 : FileEncoding::Utf8;
+}
 
 QString DecodeFileText(QByteArrayView bytes) {
-  if (HasUtf8Bom(bytes)) return QString::fromUtf8(bytes.sliced(3));
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString asUtf8 = utf8(bytes);
-  if (!utf8.hasError()) return asUtf8;
+  switch (DetectFileEncoding(bytes)) {
+    case FileEncoding::Utf8Bom:
+      return QString::fromUtf8(bytes.sliced(3));
+    case FileEncoding::Utf8:
+      return QString::fromUtf8(bytes);
+    case FileEncoding::Cp932:
+      break;
+  }
   return FromCp932(bytes);
 }
 
 QByteArray EncodeFileText(QStringView text) {
   if (auto cp932 = ToCp932(text)) return *cp932;
-  return QByteArray(kUtf8Bom, 3) + text.toUtf8();
+  return Utf8Bom().toByteArray() + text.toUtf8();
 }
 
 }  // namespace qrv::text

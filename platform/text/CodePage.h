@@ -17,6 +17,18 @@ std::optional<QByteArray> ToCp932(QStringView text);
 // For fixed 8-bit fields (tags, library records) where the format allows nothing else.
 QByteArray ToCp932Lossy(QStringView text);
 
+// Converts CP932 bytes to UTF-8; bytes that are not valid CP932 are copied unchanged, so the
+// result keeps them (reading it as UTF-8 finds them invalid, as reading it as CP932 did).
+QByteArray Cp932ToUtf8(QByteArrayView bytes);
+
+// How the bytes of a text file we read are encoded.
+enum class FileEncoding {
+  Cp932,    // CP932, also every file of plain ASCII and every file that is not valid UTF-8
+  Utf8,     // valid UTF-8 with some non-ASCII character, no byte-order mark
+  Utf8Bom,  // starts with the UTF-8 byte-order mark
+};
+FileEncoding DetectFileEncoding(QByteArrayView bytes);
+
 // Decodes the bytes of a text file we read: UTF-8 with BOM, valid UTF-8, or CP932.
 QString DecodeFileText(QByteArrayView bytes);
 
@@ -26,5 +38,8 @@ QByteArray EncodeFileText(QStringView text);
 
 // True when the bytes start with the UTF-8 byte-order mark.
 bool HasUtf8Bom(QByteArrayView bytes);
+
+// The UTF-8 byte-order mark.
+QByteArrayView Utf8Bom();
 
 }  // namespace qrv::text
