@@ -1,10 +1,8 @@
-// In-memory INI document with profile lookup rules and atomic save.
+// In-memory INI document with profile lookup rules; saves change only the edited lines.
 #include "platform/profile/IniDocument.h"
 
-#include <QFile>
-#include <QSaveFile>
-
-#include "platform/text/CodePage.h"
+#include "platform/profile/SettingsNotice.h"
+#include "platform/profile/WholeFile.h"
 
 namespace qrv::profile {
 namespace {
@@ -52,26 +50,25 @@ int HexDigit(QChar c) {
 }  // namespace
 
 IniDocument IniDocument::Load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return FromText(text::DecodeFileText(file.readAll()));
+  IniDocument doc;
+  ReadOutcome read = ReadWholeFile(path);
+  if (read.state == ReadOutcome::State::Failed)
+    doc.readError_ = read.reason;
+  else
+    doc.file_ = SplitIniBytes(read.bytes);
+  return doc;
 }
 
 IniDocument IniDocument::FromText(const QString& content) {
   IniDocument doc;
-  if (content.isEmpty()) return doc;
-  QString text = content;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  doc.lines_ = text.split(u'\n');
-  if (doc.lines_.last().isEmpty()) doc.lines_.removeLast();
+  doc.file_ = SplitIniText(content);
   return doc;
 }
 
 qsizetype IniDocument::FindSection(QStringView section) const {
   const QStringView wanted = section.trimmed();
-  for (qsizetype i = 0; i < lines_.size(); ++i) {
-    const auto name = SectionName(lines_[i]);
+  for (qsizetype i = 0; i < LineCount(); ++i) {
+    const auto name = SectionName(Line(i));
     if (name && SameName(*name, wanted)) return i;
   }
   return -1;
@@ -79,9 +76,9 @@ qsizetype IniDocument::FindSection(QStringView section) const {
 
 qsizetype IniDocument::FindKey(qsizetype sectionLine, QStringView key) const {
   const QStringView wanted = key.trimmed();
-  for (qsizetype i = sectionLine + 1; i < lines_.size(); ++i) {
-    if (SectionName(lines_[i])) break;
-    const auto kv = ParseKeyLine(lines_[i]);
+  for (qsizetype i = sectionLine + 1; i < LineCount(); ++i) {
+    if (SectionName(Line(i))) break;
+    const auto kv = ParseKeyLine(Line(i));
     if (kv && SameName(kv->key, wanted)) return i;
   }
   return -1;
@@ -89,9 +86,9 @@ qsizetype IniDocument::FindKey(qsizetype sectionLine, QStringView key) const {
 
 qsizetype IniDocument::SectionEnd(qsizetype sectionLine) const {
   qsizetype end = sectionLine + 1;
-  for (qsizetype i = sectionLine + 1; i < lines_.size(); ++i) {
-    if (SectionName(lines_[i])) break;
-    if (!lines_[i].trimmed().isEmpty()) end = i + 1;
+  for (qsizetype i = sectionLine + 1; i < LineCount(); ++i) {
+    if (SectionName(Line(i))) break;
+    if (!Line(i).trimmed().isEmpty()) end = i + 1;
   }
   return end;
 }
@@ -101,48 +98,65 @@ std::optional<QString> IniDocument::Value(QStringView section, QStringView key) 
   if (s < 0) return std::nullopt;
   const qsizetype k = FindKey(s, key);
   if (k < 0) return std::nullopt;
-  return Unquote(ParseKeyLine(lines_[k])->value);
+  return Unquote(ParseKeyLine(Line(k))->value);
 }
 
 void IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
   qsizetype s = FindSection(section);
   if (s < 0) {
-    lines_.append(QLatin1Char('[') + section + QLatin1Char(']'));
-    lines_.append(key + QLatin1Char('=') + value);
+    InsertLine(LineCount(), QLatin1Char('[') + section + QLatin1Char(']'));
+    InsertLine(LineCount(), key + QLatin1Char('=') + value);
     return;
   }
   const qsizetype k = FindKey(s, key);
   if (k >= 0) {
-    // keep the key's spelling as the file has it
-    const auto kv = ParseKeyLine(lines_[k]);
-    lines_[k] = kv->key.toString() + QLatin1Char('=') + value;
+    // keep the key's spelling as the file has it, and the line's own line end
+    IniLine& line = file_.lines[static_cast<std::size_t>(k)];
+    line.text = ParseKeyLine(line.text)->key.toString() + QLatin1Char('=') + value;
+    line.edited = true;
     return;
   }
-  lines_.insert(SectionEnd(s), key + QLatin1Char('=') + value);
+  InsertLine(SectionEnd(s), key + QLatin1Char('=') + value);
 }
 
 void IniDocument::RemoveKey(QStringView section, QStringView key) {
   const qsizetype s = FindSection(section);
   if (s < 0) return;
   const qsizetype k = FindKey(s, key);
-  if (k >= 0) lines_.removeAt(k);
+  if (k >= 0) file_.lines.erase(file_.lines.begin() + k);
 }
 
 QString IniDocument::Text() const {
   QString out;
-  for (const QString& line : lines_) out += line + QStringLiteral("\r\n");
+  for (const IniLine& line : file_.lines) out += line.text + QStringLiteral("\r\n");
   return out;
 }
 
 bool IniDocument::Save(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = text::EncodeFileText(Text());
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
+  if (Unreadable()) {
+    // what could not be read would be lost by a write
+    NoticeSaveFailed(path, readError_);
     return false;
   }
-  return file.commit();
+  QString reason;
+  const std::optional<QByteArray> bytes = JoinIniLines(file_, reason);
+  if (!bytes) {
+    NoticeSaveFailed(path, reason);
+    return false;
+  }
+  const WriteOutcome written = ReplaceWholeFile(path, *bytes);
+  if (!written.ok) NoticeSaveFailed(path, written.reason);
+  return written.ok;
+}
+
+qsizetype IniDocument::LineCount() const { return static_cast<qsizetype>(file_.lines.size()); }
+
+const QString& IniDocument::Line(qsizetype index) const {
+  return file_.lines[static_cast<std::size_t>(index)].text;
+}
+
+void IniDocument::InsertLine(qsizetype index, const QString& text) {
+  file_.lines.insert(file_.lines.begin() + index, IniLine{text, {}, file_.NewLineEnd()});
 }
 
 int ProfileInt(QStringView text) {

@@ -1,0 +1,52 @@
+// Whole-file reads and replacements for files the user keeps (the settings file): a file that
+// exists but cannot be read is told apart from a missing one, and a replacement never leaves a
+// half-written file behind when it can be avoided.
+#pragma once
+
+#include <sys/types.h>
+#include <QByteArray>
+#include <QString>
+
+namespace qrv::profile {
+
+struct ReadOutcome {
+  enum class State {
+    Read,     // bytes hold the whole file
+    Missing,  // no such file (or no such folder)
+    Failed,   // the file exists but could not be read; reason says why
+  };
+  State state = State::Missing;
+  QByteArray bytes;  // the file's content when Read
+  QString reason;    // the system's reason when Failed
+};
+
+// Reads the whole file.
+ReadOutcome ReadWholeFile(const QString& path);
+
+struct WriteOutcome {
+  bool ok = false;
+  QString reason;  // the system's reason when not ok
+};
+
+// Replaces the file's content with `bytes`, creating the file when it is missing. The new
+// content goes to a temporary file beside it, which is synced and renamed over the file. When
+// the folder refuses the temporary file or the rename (a folder the user may not write to, a
+// read-only or bind-mounted place) and the file itself exists, the file is rewritten in place:
+// room for the new length is reserved first, then one write, a truncate to the new length and
+// a sync; a write that fails part way puts the old content back. A file that exists and may
+// not be written is never replaced. A symbolic link stays a link: its target is written.
+WriteOutcome ReplaceWholeFile(const QString& path, QByteArrayView bytes);
+
+// The system calls the two functions above open and read files with. Tests install their own
+// to make one of them fail as a locked folder, a locked file or a failing disk would.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual int Open(const char* path, int flags, mode_t mode);
+  virtual ssize_t Read(int fd, void* buffer, size_t size);
+};
+
+// Installs the calls (not owned) for the whole process; nullptr restores the system's.
+void SetFileCalls(FileCalls* calls);
+
+}  // namespace qrv::profile
