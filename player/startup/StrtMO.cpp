@@ -8,6 +8,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/QRVINIREJ.h"
+#include "platform/profile/SettingsNotice.h"
 #include "platform/system/CdDrive.h"
 
 namespace qrv::player {
@@ -175,6 +176,9 @@ QString BoolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral(
 }  // namespace
 
 void StrtMO::SettingsLoad() {
+  const QString path = profile::SettingsFilePath();
+  if (const auto doc = profile::IniDocument::Load(path); doc.Unreadable())
+    profile::NoticeUnreadable(path, doc.ReadError());  // every key reads its default
   for (const LoadKey& k : kLoadKeys) {
     const QString section = Str(k.section);
     const QString key = Str(k.key);
@@ -252,7 +256,7 @@ void StrtMO::SettingsSave() {
         k.field);
     doc.SetValue(Str(k.section), Str(k.key), value);
   }
-  doc.Save(path);  // a failed write leaves the old file whole; nothing reports it
+  doc.Save(path);  // a failed write leaves the old file whole and is told once per run
   kept.skinFile = record.skinFile;
   FlagsApply();
 }

@@ -33,11 +33,13 @@ class StrtMO {
 
   // Reads every key of the settings file into the flags, the record and the kept values, then
   // applies the flags. A value that does not fit its 16-bit field stops the load at that key
-  // with the message "INI:" and the error's description; the flags are then not applied.
+  // with the message "INI:" and the error's description; the flags are then not applied. A
+  // file that exists but cannot be read is told first (it keeps every setting at its default
+  // and is never written during the run).
   void SettingsLoad();
 
   // Writes the version stamp and every saved key in one replace of the file, then applies the
-  // flags. Keys it does not write keep their lines.
+  // flags. Keys it does not write keep their lines byte for byte.
   void SettingsSave();
 
   // Copies the stored flags into the record.

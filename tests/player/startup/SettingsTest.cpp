@@ -5,8 +5,10 @@
 
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/QRVINIREJ.h"
+#include "platform/profile/SettingsNotice.h"
 #include "platform/text/CodePage.h"
 #include "player/startup/StrtMO.h"
+#include "support/FailingFileCalls.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -192,4 +194,23 @@ TEST_F(SettingsTest, CdDriveEntryMustNameACdDrive) {
   }
   EXPECT_EQ(4, StrtMO::CdDriveCheck(cue));
   EXPECT_EQ(0, StrtMO::CdDriveCheck(QStringLiteral("/dev/null")));
+}
+
+TEST_F(SettingsTest, UnreadableFileIsToldOnceAtStartAndNeverWritten) {
+  const QByteArray before = "[QRVMAIN]\r\nMIDIRUP=1\r\nMP3LIMIT=0\r\n[FileList]\r\nCOUNT=1\r\n";
+  home.write(QStringLiteral("QRVPlay.ini"), before);
+  qrv::profile::NoticesReset();
+  {
+    qrv::test::FailingFileCalls locked({qrv::test::FailingFileCalls::Fail::OpenToRead}, EACCES);
+    store.SettingsLoad();
+    EXPECT_EQ(0, store.record.repeatOn);  // every setting at its default
+    EXPECT_EQ(1, store.record.highSpeedMode);
+    store.SettingsSave();
+    EXPECT_FALSE(qrv::profile::IniWrite("VGA", "Left", "10"));
+  }
+  EXPECT_EQ(QStringList{QStringLiteral("設定ファイルを読み込めません。設定は保存されません。\r\n") +
+                        qrv::profile::SettingsFilePath() + QStringLiteral("\r\n") +
+                        qt_error_string(EACCES)},
+            messages.texts);
+  EXPECT_EQ(before, home.read(QStringLiteral("QRVPlay.ini")));
 }
