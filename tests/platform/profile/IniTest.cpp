@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <thread>
 
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/QRVINIREJ.h"
@@ -206,6 +209,42 @@ TEST(Ini, UnreadableByPermissionsIsNeverReplaced) {
   ::chmod(QFile::encodeName(file).constData(), 0600);
   EXPECT_EQ(QByteArray("[QRVMAIN]\r\nMIDIRUP=1\r\n"), home.read("QRVPlay.ini"));
   EXPECT_EQ(1, messages.texts.size());
+}
+
+TEST(Ini, FileThatIsNoRegularFileIsNeitherReadNorReplaced) {
+  qrv::test::ScriptedMessages messages;
+  qrv::test::TempHome home;
+  const QString fifo = home.file("fifo.ini");
+  ASSERT_EQ(0, ::mkfifo(QFile::encodeName(fifo).constData(), 0600));
+  ASSERT_TRUE(QDir(home.path()).mkdir("folder.ini"));
+  for (const QString& file : {fifo, home.file("folder.ini")}) {
+    SCOPED_TRACE(file.toStdString());
+    NoticesReset();
+    EXPECT_TRUE(IniDocument::Load(file).Unreadable());  // and a pipe does not block the read
+    EXPECT_FALSE(IniWrite("S", "K", "v", file));
+  }
+  EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+  EXPECT_TRUE(QFileInfo(home.file("folder.ini")).isDir());
+}
+
+TEST(Ini, LinkedSettingsFileStaysALink) {
+  qrv::test::TempHome home;
+  const QString real = home.write("real.ini", "[S]\r\nK=1\r\n");
+  ASSERT_TRUE(QFile::link(real, home.file("QRVPlay.ini")));
+  ASSERT_TRUE(IniWrite("S", "K", "2"));
+  EXPECT_TRUE(QFileInfo(home.file("QRVPlay.ini")).isSymLink());
+  EXPECT_EQ(QByteArray("[S]\r\nK=2\r\n"), home.read("real.ini"));
+}
+
+TEST(Ini, NoticeFromAnotherThreadIsShownOnTheInterfaceThread) {
+  qrv::test::ScriptedMessages messages;
+  NoticesReset();
+  std::thread worker([] { NoticeSaveFailed(QStringLiteral("/x.ini"), QStringLiteral("why")); });
+  worker.join();
+  EXPECT_TRUE(messages.texts.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QStringList{QStringLiteral("設定を保存できませんでした。\r\n/x.ini\r\nwhy")},
+            messages.texts);
 }
 
 TEST(Ini, FolderThatRefusesNewFilesGetsTheFileRewrittenInPlace) {

@@ -30,6 +30,29 @@ TEST(CodePage, FileTextDecodingAcceptsEveryForm) {
   EXPECT_EQ(*ToCp932(text), EncodeFileText(text));
 }
 
+TEST(CodePage, FileEncodingIsDetectedFromTheWholeFile) {
+  const struct {
+    QByteArray bytes;
+    FileEncoding expected;
+  } cases[] = {
+      {QByteArray("plain ascii\r\n"), FileEncoding::Cp932},
+      {QByteArray("\xEF\xBB\xBF") + QStringLiteral("歌詞").toUtf8(), FileEncoding::Utf8Bom},
+      {QStringLiteral("歌詞").toUtf8(), FileEncoding::Utf8},
+      {*ToCp932(QStringLiteral("歌詞")), FileEncoding::Cp932},
+      {QStringLiteral("歌詞").toUtf8() + "\x80", FileEncoding::Cp932},  // not valid UTF-8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.toHex().toStdString());
+    EXPECT_EQ(c.expected, DetectFileEncoding(c.bytes));
+  }
+}
+
+TEST(CodePage, Cp932ToUtf8CarriesInvalidBytesOver) {
+  const QByteArray bytes = *ToCp932(QStringLiteral("歌")) + "\x80" + *ToCp932(QStringLiteral("詞"));
+  EXPECT_EQ(QStringLiteral("歌").toUtf8() + "\x80" + QStringLiteral("詞").toUtf8(),
+            Cp932ToUtf8(bytes));
+}
+
 TEST(CodePage, BrokenBytesNeverFail) {
   const QByteArray junk("\x81\xFF\x00\xA0\x82", 5);
   EXPECT_FALSE(FromCp932(junk).isEmpty());
