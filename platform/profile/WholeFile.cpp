@@ -142,7 +142,8 @@ Attempt ReplaceThroughTemp(const QString& target, QByteArrayView bytes, const st
     ::unlink(temp.constData());
     return Attempt{Step::Failed, error};
   };
-  if (old && ::fchmod(fd.get(), old->st_mode & 07777) != 0) return fail(errno);
+  // the replacement keeps the file's permissions where the file system has them
+  if (old) ::fchmod(fd.get(), old->st_mode & 07777);
   if (!WriteAllAt(fd.get(), bytes, 0) || ::fdatasync(fd.get()) != 0 || !fd.Close())
     return fail(errno);
   if (::rename(temp.constData(), Native(target).constData()) != 0) {
