@@ -80,21 +80,29 @@ TEST(StartUpPlay, WithoutTheHelperLibraryStartUpSaysSoAndAWavePlays) {
 }
 
 TEST(StartUpPlay, ANameHoldingADoubleQuotePlaysFromTheCommandLineAndFromAList) {
-  for (const bool listed : {false, true}) {
-    SCOPED_TRACE(listed ? "list file" : "command line");
+  const struct {
+    const char* name;
+    bool listed;  // named by a list file given on the command line
+  } cases[] = {{"a\"b.mp3", false}, {"a\"b.mp3", true}, {"c \"d\".wav", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << (c.listed ? " in a list" : ""));
     TempHome home;
     ScriptedMessages messages;
     for (const char* name : {"libvbmp3.so", "libqrvd.so", "qrvp152.dat"})
       Stage(home, QString::fromLatin1(name));
     home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\n");
-    const QString mp3 = home.write(QStringLiteral("a\"b.mp3"), Mp3Bytes());
-    const QString arg = listed ? home.write(QStringLiteral("q.qrv"), "a\"b.mp3\r\n") : mp3;
+    const QString name = QString::fromUtf8(c.name);
+    const QString file =
+        home.write(name, name.endsWith(u'3') ? Mp3Bytes() : mci::test::MakeWave({}));
+    const QString arg =
+        c.listed ? home.write(QStringLiteral("q.qrv"), name.toUtf8() + "\r\n") : file;
 
     player::PlayerContext context;
     ASSERT_TRUE(player::Kidou::Main(context, {arg}));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
-    EXPECT_EQ(context.fileList.FileGet(context.playback.playMode, 1), mp3);
+    EXPECT_EQ(context.fileList.FileGet(context.playback.playMode, 1), file);
     EXPECT_EQ(context.playback.playState, 1);
+    EXPECT_GT(context.playback.trackLength, 0);
     context.mainWindow->close();
   }
 }
