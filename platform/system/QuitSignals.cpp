@@ -16,6 +16,7 @@ constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
 
 // The write end for the handler; a lock-free atomic is safe to read in a signal handler.
 std::atomic<int> gWriteEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 std::array<struct sigaction, kSignals.size()> gPrevious{};
 
 // Only async-signal-safe calls: one non-blocking write, errno kept for the interrupted code.

@@ -73,19 +73,24 @@ void PlacementRestore(QWidget& window) {
               profile::IniIntRead(section, QStringLiteral("Top"), 0));
 }
 
-// Step 4: the program folder, which also becomes the current folder, so that every relative path
-// (skin button pictures, the dialogs' start) counts from it wherever the player was started.
-// A relative QRVPLAY_HOME is made absolute first, so it names the same folder afterwards.
-void ProgramFolderEnter(PlayerContext& ctx) {
+// A relative QRVPLAY_HOME counts from the start folder: made absolute, it names the same folder
+// after step 4 has changed the current folder.
+void ProgramFolderVariableFix() {
   const QString home = qEnvironmentVariable("QRVPLAY_HOME");
   if (!home.isEmpty() && QDir::isRelativePath(home))
     qputenv("QRVPLAY_HOME", QFile::encodeName(QDir(home).absolutePath()));
+}
+
+// Step 4: the program folder, which also becomes the current folder, so that every relative path
+// (skin button pictures, the dialogs' start) counts from it wherever the player was started.
+void ProgramFolderEnter(PlayerContext& ctx) {
   ctx.startup.programFolder = ctx.control.AppDirGet();
   QDir::setCurrent(ctx.startup.programFolder);
 }
 
 bool Sequence(PlayerContext& ctx, const QStringList& args) {
   const QString startFolder = QDir::currentPath();  // relative file arguments count from here
+  ProgramFolderVariableFix();
   ctx.instanceLock =
       std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::ProgramFolder());
   if (!ctx.instanceLock->TryLock()) {
