@@ -65,9 +65,9 @@ TEST(StartUpPlay, WithoutTheHelperLibraryStartUpSaysSoAndAWavePlays) {
   ScriptedMessages messages;
   for (const char* name : {"libvbmp3.so", "qrvp152.dat"}) Stage(home, QString::fromLatin1(name));
   home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\n");
-  mci::test::WaveSpec spec;
-  spec.seconds = 1.5;
-  const QString wave = home.write(QStringLiteral("chime.wav"), mci::test::MakeWave(spec));
+  mci::test::WaveSpec chime;
+  chime.seconds = 1.5;
+  const QString wave = home.write(QStringLiteral("chime.wav"), mci::test::MakeWave(chime));
 
   player::PlayerContext context;
   ASSERT_TRUE(player::Kidou::Main(context, {wave}));
