@@ -10,7 +10,7 @@ namespace qrv::player {
 
 // The play list model decides kinds by the live settings and puts the controller into play-list
 // mode when it reads a list file; start-up's library check starts the MP3 engine's library from
-// the program folder.
+// the program folder, after binding the helper library it needs.
 PlayerContext::PlayerContext()
     : fileList({profile::SettingsFilePath(),
                 [this] {
@@ -19,7 +19,10 @@ PlayerContext::PlayerContext()
                 },
                 [this](qint16 mode) { control.globals.playMode = mode; }}),
       control({settings, skin, startup, fileList, lyrics}),
-      mp3LibraryStart([this] { return MP3D2::Mp3Init(mp3Library, startup.programFolder); }) {}
+      mp3LibraryStart([this] {
+        return helperLibrary.Load(startup.programFolder) &&
+               MP3D2::Mp3Init(mp3Library, startup.programFolder);
+      }) {}
 
 // The engines go before the face they draw on.
 PlayerContext::~PlayerContext() {
@@ -30,8 +33,9 @@ PlayerContext::~PlayerContext() {
 }
 
 void PlayerContext::PlaybackConnect() {
-  engines =
-      std::make_unique<EngineSet>(mp3Library, EngineLinks{*mainWindow, playback, settings.record});
+  engines = std::make_unique<EngineSet>(
+      mp3Library,
+      EngineLinks{*mainWindow, playback, settings.record, qrvsstp::SstpSend, &helperLibrary});
   control.Connect(*mainWindow, *engines, fileDialogs);
   mainWindow->TransportSet(&control);
 }

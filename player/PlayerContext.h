@@ -9,6 +9,7 @@
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
+#include "player/engines/QrvdLibrary.h"
 #include "player/engines/Vbmp3Library.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/skin/SkinLayout.h"
@@ -37,6 +38,7 @@ class PlayerContext {
   mediakm::LyricsText lyrics;                       // timed lyrics of non-MP3 tracks
   botan control;                                    // the playback controller
   PlaybackGlobals& playback = control.globals;      // playback globals, owned by the controller
+  QrvdLibrary helperLibrary;                        // the helper library, bound by start-up
   Vbmp3Library mp3Library;                          // the MP3 decoder library, loaded by start-up
   Mp3LibraryStart mp3LibraryStart;  // starts the MP3 decoder library; empty: MP3 unavailable
   std::unique_ptr<sys::InstanceLock> instanceLock;  // held while the player runs

@@ -6,7 +6,9 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/mediaplayer/PlayerVersion.h"
+#include "platform/system/QuitSignals.h"
 #include "player/PlayerContext.h"
+#include "player/skin/QRVMain.h"
 #include "player/startup/Kidou.h"
 
 namespace {
@@ -26,6 +28,15 @@ bool DisplayAvailable() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The main window closes through its unload, as its close button does. A request during
+// start-up closes an open message box and waits until start-up is complete.
+void QuitRequest(qrv::player::PlayerContext& context, bool& pending) {
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  pending = true;
+  if (!context.startup.startupComplete || !context.mainWindow) return;
+  if (context.mainWindow->isVisible()) context.mainWindow->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,8 +53,15 @@ int main(int argc, char** argv) {
   // The media player control answers its registry version before start-up reads it.
   qrv::mediaplayer::PlayerVersionRegister();
   qrv::player::PlayerContext context;
+  // a log-out, `kill` or Ctrl+C ends the player through its unload, so nothing is lost
+  bool quitPending = false;
+  const qrv::sys::QuitSignals quitSignals([&] { QuitRequest(context, quitPending); });
   QStringList args = QApplication::arguments();
   args.removeFirst();
   if (!qrv::player::Kidou::Main(context, args)) return 0;
+  if (quitPending) {
+    QMetaObject::invokeMethod(
+        &app, [&] { QuitRequest(context, quitPending); }, Qt::QueuedConnection);
+  }
   return QApplication::exec();
 }

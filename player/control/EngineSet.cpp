@@ -24,7 +24,7 @@ EngineSet::EngineSet(Vbmp3Routines& library, EngineLinks links, MciTransport* mc
       mp3_(std::make_unique<MP3D2>(library, links)),
       mci_(std::make_unique<QRVContorl128b>(links.face, mci)),
       mciKinds_(std::make_unique<QRVCL128>(*mci_, links)),
-      wmp_(std::make_unique<MediaClt>(links.face, links.playback)) {}
+      wmp_(std::make_unique<MediaClt>(links.face, links.playback, links.helper)) {}
 
 EngineSet::~EngineSet() = default;
 

@@ -1,6 +1,7 @@
 // `botan`: opening from the command line and from drops (names handed to the play list model one
 // by one), the dropped skin file, and the file dialogs with their filter sets.
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
 #include "platform/profile/QRVINIREJ.h"
@@ -37,16 +38,24 @@ DropBadge DropBadgeOf(const QString& file) {
   return {};
 }
 
-// Command-line names without double quotes and surrounding blanks, empty names dropped; a
-// relative name is taken from the folder the player was started in, so it still names the same
-// file after a dialog has changed the current folder.
-QStringList NamesUnquoted(const QStringList& given) {
+// A double quote is a legal character of a name: quotes come off only where they wrap a whole
+// argument that names nothing as given (a quoted name from a line nobody unwrapped).
+QString Unwrapped(const QString& arg, const QDir& from) {
+  const bool wrapped = arg.size() >= 2 && arg.startsWith(u'"') && arg.endsWith(u'"');
+  if (!wrapped || QFileInfo::exists(from.absoluteFilePath(arg))) return arg;
+  return arg.mid(1, arg.size() - 2);
+}
+
+// Command-line names unwrapped and without surrounding blanks, empty names dropped; a relative
+// name is taken from the folder the player was started in, so it still names the same file
+// after start-up has made the program folder the current folder.
+QStringList NamesUnquoted(const OpenTarget& target) {
+  const QDir from = target.startFolder.isEmpty() ? QDir::current() : QDir(target.startFolder);
   QStringList names;
-  for (QString name : given) {
-    name.remove(QLatin1Char('"'));
-    name = name.trimmed();
+  for (const QString& arg : target.files) {
+    const QString name = Unwrapped(arg.trimmed(), from).trimmed();
     if (name.isEmpty()) continue;
-    names << (QDir::isRelativePath(name) ? QDir::current().absoluteFilePath(name) : name);
+    names << (QDir::isRelativePath(name) ? from.absoluteFilePath(name) : name);
   }
   return names;
 }
@@ -69,7 +78,7 @@ void botan::CommandLineOpen(const OpenTarget& target) {
     if (settings.autoPlay == 1) PlayStart();
     return;
   }
-  const QStringList names = NamesUnquoted(target.files);
+  const QStringList names = NamesUnquoted(target);
   if (names.isEmpty()) return;
   globals.playMode = names.size() == 1 ? 0 : 1;
   NamesSet(names, names.size() == 1);  // a list file switches the play mode to 1 itself

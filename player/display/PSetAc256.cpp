@@ -87,11 +87,11 @@ std::optional<QString> BadgeDraw(const QString& path, const QString& name, forms
   QFile file(path);
   if (!file.exists()) {
     PM.Refresh();
-    return QStringLiteral("ファイルが見つかりません。");
+    return QStringLiteral("ファイルが見つかりません。\r\n") + path;
   }
   if (!file.open(QIODevice::ReadOnly)) {
     PM.Refresh();
-    return QStringLiteral("ファイルにアクセスできません。");
+    return QStringLiteral("ファイルにアクセスできません。\r\n") + path;
   }
   const QByteArray data = file.readAll();
   file.close();

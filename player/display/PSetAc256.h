@@ -22,7 +22,8 @@ inline constexpr const char* kBadgeFile = "qrvp152.dat";
 // Repaints `PM` from the clean face image (at PM's own position) and, when `analyzerKind` is
 // above 27, draws the badge `name` ("LOD", "MP3", "MID", "WAV", "AVI", "WMA", "CDA") from the
 // file at `path`, row y in entry 6 × y of `analyzerTable`, rows 0 to 40. A name not in the
-// file draws nothing. Returns the error's description when the file cannot be read.
+// file draws nothing. Returns the error's description when the file cannot be read: the
+// reason, then the file's path on the next line.
 std::optional<QString> BadgeDraw(const QString& path, const QString& name, forms::PictureBox& PM,
                                  const QImage& cleanFace, std::int32_t analyzerKind,
                                  const ColorTable& analyzerTable);

@@ -10,6 +10,7 @@
 namespace qrv::player {
 
 class Face;
+class QrvdLibrary;
 struct PlaybackGlobals;
 struct SettingsRecord;
 
@@ -22,6 +23,7 @@ struct EngineLinks {
   PlaybackGlobals& playback;              // written where the engines' operations say so
   const SettingsRecord& settings;         // the live settings record
   SstpNotify notify = qrvsstp::SstpSend;  // the SSTP notifier (tests record instead)
+  const QrvdLibrary* helper = nullptr;    // the helper library; null or unbound: no time texts
 
   // The pause toggle every engine shares: `pause` what plays (play state 3), `resume` what is
   // paused (play state 1, or 4 with repeat), nothing otherwise.

@@ -9,9 +9,9 @@
 
 #include "player/PlaybackGlobals.h"
 #include "player/engines/EngineLinks.h"
+#include "player/engines/QrvdLibrary.h"
 #include "player/skin/Face.h"
 #include "player/startup/SettingsRecord.h"
-#include "qrvd/QRVD.h"
 
 namespace qrv::player {
 
@@ -39,9 +39,10 @@ TrackTime SecondsFromMsReply(const QString& reply) {
           QString::number(static_cast<qint64>(std::floor(x - minutes * 60.0)))};
 }
 
-TrackTime TimeSplit(std::int32_t seconds) {
-  const std::int32_t minutes = TIMEMIN(seconds);
-  return {seconds, QString::number(minutes), QString::number(TIMESEC(seconds, minutes))};
+TrackTime TimeSplit(const QrvdLibrary* helper, std::int32_t seconds) {
+  const auto split = helper ? helper->TimeSplit(seconds) : std::nullopt;
+  if (!split) return {seconds, {}, {}};
+  return {seconds, QString::number(split->minutes), QString::number(split->seconds)};
 }
 
 double SeekBarScaleOf(const Face& face, std::int32_t length) {

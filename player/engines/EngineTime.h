@@ -10,6 +10,7 @@ namespace qrv::player {
 struct PlaybackGlobals;
 struct SettingsRecord;
 class Face;
+class QrvdLibrary;
 
 // A length or position in whole seconds with its minutes and seconds as decimal texts.
 struct TrackTime {
@@ -30,8 +31,9 @@ std::int32_t RoundHalfEven(double value);
 // texts are cut down (125700 ms gives 126, "2" and "5").
 TrackTime SecondsFromMsReply(const QString& reply);
 
-// `seconds` split by the helper library into minutes and the seconds left.
-TrackTime TimeSplit(std::int32_t seconds);
+// `seconds` split by the helper library into minutes and the seconds left. Without a bound
+// helper library (null or not loaded) the two texts stay empty: the times are not shown.
+TrackTime TimeSplit(const QrvdLibrary* helper, std::int32_t seconds);
 
 // Pixels of the seek bar per second of a track of `length` seconds; 0 for a length of 0 (the
 // seek bar then stays empty).

@@ -9,11 +9,11 @@
 #include "platform/text/NulTrim.h"
 #include "player/PlaybackGlobals.h"
 #include "player/display/STRVIEW.h"
+#include "player/engines/QrvdLibrary.h"
 #include "player/mediainfo/MP3ID.h"
 #include "player/skin/Face.h"
 #include "player/startup/Mp3EngineInit.h"
 #include "player/startup/SettingsRecord.h"
-#include "qrvd/QRVD.h"
 
 namespace qrv::player {
 namespace {
@@ -54,7 +54,7 @@ std::int32_t MP3D2::Mp3Open(const QString& file, QString& minutes, QString& seco
   Mp3DecodeOptionSet();
   Vbmp3InfoRecord info{};
   library_.vbmp3_open(QFile::encodeName(file).constData(), info);
-  const TrackTime length = TimeSplit(std::max(info.totalSeconds, 0));
+  const TrackTime length = TimeSplit(links_.helper, std::max(info.totalSeconds, 0));
   minutes = length.minutes;
   seconds = length.secondsInMinute;
   if (length.seconds == 0) {
@@ -107,7 +107,7 @@ void MP3D2::Mp3Step(std::int16_t how, std::int32_t seconds) {
 std::int32_t MP3D2::Mp3PosGet(QString& minutes, QString& seconds) {
   std::int32_t position = 0;
   library_.vbmp3_getState(position);
-  const TrackTime at = TimeSplit(position);
+  const TrackTime at = TimeSplit(links_.helper, position);
   minutes = at.minutes;
   seconds = at.secondsInMinute;
   links_.playback.trackPosition = at.seconds;
@@ -133,7 +133,10 @@ QString MP3D2::Mp3VersionText(Vbmp3Routines& library) {
   return QString::number(library.vbmp3_getVersion() / 100.0);
 }
 
-QString MP3D2::HelperVersionText() { return QString::number(DLLVER() / 100.0); }
+QString MP3D2::HelperVersionText() const {
+  const auto version = links_.helper ? links_.helper->Version() : std::nullopt;
+  return version ? QString::number(*version / 100.0) : QString();
+}
 
 QString MP3D2::NulCut(const QString& text) { return text::NulTrim(text); }
 

@@ -50,8 +50,8 @@ class MP3D2 {
 
   // The library's version ("1.64") when its file is in the current directory, else empty.
   static QString Mp3VersionText(Vbmp3Routines& library);
-  // The helper library's version ("1.2").
-  static QString HelperVersionText();
+  // The helper library's version ("1.2"); empty while it is not bound.
+  QString HelperVersionText() const;
   // `text` up to its first NUL.
   static QString NulCut(const QString& text);
 

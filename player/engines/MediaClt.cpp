@@ -14,8 +14,8 @@ namespace {
 using mediaplayer::MediaPlayer;
 
 // Minutes and seconds of `s` as unpadded decimal texts.
-void TimeTextsSet(std::int32_t s, QString& minutes, QString& seconds) {
-  const TrackTime time = TimeSplit(s);
+void TimeTextsSet(const QrvdLibrary* helper, std::int32_t s, QString& minutes, QString& seconds) {
+  const TrackTime time = TimeSplit(helper, s);
   minutes = time.minutes;
   seconds = time.secondsInMinute;
 }
@@ -30,7 +30,8 @@ bool IsVideoName(const QString& file) {
 
 }  // namespace
 
-MediaClt::MediaClt(Face& face, PlaybackGlobals& playback) : face_(face), playback_(playback) {}
+MediaClt::MediaClt(Face& face, PlaybackGlobals& playback, const QrvdLibrary* helper)
+    : face_(face), playback_(playback), helper_(helper) {}
 
 MediaClt::~MediaClt() {
   // Without an application object widgets can no longer be destroyed: the process is ending.
@@ -49,7 +50,7 @@ std::int32_t MediaClt::WmpOpen(const QString& file, QString& minutes, QString& s
   control.SetFileName(file);
   const bool opened = control.PlayState() != mediaplayer::kClosed;
   const std::int32_t length = opened ? RoundHalfEven(control.Duration()) : 0;
-  TimeTextsSet(length, minutes, seconds);
+  TimeTextsSet(helper_, length, minutes, seconds);
   playback_.seekBarScale = SeekBarScaleOf(face_, length);
   InfoLinesShow(file, control);
   if (opened && IsVideoName(file)) VideoFormShow(control);
@@ -136,7 +137,7 @@ void MediaClt::WmpStep(std::int16_t how, double s) {
 std::int32_t MediaClt::WmpPosGet(QString& minutes, QString& seconds) {
   const MediaPlayer* control = Control();
   const std::int32_t position = control ? RoundHalfEven(control->CurrentPosition()) : 0;
-  TimeTextsSet(position, minutes, seconds);
+  TimeTextsSet(helper_, position, minutes, seconds);
   return position;
 }
 

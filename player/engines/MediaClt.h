@@ -11,12 +11,14 @@
 namespace qrv::player {
 
 class Face;
+class QrvdLibrary;
 struct PlaybackGlobals;
 
 class MediaClt {
  public:
-  // `face` and `playback` outlive the engine. All calls run on the user-interface thread.
-  MediaClt(Face& face, PlaybackGlobals& playback);
+  // `face`, `playback` and `helper` outlive the engine. All calls run on the user-interface
+  // thread. Without a bound helper library the minutes and seconds texts stay empty.
+  MediaClt(Face& face, PlaybackGlobals& playback, const QrvdLibrary* helper = nullptr);
   ~MediaClt();
   MediaClt(const MediaClt&) = delete;
   MediaClt& operator=(const MediaClt&) = delete;
@@ -52,6 +54,7 @@ class MediaClt {
 
   Face& face_;
   PlaybackGlobals& playback_;
+  const QrvdLibrary* helper_;    // splits times into minutes and seconds
   std::unique_ptr<MTEST> form_;  // `MTEST`, loaded on first use, unloaded by WmpStop(0)
 };
 

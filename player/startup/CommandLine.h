@@ -7,8 +7,9 @@ namespace qrv::player {
 
 // What the command line asks to open after the main window is built.
 struct OpenTarget {
-  bool cdDa = false;  // "/cd": the audio CD
-  QStringList files;  // file arguments in the order given, unchanged
+  bool cdDa = false;    // "/cd": the audio CD
+  QStringList files;    // file arguments in the order given, unchanged
+  QString startFolder;  // where relative names count from; empty: the current folder
   bool IsEmpty() const { return !cdDa && files.isEmpty(); }
 };
 

@@ -1,6 +1,8 @@
 // Start-up sequence of the player, step by step in its fixed order.
 #include "player/startup/Kidou.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <exception>
@@ -71,7 +73,24 @@ void PlacementRestore(QWidget& window) {
               profile::IniIntRead(section, QStringLiteral("Top"), 0));
 }
 
+// A relative QRVPLAY_HOME counts from the start folder: made absolute, it names the same folder
+// after step 4 has changed the current folder.
+void ProgramFolderVariableFix() {
+  const QString home = qEnvironmentVariable("QRVPLAY_HOME");
+  if (!home.isEmpty() && QDir::isRelativePath(home))
+    qputenv("QRVPLAY_HOME", QFile::encodeName(QDir(home).absolutePath()));
+}
+
+// Step 4: the program folder, which also becomes the current folder, so that every relative path
+// (skin button pictures, the dialogs' start) counts from it wherever the player was started.
+void ProgramFolderEnter(PlayerContext& ctx) {
+  ctx.startup.programFolder = ctx.control.AppDirGet();
+  QDir::setCurrent(ctx.startup.programFolder);
+}
+
 bool Sequence(PlayerContext& ctx, const QStringList& args) {
+  const QString startFolder = QDir::currentPath();  // relative file arguments count from here
+  ProgramFolderVariableFix();
   ctx.instanceLock =
       std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::ProgramFolder());
   if (!ctx.instanceLock->TryLock()) {
@@ -83,7 +102,8 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
       profile::RegTextRead(profile::RegRoot::LocalMachine,
                            QStringLiteral("Software\\Microsoft\\MediaPlayer\\PlayerUpgrade"),
                            QStringLiteral("PlayerVersion"));
-  ctx.startup.programFolder = ctx.control.AppDirGet();
+  ProgramFolderEnter(ctx);
+  ctx.helperLibrary.Load(ctx.startup.programFolder);  // its absence is told with the MP3 library's
   Mp3EngineInit(ctx.startup, ctx.mp3LibraryStart);
   MediaPlayerProbe(ctx);
   ctx.settings.SettingsLoad();
@@ -92,6 +112,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
   FixedDefaultsSet(ctx);
   const int skinMode = SkinCheck(ctx);
   ctx.startup.openTarget = line.target;
+  ctx.startup.openTarget.startFolder = startFolder;
   ctx.skin.skinMode = skinMode;
 
   ctx.startup.buildPermitted = true;

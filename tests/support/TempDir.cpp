@@ -8,11 +8,14 @@
 namespace qrv::test {
 
 TempHome::TempHome()
-    : previous_(qgetenv("QRVPLAY_HOME")), hadPrevious_(qEnvironmentVariableIsSet("QRVPLAY_HOME")) {
+    : previous_(qgetenv("QRVPLAY_HOME")),
+      hadPrevious_(qEnvironmentVariableIsSet("QRVPLAY_HOME")),
+      previousFolder_(QDir::currentPath()) {
   qputenv("QRVPLAY_HOME", dir_.path().toLocal8Bit());
 }
 
 TempHome::~TempHome() {
+  QDir::setCurrent(previousFolder_);
   if (hadPrevious_)
     qputenv("QRVPLAY_HOME", previous_);
   else

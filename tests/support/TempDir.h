@@ -1,4 +1,5 @@
-// A temporary program folder for a test: sets QRVPLAY_HOME for its lifetime.
+// A temporary program folder for a test: sets QRVPLAY_HOME for its lifetime and gives back the
+// current folder it found (start-up makes the program folder the current folder).
 #pragma once
 
 #include <QByteArray>
@@ -24,6 +25,7 @@ class TempHome {
   QTemporaryDir dir_;
   QByteArray previous_;
   bool hadPrevious_;
+  QString previousFolder_;
 };
 
 }  // namespace qrv::test

@@ -7,7 +7,7 @@
 namespace qrv::test {
 namespace {
 
-player::OpenTarget Files(const QStringList& files) { return {false, files}; }
+player::OpenTarget Files(const QStringList& files) { return {false, files, {}}; }
 
 TEST_F(ControlTest, CommandLineOfTwoPathsMakesAListWithOrWithoutQuotes) {
   for (const QStringList& args :
@@ -40,6 +40,28 @@ TEST_F(ControlTest, CommandLineRelativeNameIsTakenFromTheStartFolder) {
   EXPECT_EQ(fileList.FileGet(0, 0), QDir::current().absoluteFilePath("music/x.mp3"));
 }
 
+TEST_F(ControlTest, CommandLineQuotesComeOffOnlyWhereTheyWrapANameThatIsNotThere) {
+  home.write("a.mp3", "x");
+  home.write("a\"b.mp3", "x");
+  home.write("\"c.mp3\"", "x");
+  const struct {
+    const char* arg;
+    const char* name;  // in the program folder
+  } cases[] = {
+      {"a\"b.mp3", "a\"b.mp3"},      // a quote inside a name is part of it
+      {"\"a.mp3\"", "a.mp3"},        // a wrapped name that is not there as given
+      {"\"c.mp3\"", "\"c.mp3\""},    // a name that really begins and ends with quotes
+      {" \"a.mp3\" ", "a.mp3"},      // blanks around a wrapped name
+      {"\"a\"b.mp3\"", "a\"b.mp3"},  // only the wrapping pair comes off
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arg);
+    fileList.FileDel(99, 0);
+    control.CommandLineOpen({false, {QString::fromUtf8(c.arg)}, home.path()});
+    EXPECT_EQ(fileList.FileGet(0, 0), home.file(QString::fromUtf8(c.name)));
+  }
+}
+
 TEST_F(ControlTest, CommandLineWithAutoPlayStopsThenStarts) {
   settings.record.autoPlay = 1;
   control.CommandLineOpen(Files({"/a/x.mp3"}));
@@ -49,13 +71,13 @@ TEST_F(ControlTest, CommandLineWithAutoPlayStopsThenStarts) {
 }
 
 TEST_F(ControlTest, CommandLineCdSelectsTrackOneWithoutOpeningTheDrive) {
-  control.CommandLineOpen({true, {}});
+  control.CommandLineOpen({true, {}, {}});
   EXPECT_EQ(g.playMode, 2);
   EXPECT_EQ(g.currentCdTrack, 1);
   EXPECT_EQ(face.calls, QStringList{"MenuItemEnable(CdControl,on)"});
   EXPECT_TRUE(engines.calls.isEmpty());
   settings.record.autoPlay = 1;
-  control.CommandLineOpen({true, {}});
+  control.CommandLineOpen({true, {}, {}});
   EXPECT_EQ(engines.Calls("CdStart"), QStringList{"CdStart(1)"});
 }
 

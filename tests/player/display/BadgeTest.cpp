@@ -95,7 +95,7 @@ TEST_F(Badge, MissingNameOrSmallStyleLeavesTheFace) {
 TEST_F(Badge, MissingFileIsReported) {
   EXPECT_EQ(PSetAc256::BadgeDraw(home.file("none.dat"), "MP3", *boxes.PM, panel.Tensou().p2.Image(),
                                  30, panel.analyzerTable),
-            QStringLiteral("ファイルが見つかりません。"));
+            QStringLiteral("ファイルが見つかりません。\r\n") + home.file("none.dat"));
   EXPECT_EQ(Painted(), Rows());
 }
 

@@ -28,7 +28,10 @@ QString Fixture(const char* name) { return QStringLiteral(QRV_TEST_DATA "/mp3/")
 
 class Mp3Engine : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(MP3D2::Mp3Init(library, kStage)); }
+  void SetUp() override {
+    ASSERT_TRUE(helper.Load(kStage));
+    ASSERT_TRUE(MP3D2::Mp3Init(library, kStage));
+  }
   void TearDown() override {
     engine.Mp3Stop();
     engine.Mp3Close();
@@ -47,7 +50,8 @@ class Mp3Engine : public ::testing::Test {
   SettingsRecord settings;
   test::RecordingSstp sstp;
   Vbmp3Library library;
-  MP3D2 engine{library, EngineLinks{face, playback, settings, sstp.Notify()}};
+  QrvdLibrary helper;
+  MP3D2 engine{library, EngineLinks{face, playback, settings, sstp.Notify(), &helper}};
   QString minutes, seconds;
 };
 
@@ -123,7 +127,7 @@ TEST_F(Mp3Engine, AnnouncesOverSstp) {
   profile::IniWrite("QRVMAIN", "SSTP_SET", "1");
   profile::IniWrite("QRVMAIN", "SSTP_PORT", QString::number(server.port()));
   home.write("qrvmsg.ini", *text::ToCp932(QStringLiteral("[QRVMSG]\r\nID_MP_1=%MT (%MF)\r\n")));
-  MP3D2 announcing(library, EngineLinks{face, playback, settings});
+  MP3D2 announcing(library, EngineLinks{face, playback, settings, qrvsstp::SstpSend, &helper});
   const QString file = Copy("tone_tags.mp3", "tone.mp3");
   announcing.Mp3Open(file, minutes, seconds);
   announcing.Mp3Play(file);
@@ -140,7 +144,7 @@ TEST_F(Mp3Engine, VersionTexts) {
   QDir::setCurrent(home.path());  // the library is loaded, but its file is not here
   EXPECT_EQ(MP3D2::Mp3VersionText(library), "");
   QDir::setCurrent(previous);
-  EXPECT_EQ(MP3D2::HelperVersionText(), "1.2");
+  EXPECT_EQ(engine.HelperVersionText(), "1.2");
   EXPECT_EQ(MP3D2::NulCut(QString::fromLatin1("ab\0cd", 5)), "ab");
 }
 

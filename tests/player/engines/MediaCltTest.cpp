@@ -7,6 +7,7 @@
 #include "MediaFixtures.h"
 #include "player/PlaybackGlobals.h"
 #include "player/engines/MediaClt.h"
+#include "player/engines/QrvdLibrary.h"
 #include "player/support/RecordingFace.h"
 #include "support/ScriptedMessages.h"
 
@@ -23,6 +24,7 @@ class MediaCltTest : public mci::test::DeviceTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
+    ASSERT_TRUE(helper_.Load(QStringLiteral(QRV_STAGE_DIR "/")));
     face_.lines = {"[file]", "kept", "three", "four"};
   }
   std::int32_t Open(const QString& file) { return wmp_.WmpOpen(file, minutes_, seconds_); }
@@ -33,7 +35,8 @@ class MediaCltTest : public mci::test::DeviceTest {
   test::ScriptedMessages messages_;
   test::RecordingFace face_;
   PlaybackGlobals playback_;
-  MediaClt wmp_{face_, playback_};
+  QrvdLibrary helper_;
+  MediaClt wmp_{face_, playback_, &helper_};
   QString minutes_;
   QString seconds_;
 };
@@ -51,6 +54,14 @@ TEST_F(MediaCltTest, OpensSoundWithoutAWindow) {
   EXPECT_EQ(ControlState(), kStopped);
   wmp_.WmpPlay();
   EXPECT_EQ(ControlState(), kPlaying);
+}
+
+TEST_F(MediaCltTest, WithoutTheHelperLibraryTheLengthComesWithoutTexts) {
+  MediaClt bare{face_, playback_};
+  QString minutes = "x", seconds = "x";
+  EXPECT_EQ(bare.WmpOpen(Fixture("tone.wma"), minutes, seconds), 3);
+  EXPECT_EQ(minutes + seconds, "");
+  EXPECT_DOUBLE_EQ(playback_.seekBarScale, 253.0 / 3);
 }
 
 TEST_F(MediaCltTest, AsfTitleGoesToLineTwo) {

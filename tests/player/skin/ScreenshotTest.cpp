@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QTimer>
@@ -158,13 +159,17 @@ TEST_F(ScreenshotTest, SampleSkinWithGradientText) {
 }
 
 TEST_F(ScreenshotTest, SampleSkinWithPictureButtons) {
-  // the skin names its button pictures from the program folder, the current folder here
-  const QString previous = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(kStage));
+  // the skin names its button pictures from the program folder, which start-up makes the
+  // current folder
+  const QString buttons = QStringLiteral("skins/yuuyake/buttons/");
+  for (const QString& name : QDir(kStage + buttons).entryList(QDir::Files)) {
+    QFile picture(kStage + buttons + name);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    home.write(buttons + name, picture.readAll());
+  }
   const QString skin = kStage + QStringLiteral("skins/yuuyake/yuuyake-images.qrk");
   QRVMain& window =
       Start(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\nMOJIGR=0\r\n[Skin]\r\nFile=%1\r\n").arg(skin));
-  QDir::setCurrent(previous);
   EXPECT_EQ(50, context.skin.buttonEffect);
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
   HoverOver(window.Controls().playb);

@@ -118,6 +118,14 @@ TEST_F(StartupTest, LibraryFilesWithoutAWorkingEngineAreAFailureToo) {
   EXPECT_FALSE(context.startup.engineInitialised);
 }
 
+TEST_F(StartupTest, MissingBadgeFileEndsStartUpNamingTheFile) {
+  LibrariesProvide();
+  ASSERT_TRUE(QFile::remove(home.file(QStringLiteral("qrvp152.dat"))));
+  EXPECT_FALSE(Kidou::Main(context, {}));
+  EXPECT_EQ(messages.texts, QStringList{QStringLiteral("ファイルが見つかりません。\r\n") +
+                                        home.file(QStringLiteral("qrvp152.dat"))});
+}
+
 TEST_F(StartupTest, SecondInstanceIsRefusedWithoutTouchingAnyFile) {
   qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::ProgramFolder());
   ASSERT_TRUE(first.TryLock());

@@ -1,0 +1,42 @@
+// libqrvd.so bound by name from the program folder; no routine runs until it is bound.
+#include "player/engines/QrvdLibrary.h"
+
+#include "player/startup/Mp3EngineInit.h"
+
+namespace qrv::player {
+namespace {
+
+template <typename Fn>
+bool ResolveOne(QLibrary& library, const char* name, Fn& target) {
+  target = reinterpret_cast<Fn>(library.resolve(name));
+  return target != nullptr;
+}
+
+}  // namespace
+
+bool QrvdLibrary::Load(const QString& folder) {
+  if (Loaded()) return true;
+  library_.setFileName(folder + QString::fromLatin1(kHelperLibraryFile));
+  Routines routines;
+  if (!library_.load() || !ResolveOne(library_, "TIMEMIN", routines.timeMin) ||
+      !ResolveOne(library_, "TIMESEC", routines.timeSec) ||
+      !ResolveOne(library_, "DLLVER", routines.version)) {
+    library_.unload();
+    return false;
+  }
+  routines_ = routines;
+  return true;
+}
+
+std::optional<MinutesSeconds> QrvdLibrary::TimeSplit(std::int32_t s) const {
+  if (!Loaded()) return std::nullopt;
+  const std::int32_t minutes = routines_.timeMin(s);
+  return MinutesSeconds{minutes, routines_.timeSec(s, minutes)};
+}
+
+std::optional<std::int32_t> QrvdLibrary::Version() const {
+  if (!Loaded()) return std::nullopt;
+  return routines_.version();
+}
+
+}  // namespace qrv::player
