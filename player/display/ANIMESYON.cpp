@@ -20,6 +20,13 @@ void ANIMESYON::InfoLineSet(int line, const QString& text) {
   if (line >= 1 && line <= 4) infoLines_[static_cast<std::size_t>(line - 1)] = text;
 }
 
+void ANIMESYON::LinesFollow(const TitleTrack& track) {
+  if (linesFile_.isEmpty() || track.fileName == linesFile_) return;
+  InfoLineSet(1, QStringLiteral("[") + track.fileName + QStringLiteral("]"));
+  for (int line = 2; line <= 4; ++line) InfoLineSet(line, QString());
+  linesFile_ = track.fileName;
+}
+
 QString ANIMESYON::InfoLine(int line) const {
   if (line < 1 || line > 4) return {};
   return infoLines_[static_cast<std::size_t>(line - 1)];

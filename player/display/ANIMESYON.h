@@ -82,6 +82,11 @@ class ANIMESYON {
 
   // Information lines 1 to 4; other line numbers are ignored (read as empty).
   void InfoLineSet(int line, const QString& text);
+  // The file the lines describe: the current file when a setter last wrote them (empty for
+  // none). When the title line finds another file current (a second stop rewinds a list, a
+  // skip while stopped, the end of a list), it gives the lines the play command's texts for
+  // the file that is current now, so the title never mixes two tracks.
+  void InfoLinesFileSet(const QString& file) { linesFile_ = file; }
   QString InfoLine(int line) const;
 
   ColorTable infoTable{};      // gradient text of the panel ("LCOLOR" to "RCOLOR" or rainbow)
@@ -136,6 +141,7 @@ class ANIMESYON {
   static QString CounterText(std::int32_t n);
 
  private:
+  void LinesFollow(const TitleTrack& track);
   int ScrollTick(const TitleTrack& track);
   int StandardTick();
   void TitleLineSubstitute(const TitleTrack& track);
@@ -171,6 +177,7 @@ class ANIMESYON {
   FaceBoxes boxes_;
   TENSOU tensou_;
   std::array<QString, 4> infoLines_;          // information lines 1 to 4
+  QString linesFile_;                         // the file the lines describe, or empty
   bool glyphOn_ = false;                      // the blink shows the glyph at the next tick
   std::optional<SpriteSource> spriteBuilt_;   // what the sprite buffers hold
   std::optional<TitleMeasure> titleMeasure_;  // the last title width measured

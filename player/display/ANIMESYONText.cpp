@@ -132,6 +132,7 @@ ANIMESYON::SpriteSource ANIMESYON::SpriteSourceNow(const QString& text) const {
 }
 
 void ANIMESYON::SpriteBuild(const QString& text) {
+  tensou_.sMOJI.caption = text;
   if (spriteBuilt_ == SpriteSourceNow(text)) return;  // the buffers hold this sprite already
   const QSize extent = tensou_.sMOJI.Extent(text);
   PictureBox& source = tensou_.P5;

@@ -287,7 +287,10 @@ void QRVMain::PositionWrite() {
 
 // ---- Face ------------------------------------------------------------------------------
 
-void QRVMain::InfoLineSet(int line, const QString& text) { context_.panel.InfoLineSet(line, text); }
+void QRVMain::InfoLineSet(int line, const QString& text) {
+  context_.panel.InfoLineSet(line, text);
+  context_.panel.InfoLinesFileSet(transport_ ? transport_->CurrentFile() : QString());
+}
 
 QString QRVMain::InfoLine(int line) const { return context_.panel.InfoLine(line); }
 
