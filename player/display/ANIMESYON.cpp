@@ -32,9 +32,13 @@ QString ANIMESYON::InfoLine(int line) const {
   return infoLines_[static_cast<std::size_t>(line - 1)];
 }
 
-void ANIMESYON::FaceCopy(PictureBox& box) { detail::FaceBehind(box, tensou_.p2); }
+void ANIMESYON::FaceCopy(PictureBox& box) {
+  reveal_.Finish(box);
+  detail::FaceBehind(box, tensou_.p2);
+}
 
 void ANIMESYON::PictureCopy(PictureBox& box) {
+  reveal_.Finish(box);
   if (boxes_.Picture1) detail::FaceBehind(box, *boxes_.Picture1);
 }
 

@@ -123,7 +123,17 @@ class ScreenshotTest : public ::testing::Test {
     TimerFire(window, "MOJI2");
     TimerFire(window, "JYOUT");  // off
     TimerFire(window, "JYOUT");  // on: the stop glyph
+    RevealsEnd();
     return window;
+  }
+
+  // Lets the counters' column reveals run to their end.
+  void RevealsEnd() {
+    QElapsedTimer clock;
+    clock.start();
+    while (context.panel.Reveals().Running() && clock.elapsed() < 2000)
+      QCoreApplication::processEvents();
+    EXPECT_FALSE(context.panel.Reveals().Running());
   }
 
   qrv::test::TempHome home;
