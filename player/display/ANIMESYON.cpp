@@ -20,14 +20,25 @@ void ANIMESYON::InfoLineSet(int line, const QString& text) {
   if (line >= 1 && line <= 4) infoLines_[static_cast<std::size_t>(line - 1)] = text;
 }
 
+void ANIMESYON::LinesFollow(const TitleTrack& track) {
+  if (linesFile_.isEmpty() || track.fileName == linesFile_) return;
+  InfoLineSet(1, QStringLiteral("[") + track.fileName + QStringLiteral("]"));
+  for (int line = 2; line <= 4; ++line) InfoLineSet(line, QString());
+  linesFile_ = track.fileName;
+}
+
 QString ANIMESYON::InfoLine(int line) const {
   if (line < 1 || line > 4) return {};
   return infoLines_[static_cast<std::size_t>(line - 1)];
 }
 
-void ANIMESYON::FaceCopy(PictureBox& box) { detail::FaceBehind(box, tensou_.p2); }
+void ANIMESYON::FaceCopy(PictureBox& box) {
+  reveal_.Finish(box);
+  detail::FaceBehind(box, tensou_.p2);
+}
 
 void ANIMESYON::PictureCopy(PictureBox& box) {
+  reveal_.Finish(box);
   if (boxes_.Picture1) detail::FaceBehind(box, *boxes_.Picture1);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "player/display/ColumnReveal.h"
 #include "player/display/FaceBoxes.h"
 #include "player/display/TENSOU.h"
 
@@ -82,6 +83,11 @@ class ANIMESYON {
 
   // Information lines 1 to 4; other line numbers are ignored (read as empty).
   void InfoLineSet(int line, const QString& text);
+  // The file the lines describe: the current file when a setter last wrote them (empty for
+  // none). When the title line finds another file current (a second stop rewinds a list, a
+  // skip while stopped, the end of a list), it gives the lines the play command's texts for
+  // the file that is current now, so the title never mixes two tracks.
+  void InfoLinesFileSet(const QString& file) { linesFile_ = file; }
   QString InfoLine(int line) const;
 
   ColorTable infoTable{};      // gradient text of the panel ("LCOLOR" to "RCOLOR" or rainbow)
@@ -99,9 +105,13 @@ class ANIMESYON {
   // Gradient text into Ptime / PAllselect / Pselect (the frame rate is padded to 4 chars).
   void GradTextDraw(GradMember member, const QString& text);
   // Reveals `text` into `target` in three interleaved column sweeps, printed into `buffer`
-  // first; restore flag 255 copies the face picture behind the target before.
+  // first; restore flag 255 copies the face picture behind the target before. The sweeps run
+  // on a timer after the call returns (see `Reveals`).
   void RevealDraw(forms::PictureBox& target, forms::PictureBox& buffer, const QString& text,
                   std::int32_t restoreFlag);
+  // The running reveals. Every drawing step that repaints a box first finishes the reveal
+  // running on it, so the box ends as if the reveal had been drawn at once.
+  ColumnReveal& Reveals() { return reveal_; }
   // Restores the target's clean background in two column sweeps, letting pending window
   // events run after each column.
   void WipeRestore(forms::PictureBox& target);
@@ -136,6 +146,7 @@ class ANIMESYON {
   static QString CounterText(std::int32_t n);
 
  private:
+  void LinesFollow(const TitleTrack& track);
   int ScrollTick(const TitleTrack& track);
   int StandardTick();
   void TitleLineSubstitute(const TitleTrack& track);
@@ -171,6 +182,8 @@ class ANIMESYON {
   FaceBoxes boxes_;
   TENSOU tensou_;
   std::array<QString, 4> infoLines_;          // information lines 1 to 4
+  QString linesFile_;                         // the file the lines describe, or empty
+  ColumnReveal reveal_;                       // reveals still sweeping
   bool glyphOn_ = false;                      // the blink shows the glyph at the next tick
   std::optional<SpriteSource> spriteBuilt_;   // what the sprite buffers hold
   std::optional<TitleMeasure> titleMeasure_;  // the last title width measured

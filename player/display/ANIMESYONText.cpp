@@ -73,26 +73,28 @@ void ANIMESYON::GradTextDraw(GradMember member, const QString& text) {
 
 void ANIMESYON::RevealDraw(PictureBox& target, PictureBox& buffer, const QString& text,
                            std::int32_t restoreFlag) {
-  if (restoreFlag == 255) PictureCopy(target);
-  const int width = target.width();
+  reveal_.Finish(target);
+  if (restoreFlag == 255) {
+    PictureCopy(target);
+    target.Refresh();
+  }
   const int height = target.height();
   const int step = RowStep(height);
   buffer.SizeSet(target.size());
   detail::PrintBlack(buffer, text);
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int x = pass; x < width; x += 3) {
-      for (int y = 0; y < height; ++y) {
-        const int index = step * y;
-        if (index > 255 || !detail::IsBlack(buffer, x, y)) continue;
-        detail::PixelSet(target, x, y,
-                         forms::FromColorRef(infoTable[static_cast<std::size_t>(index)]));
-      }
-      target.Refresh();
-    }
+  // the rows' colours as the table holds them now; a row past entry 255 stays as it is
+  ColumnReveal::RowColors rows(static_cast<std::size_t>(std::max(height, 0)));
+  for (int y = 0; y < height; ++y) {
+    const int index = step * y;
+    if (index <= 255)
+      rows[static_cast<std::size_t>(y)] =
+          forms::FromColorRef(infoTable[static_cast<std::size_t>(index)]);
   }
+  reveal_.Start(target, buffer.Image(), std::move(rows));
 }
 
 void ANIMESYON::WipeRestore(PictureBox& target) {
+  reveal_.Finish(target);
   const int width = target.width();
   const int height = target.height();
   const QPoint at = detail::FacePos(target);
@@ -111,7 +113,7 @@ void ANIMESYON::TrackNoDraw(const QString& number, const QString& count) {
       {{boxes_.PTRC1, number}, {boxes_.PTRC2, count}}};
   for (auto [box, text] : counters) {
     if (!box) continue;
-    FaceCopy(*box);
+    FaceCopy(*box);  // also ends a reveal still running there
     STRVIEW::StrDraw(*box, text, settings_.textColor, {0, 0, box->width(), box->height()});
   }
   for (const auto& counter : counters) {
@@ -132,6 +134,7 @@ ANIMESYON::SpriteSource ANIMESYON::SpriteSourceNow(const QString& text) const {
 }
 
 void ANIMESYON::SpriteBuild(const QString& text) {
+  tensou_.sMOJI.caption = text;
   if (spriteBuilt_ == SpriteSourceNow(text)) return;  // the buffers hold this sprite already
   const QSize extent = tensou_.sMOJI.Extent(text);
   PictureBox& source = tensou_.P5;

@@ -48,6 +48,7 @@ void SpritePut(PictureBox& p2, const PictureBox& mask, const PictureBox& sprite,
 
 int ANIMESYON::TitleTick(const TitleTrack& track) {
   if (!boxes_.p2) return settings_.titleMode == 0 ? kStandardInterval : settings_.titleInterval;
+  LinesFollow(track);
   return settings_.titleMode == 0 ? StandardTick() : ScrollTick(track);
 }
 

@@ -5,9 +5,9 @@
 
 namespace qrv::display {
 
-QSize MeasureLabel::Extent(const QString& caption) const {
+QSize MeasureLabel::Extent(const QString& text) const {
   const QFontMetrics metrics(font);
-  return {metrics.horizontalAdvance(caption), metrics.height()};
+  return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
 TENSOU::TENSOU() {

@@ -14,8 +14,9 @@ namespace qrv::display {
 class MeasureLabel {
  public:
   QFont font;
-  // Width and height in pixels of `caption` on one line in `font`.
-  QSize Extent(const QString& caption) const;
+  QString caption;  // the text last given to measure
+  // Width and height in pixels of `text` on one line in `font`.
+  QSize Extent(const QString& text) const;
 };
 
 // Every buffer works in pixels and is never shown. The panel prints text into a buffer and

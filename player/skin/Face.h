@@ -58,7 +58,8 @@ class Face {
   virtual void TrackCountersClear() = 0;
 
   // Panel text: revealed in three column sweeps into `PTRC1`, `PTRC2` or `p2` (their buffers
-  // `PTRAC(0)`, `PTRAC(1)`, `P5`); restore flag 255 restores the face behind first.
+  // `PTRAC(0)`, `PTRAC(1)`, `P5`); restore flag 255 restores the face behind first. The sweeps
+  // go on column by column after the call returns.
   virtual void RevealDraw(FaceBox target, const QString& text, std::int32_t restoreFlag) = 0;
   // Both track counters in the plain text colour.
   virtual void TrackNoDraw(const QString& number, const QString& count) = 0;

@@ -287,7 +287,10 @@ void QRVMain::PositionWrite() {
 
 // ---- Face ------------------------------------------------------------------------------
 
-void QRVMain::InfoLineSet(int line, const QString& text) { context_.panel.InfoLineSet(line, text); }
+void QRVMain::InfoLineSet(int line, const QString& text) {
+  context_.panel.InfoLineSet(line, text);
+  context_.panel.InfoLinesFileSet(transport_ ? transport_->CurrentFile() : QString());
+}
 
 QString QRVMain::InfoLine(int line) const { return context_.panel.InfoLine(line); }
 
@@ -346,6 +349,7 @@ PictureBox* QRVMain::Box(FaceBox box) const {
 
 void QRVMain::BoxRepaint(FaceBox box) {
   PictureBox* target = Box(box);
+  context_.panel.Reveals().Finish(*target);
   const PictureBox& clean = context_.panel.Tensou().p2;
   forms::BitBlt(*target, 0, 0, target->width(), target->height(), clean, target->x(), target->y(),
                 forms::RasterOp::SrcCopy);
@@ -357,6 +361,7 @@ void QRVMain::TrackCountersClear() {
   const int w = controls_.PTRC1->width();
   const int h = controls_.PTRC1->height();
   for (PictureBox* box : {controls_.PTRC1, controls_.PTRC2}) {
+    context_.panel.Reveals().Finish(*box);
     forms::BitBlt(*box, 0, 0, w, h, clean, box->x(), box->y(), forms::RasterOp::SrcCopy);
     box->Refresh();
   }

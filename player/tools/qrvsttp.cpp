@@ -29,6 +29,19 @@ QFunctionPointer Entry(const char* name) {
 
 void NotSupported() { forms::MsgBox(QStringLiteral("DLLが対応していません。")); }
 
+// A name or title as plain text of the script: a backslash would start a script tag and a
+// percent sign a variable, so each gets a backslash in front. The yen sign becomes the same
+// byte as the backslash in the code page the script is sent in, so it is escaped too.
+QString ScriptText(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == u'\\' || c == u'%' || c == QChar(0x00A5)) out += u'\\';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 qrvsttp::qrvsttp() : libraryPresent_(QFileInfo(sys::ProgramFolder() + kLibraryName).isFile()) {}
@@ -68,10 +81,10 @@ QString qrvsttp::MsgExpand(const QString& message) const {
   while (i < message.size()) {
     const QStringView rest = QStringView(message).sliced(i);
     if (rest.startsWith(u"%MF")) {
-      out += fiLE;
+      out += ScriptText(fiLE);
       i += 3;
     } else if (rest.startsWith(u"%MT")) {
-      out += Tag;
+      out += ScriptText(Tag);
       i += 3;
     } else {
       out += message[i++];

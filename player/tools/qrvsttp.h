@@ -21,7 +21,9 @@ class qrvsttp {
   void send(const QString& id) const;
 
   // Replaces every "%MF" with fiLE and every "%MT" with Tag, left to right; inserted text is
-  // not expanded again.
+  // not expanded again. What is inserted stays plain text for the mascot: "\\" for a
+  // backslash (and a yen sign gets the same backslash in front), "\%" for a percent sign; the
+  // template's own script tags stay as written.
   QString MsgExpand(const QString& message) const;
 
   bool libraryPresent() const { return libraryPresent_; }

@@ -9,6 +9,7 @@
 namespace qrv::display {
 namespace {
 
+using forms::PictureBox;
 using test::At;
 using test::FaceColor;
 
@@ -93,12 +94,14 @@ TEST_F(GradientText, RevealPrintsIntoTheBufferAtTheTargetSize) {
   target.Image().fill(qRgb(1, 1, 1));
   panel.RevealDraw(target, panel.Tensou().PTRAC[0], QStringLiteral("  7"), 255);
   EXPECT_EQ(panel.Tensou().PTRAC[0].size(), target.size());
+  RevealsEnd();
   const int step = 26;  // 255 / 10 = 25.5, halves to even
   EXPECT_GT(TextPixels(target, [step](int y) { return qRgb(step * y, 0, 255); }), 5);
 
   // without the restore flag the earlier picture stays under the text
   target.Image().fill(qRgb(1, 1, 1));
   panel.RevealDraw(target, panel.Tensou().PTRAC[0], QStringLiteral("  7"), 0);
+  RevealsEnd();
   EXPECT_EQ(At(target, 0, 0), qRgb(1, 1, 1));
 }
 
@@ -113,6 +116,7 @@ TEST_F(GradientText, WipeRestoresTheCleanFace) {
 
 TEST_F(GradientText, CountersAreRevealedOrDrawnPlain) {
   panel.TrackCountersDraw(ANIMESYON::CounterText(3), ANIMESYON::CounterText(12), 0);
+  RevealsEnd();
   EXPECT_EQ(ANIMESYON::CounterText(3), "  3");
   EXPECT_EQ(ANIMESYON::CounterText(12), " 12");
   EXPECT_EQ(ANIMESYON::CounterText(123), "123");
@@ -132,6 +136,76 @@ TEST_F(GradientText, CountersAreRevealedOrDrawnPlain) {
       }
     }
     EXPECT_GT(text, 5);
+  }
+}
+
+// The reveal sweeps on a timer, one column per tick: the call returns at once, each step adds
+// the next column of the pass (0, 3, 6, ..., then 1, 4, ..., then 2, 5, ...), and the last step
+// leaves the whole text.
+TEST_F(GradientText, RevealSweepsOneColumnPerStepInThreePasses) {
+  forms::PictureBox& title = *boxes.p2;
+  const PictureBox& printed = panel.Tensou().P5;
+  panel.RevealDraw(title, panel.Tensou().P5, QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), 255);
+  ASSERT_TRUE(panel.Reveals().Running(title));
+  const auto textIn = [&](int x) {
+    for (int y = 0; y < title.height(); ++y) {
+      if ((printed.Image().pixel(x, y) & 0xFFFFFFu) == 0) return true;
+    }
+    return false;
+  };
+  const auto shownIn = [&](int x) {
+    for (int y = 0; y < title.height(); ++y) {
+      if (!ShowsFaceAt(title, x, y)) return true;
+    }
+    return false;
+  };
+  std::vector<int> order;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int x = pass; x < title.width(); x += 3) order.push_back(x);
+  }
+  for (int x = 0; x < title.width(); ++x) ASSERT_FALSE(shownIn(x)) << "before the first step";
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    panel.Reveals().Step();
+    std::vector<bool> drawn(static_cast<std::size_t>(title.width()), false);
+    for (std::size_t i = 0; i < step; ++i) drawn[static_cast<std::size_t>(order[i])] = true;
+    for (int x = 0; x < title.width(); ++x) {
+      ASSERT_EQ(shownIn(x), drawn[static_cast<std::size_t>(x)] && textIn(x))
+          << "column " << x << " after step " << step;
+    }
+  }
+  EXPECT_FALSE(panel.Reveals().Running());
+  const int step = 23;  // 255 / 11 = 23.2
+  EXPECT_GT(TextPixels(title, [step](int y) { return qRgb(step * y, 0, 255); }), 100);
+}
+
+// A newer reveal, a wipe or a repaint of the same box ends the unfinished reveal first: the
+// box ends as if each had been drawn whole, one after the other.
+TEST_F(GradientText, AnUnfinishedRevealIsEndedBeforeTheBoxIsDrawnAgain) {
+  forms::PictureBox& box = *boxes.PTRC1;
+  forms::PictureBox& buffer = panel.Tensou().PTRAC[0];
+  const auto reveal = [&](const char* text, std::int32_t restore, bool whole) {
+    panel.RevealDraw(box, buffer, QString::fromLatin1(text), restore);
+    if (whole) {
+      panel.Reveals().Finish(box);
+    } else {
+      panel.Reveals().Step();
+      panel.Reveals().Step();
+    }
+  };
+  for (const std::int32_t restore : {0, 255}) {
+    reveal("  1", 255, true);
+    reveal("  8", restore, true);
+    const QImage oneAfterTheOther = box.Image().copy();
+    reveal("  1", 255, false);
+    reveal("  8", restore, false);
+    RevealsEnd();
+    EXPECT_EQ(box.Image(), oneAfterTheOther) << restore;
+  }
+  reveal("888", 255, false);
+  panel.WipeRestore(box);
+  RevealsEnd();
+  for (int y = 0; y < box.height(); ++y) {
+    for (int x = 0; x < box.width(); ++x) ASSERT_TRUE(ShowsFaceAt(box, x, y)) << x << "," << y;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -77,6 +79,14 @@ class PanelFixture : public ::testing::Test {
     box->Place(QRect(place.left, place.top, place.width, place.height));
     box->setFont(Font());
     return box;
+  }
+
+  // Lets the running column reveals sweep to their end on their timer.
+  void RevealsEnd() {
+    QElapsedTimer clock;
+    clock.start();
+    while (panel.Reveals().Running() && clock.elapsed() < 2000) QCoreApplication::processEvents();
+    EXPECT_FALSE(panel.Reveals().Running());
   }
 
   // Where `box` differs from the face behind it.

@@ -69,6 +69,32 @@ TEST_F(TitleLine, MpegTitlesCarryAllFourLines) {
   EXPECT_EQ(panel.Tensou().P6[0].width(), panel.Tensou().sMOJI.Extent(shown).width());
 }
 
+// The lines belong to the file that was current when they were set: once another file is
+// current without a new start, the title shows that file's play-command texts, never a mix.
+TEST_F(TitleLine, LinesOfAnotherFileAreNotShown) {
+  struct Case {
+    const char* owner;  // the file the lines were set for
+    TitleTrack now;     // the current entry at the tick
+    const char* shown;  // the title text drawn
+  };
+  for (const Case& c : {
+           Case{"/m/t2.mp3", {1, 1, QStringLiteral("/m/t1.mp3"), 1}, "1.[/m/t1.mp3]   "},
+           Case{"/m/t2.mp3", {1, 2, QStringLiteral("/m/t2.mp3"), 1}, "2.[/m/t2.mp3] Two x y"},
+           Case{"/m/t1.mp3", {0, 1, QStringLiteral("/m/t2.mp3"), 3}, "[/m/t2.mp3]    "},
+           Case{"", {1, 1, QStringLiteral("/m/t1.mp3"), 1}, "1.[/m/t1.mp3] Two x y"},
+       }) {
+    panel.InfoLineSet(1, QStringLiteral("[/m/t2.mp3]"));
+    panel.InfoLineSet(2, QStringLiteral("Two"));
+    panel.InfoLineSet(3, QStringLiteral("x"));
+    panel.InfoLineSet(4, QStringLiteral("y"));
+    panel.InfoLinesFileSet(QString::fromUtf8(c.owner));
+    panel.TitleTick(c.now);
+    EXPECT_EQ(panel.Tensou().sMOJI.caption, QString::fromUtf8(c.shown)) << c.owner;
+    panel.TitleTick(c.now);  // and it stays so
+    EXPECT_EQ(panel.Tensou().sMOJI.caption, QString::fromUtf8(c.shown)) << c.owner;
+  }
+}
+
 TEST_F(TitleLine, ShortTitleLeavesOnceThenRestsAtTheLeftEdge) {
   settings.titleInterval = 1;  // 5 pixels a tick
   panel.InfoLineSet(2, QString());

@@ -12,38 +12,26 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "player/PlayerContext.h"
 #include "player/skin/QRVMain.h"
 #include "player/startup/Kidou.h"
 #include "player/support/PlayerFiles.h"
+#include "player/support/TimerFire.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 using namespace qrv::player;
+using qrv::test::TimerFire;
 
 namespace {
 
 const QString kScreens = QStringLiteral(QRV_TEST_DATA "/screens/");
 const QString kStage = QStringLiteral(QRV_TEST_DATA "/../../assets/stage/");
-
-// Lets a named timer of the window fire once now.
-void TimerFire(QWidget& window, const char* name) {
-  auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
-  ASSERT_NE(nullptr, timer);
-  bool fired = false;
-  const auto connection = QObject::connect(timer, &QTimer::timeout, [&fired] { fired = true; });
-  const int interval = timer->interval();
-  timer->setSingleShot(true);
-  timer->start(0);
-  QElapsedTimer clock;
-  clock.start();
-  while (!fired && clock.elapsed() < 1000) QCoreApplication::processEvents();
-  QObject::disconnect(connection);
-  timer->setSingleShot(false);
-  timer->start(interval);
-}
 
 // The pointer comes over a button: it shows its hover look.
 void HoverOver(QWidget* button) {
@@ -64,41 +52,81 @@ QImage Render(QRVMain& window) {
   return shot;
 }
 
-// Pixels whose channels differ by more than `channelSlack`.
-int DifferentPixels(const QImage& a, const QImage& b, int channelSlack) {
-  int different = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(q)) > channelSlack ||
-          std::abs(qGreen(p) - qGreen(q)) > channelSlack ||
-          std::abs(qBlue(p) - qBlue(q)) > channelSlack)
-        ++different;
-    }
+// One part of the window compared on its own.
+struct Region {
+  QString name;
+  QRect rect;  // in window pixels
+};
+
+// Every panel box and button of the window as a region of its own, so that a missing or moved
+// field (an elapsed time, a track counter) cannot hide in a tolerance for the whole window.
+std::vector<Region> FaceRegions(QRVMain& window) {
+  const MainControls& c = window.Controls();
+  std::vector<Region> regions;
+  for (const auto* box :
+       {c.PM, c.p2, c.Ptime, c.jyou, c.PAllselect, c.Pselect, c.PTRC1, c.PTRC2, c.Pic, c.skipr,
+        c.rrb, c.stopb, c.playb, c.puse, c.ffb, c.skipf, c.Fmaniu, c.Image9, c.Image8}) {
+    if (box && !box->isHidden())
+      regions.push_back({box->objectName(), QRect(box->mapTo(&window, QPoint(0, 0)), box->size())});
   }
-  return different;
+  return regions;
 }
 
-void CompareWithReference(const QImage& shot, const QString& name) {
+// Font rendering may differ by a few pixels between machines; a field is far larger.
+constexpr int kAllowedPixels = 4;
+constexpr int kChannelSlack = 24;
+
+bool PixelDiffers(QRgb p, QRgb q) {
+  return std::abs(qRed(p) - qRed(q)) > kChannelSlack ||
+         std::abs(qGreen(p) - qGreen(q)) > kChannelSlack ||
+         std::abs(qBlue(p) - qBlue(q)) > kChannelSlack;
+}
+
+// The names of the regions where more than kAllowedPixels pixels differ; "face" stands for
+// every pixel outside the regions.
+QStringList RegionsThatDiffer(const QImage& expected, const QImage& actual,
+                              const std::vector<Region>& regions) {
+  std::vector<int> counts(regions.size() + 1, 0);
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if (!PixelDiffers(expected.pixel(x, y), actual.pixel(x, y))) continue;
+      std::size_t i = 0;
+      while (i < regions.size() && !regions[i].rect.contains(x, y)) ++i;
+      ++counts[i];
+    }
+  }
+  QStringList differ;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] > kAllowedPixels)
+      differ << (i < regions.size() ? regions[i].name : QStringLiteral("face"));
+  }
+  return differ;
+}
+
+QImage Reference(const QString& name) {
+  return QImage(kScreens + name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+void CompareWithReference(QRVMain& window, const QImage& shot, const QString& name) {
   const QString reference = kScreens + name + QStringLiteral(".png");
   if (qEnvironmentVariableIsSet("QRV_SCREENS_UPDATE")) {
     QDir().mkpath(kScreens);
     ASSERT_TRUE(shot.save(reference));
     return;
   }
-  const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+  const QImage expected = Reference(name);
   ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
+  ASSERT_EQ(expected.size(), shot.size());
+  const QStringList differ = RegionsThatDiffer(expected, shot, FaceRegions(window));
   const QString actualDir =
       QCoreApplication::applicationDirPath() + QStringLiteral("/screens-actual/");
-  QDir().mkpath(actualDir);
   const QString actual = actualDir + name + QStringLiteral(".png");
-  ASSERT_EQ(expected.size(), shot.size());
-  // font rendering may differ by a few pixels between machines; the face may not
-  const int allowed = shot.width() * shot.height() / 200;
-  const int different = DifferentPixels(expected, shot, 24);
-  if (different > allowed) shot.save(actual);
-  EXPECT_LE(different, allowed) << "render written to " << actual.toStdString();
+  if (!differ.isEmpty()) {
+    QDir().mkpath(actualDir);
+    shot.save(actual);
+  }
+  EXPECT_TRUE(differ.isEmpty()) << "differs in " << differ.join(u' ').toStdString()
+                                << "; render written to " << actual.toStdString();
 }
 
 class ScreenshotTest : public ::testing::Test {
@@ -124,7 +152,17 @@ class ScreenshotTest : public ::testing::Test {
     TimerFire(window, "MOJI2");
     TimerFire(window, "JYOUT");  // off
     TimerFire(window, "JYOUT");  // on: the stop glyph
+    RevealsEnd();
     return window;
+  }
+
+  // Lets the counters' column reveals run to their end.
+  void RevealsEnd() {
+    QElapsedTimer clock;
+    clock.start();
+    while (context.panel.Reveals().Running() && clock.elapsed() < 2000)
+      QCoreApplication::processEvents();
+    EXPECT_FALSE(context.panel.Reveals().Running());
   }
 
   qrv::test::TempHome home;
@@ -144,7 +182,7 @@ TEST(PanelFont, TheDefaultFontNameRendersWithTheJapaneseGothic) {
 TEST_F(ScreenshotTest, BuiltInFace) {
   QRVMain& window = Start(QStringLiteral("[QRVMAIN]\r\nMOJIGR=0\r\n"));
   EXPECT_EQ(QSize(288, 142), window.size());
-  CompareWithReference(Render(window), QStringLiteral("builtin"));
+  CompareWithReference(window, Render(window), QStringLiteral("builtin"));
 }
 
 TEST_F(ScreenshotTest, SampleSkinWithGradientText) {
@@ -155,7 +193,7 @@ TEST_F(ScreenshotTest, SampleSkinWithGradientText) {
   EXPECT_EQ(QSize(352, 132), window.size());
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
   HoverOver(window.Controls().playb);
-  CompareWithReference(Render(window), QStringLiteral("yuuyake"));
+  CompareWithReference(window, Render(window), QStringLiteral("yuuyake"));
 }
 
 TEST_F(ScreenshotTest, SampleSkinWithPictureButtons) {
@@ -173,5 +211,46 @@ TEST_F(ScreenshotTest, SampleSkinWithPictureButtons) {
   EXPECT_EQ(50, context.skin.buttonEffect);
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
   HoverOver(window.Controls().playb);
-  CompareWithReference(Render(window), QStringLiteral("yuuyake-pictures"));
+  CompareWithReference(window, Render(window), QStringLiteral("yuuyake-pictures"));
+}
+
+// The comparison finds a field that is missing or moved although it is small against the
+// window: the reference with one field doctored fails in that field's region only.
+TEST_F(ScreenshotTest, ComparisonFailsForAMissingOrMovedField) {
+  QRVMain& window = Start(QStringLiteral("[QRVMAIN]\r\nMOJIGR=0\r\n"));
+  const QImage expected = Reference(QStringLiteral("builtin"));
+  ASSERT_FALSE(expected.isNull());
+  const std::vector<Region> regions = FaceRegions(window);
+  const QImage clean = context.panel.Tensou().p2.Image().convertToFormat(QImage::Format_RGB32);
+  const auto rectOf = [&regions](const char* name) {
+    for (const Region& r : regions) {
+      if (r.name == QLatin1String(name)) return r.rect;
+    }
+    return QRect();
+  };
+  // the field's box shows only the face behind it
+  const auto blank = [&clean](QImage& shot, const QRect& box) {
+    QPainter(&shot).drawImage(box.topLeft(), clean, box);
+  };
+  // the field's text drawn two pixels further right, over the face
+  const auto move = [&clean](QImage& shot, const QRect& box) {
+    const QImage field = shot.copy(box);
+    QPainter painter(&shot);
+    painter.drawImage(box.topLeft(), clean, box);
+    painter.setClipRect(box);
+    painter.drawImage(box.topLeft() + QPoint(2, 0), field);
+  };
+  struct Case {
+    const char* field;
+    std::function<void(QImage&, const QRect&)> doctor;
+  };
+  for (const Case& c : {Case{"Ptime", blank}, Case{"PTRC2", blank}, Case{"PAllselect", move},
+                        Case{"PTRC1", move}}) {
+    const QRect box = rectOf(c.field);
+    ASSERT_FALSE(box.isEmpty()) << c.field;
+    QImage doctored = expected.copy();
+    c.doctor(doctored, box);
+    EXPECT_EQ(RegionsThatDiffer(expected, doctored, regions), QStringList{c.field}) << c.field;
+  }
+  EXPECT_TRUE(RegionsThatDiffer(expected, Render(window), regions).isEmpty());
 }

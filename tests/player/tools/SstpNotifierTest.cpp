@@ -17,17 +17,37 @@ namespace {
 
 TEST(MsgExpand, PlaceholdersAreReplacedOnceLeftToRight) {
   qrvsttp m;
-  m.fiLE = "a%MT.mp3";
+  m.fiLE = "a%MT.mp3";  // inserted as plain text: its percent sign is escaped, never expanded
   m.Tag = "Title";
   struct Case {
     const char* in;
     const char* out;
   };
   for (const Case& c :
-       {Case{"%MF / %MT", "a%MT.mp3 / Title"}, Case{"ends in %MT", "ends in Title"},
-        Case{"%MT%MT%MF", "TitleTitlea%MT.mp3"}, Case{"%mt %MX %M %", "%mt %MX %M %"},
-        Case{"%%MF", "%a%MT.mp3"}, Case{"", ""}, Case{"%M", "%M"}}) {
+       {Case{"%MF / %MT", "a\\%MT.mp3 / Title"}, Case{"ends in %MT", "ends in Title"},
+        Case{"%MT%MT%MF", "TitleTitlea\\%MT.mp3"}, Case{"%mt %MX %M %", "%mt %MX %M %"},
+        Case{"%%MF", "%a\\%MT.mp3"}, Case{"", ""}, Case{"%M", "%M"}}) {
     EXPECT_EQ(m.MsgExpand(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+  }
+}
+
+// Names and titles reach the mascot as text, never as script; the template's tags stay.
+TEST(MsgExpand, InsertedTextIsEscapedAndTheTemplateIsNot) {
+  struct Case {
+    const char* name;
+    const char* title;
+    const char* out;
+  };
+  for (const Case& c : {
+           Case{"\\![raise,OnX]\\-.mp3", "", "\\h\\\\![raise,OnX]\\\\-.mp3\\e"},
+           Case{"100%.mp3", "%username", "\\h100\\%.mp3\\%username\\e"},
+           Case{"x\xc2\xa5y.mp3", "\\\\", "\\hx\\\xc2\xa5y.mp3\\\\\\\\\\e"},
+           Case{"歌.mp3", "うた", "\\h歌.mp3うた\\e"},
+       }) {
+    qrvsttp m;
+    m.fiLE = QString::fromUtf8(c.name);
+    m.Tag = QString::fromUtf8(c.title);
+    EXPECT_EQ(m.MsgExpand(QStringLiteral("\\h%MF%MT\\e")), QString::fromUtf8(c.out)) << c.name;
   }
 }
 
@@ -63,6 +83,19 @@ TEST_F(Notifier, SendsTheExpandedTemplate) {
   EXPECT_TRUE(messages.texts.isEmpty());
   EXPECT_EQ(QDir::currentPath() + "/", home.path());
   EXPECT_FLOAT_EQ(qrvsstp::SstpVer(), 1.0f);
+}
+
+TEST_F(Notifier, ANameThatLooksLikeScriptArrivesEscaped) {
+  test::SstpTestServer server;
+  Settings(1, server.port());
+  Messages(QStringLiteral("[QRVMSG]\r\nID_MP_2=\\h\\s[0]%MFを再生します。\\e\r\n"));
+  qrvsstp::SstpSend("_MP_2", QStringLiteral("\\![raise,OnX]\\-.mp3"), "");
+  server.Finish();
+  EXPECT_NE(server.request().find("\r\nScript: \\h\\s[0]\\\\![raise,OnX]\\\\-.mp3" +
+                                  text::ToCp932(QStringLiteral("を再生します。"))->toStdString() +
+                                  "\\e\r\n"),
+            std::string::npos)
+      << server.request();
 }
 
 TEST_F(Notifier, LongTemplatesAreCutTo127Characters) {
