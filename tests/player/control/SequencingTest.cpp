@@ -246,6 +246,7 @@ TEST_F(CdTest, AnEndedTrackPlaysTheNextOrWithRepeatItself) {
   EXPECT_EQ(g.currentCdTrack, 3);
   EXPECT_EQ(engines.Calls("CdStart"), QStringList{"CdStart(3)"});
   settings.record.repeatOn = 1;
+  engines.cdMode = QStringLiteral("stopped");  // track 3 has ended in its turn
   TickAt(40);
   EXPECT_EQ(g.currentCdTrack, 3);
   EXPECT_EQ(engines.Calls("CdStart"), (QStringList{"CdStart(3)", "CdStart(3)"}));
