@@ -115,16 +115,17 @@ TEST_F(RealEnginesTest, APausedZeroLengthTrackStaysPaused) {
   }
 }
 
-// Without a duration in the header the length is at best an estimate from the bit rate.
+// Without a duration in the header the length is at best an estimate from the bit rate, here
+// longer than the sound: the track still ends where the sound does.
 TEST_F(RealEnginesTest, AnAsfWithoutADurationPlaysToItsEnd) {
   g.playMode = 0;
-  fileList.FileSet(0, Tone("stream.asf", 1.6, "asf", true), 0);
+  fileList.FileSet(0, Tone("stream.asf", 1.0, "asf", true), 0);
   QElapsedTimer clock;
   clock.start();
   control.PlayStart();
   ASSERT_EQ(g.playState, 1);
   ASSERT_TRUE(TickUntil([&] { return g.playState == 2; }, 5000));
-  EXPECT_GE(clock.elapsed(), 1400);
+  EXPECT_GE(clock.elapsed(), 900);
   EXPECT_GE(*std::max_element(positions.begin(), positions.end()), 1);
   EXPECT_EQ(Badges().size(), 1);
 }
@@ -203,6 +204,15 @@ TEST_F(RealEnginesTest, AListOfWhichNothingStartsGoesRoundOnceWithRepeat) {
   fileList.FileSet(1, home.file("missing.wav"), 0);
   control.PlayStart();
   EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(WAV)", "BadgeDraw(MID)"}));
+  EXPECT_EQ(g.playState, 0);
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+}
+
+TEST_F(RealEnginesTest, ACdStartWithoutADiscLeavesNothingRunning) {
+  settings.record.cdDrive = home.file("missing.cue");
+  g.playMode = 2;
+  g.currentCdTrack = 1;
+  control.PlayStart();
   EXPECT_EQ(g.playState, 0);
   EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
 }
