@@ -1,8 +1,6 @@
-// Every media kind through the real controller and its real engine, on short files made here:
+// Every media kind through the real controller and its real engine, on short media made here:
 // start, pause, the end of a track, the end of a list, repeat and section repeat. One row per
-// kind says how to make its file and what differs; each scenario runs over every row.
-#include <QDir>
-
+// kind says how to make its media current and what differs; each scenario runs over every row.
 #include "RealEnginesFixture.h"
 
 namespace qrv::test {
@@ -10,27 +8,49 @@ namespace {
 
 using player::FaceTimer;
 
+// Makes the media of `lengths` (seconds) current and ready to start: one length plays alone,
+// several in order (a play list of files, the tracks of a disc).
+using MediaLoad = std::function<void(RealEnginesTest& t, std::initializer_list<double> lengths)>;
+
 struct KindRow {
   const char* name;   // the row's part of the test names
   const char* badge;  // what a start of the kind draws
-  // Makes a file of about `seconds` named `stem` plus the kind's ending; returns its path.
-  std::function<QString(RealEnginesTest& t, const QString& stem, double seconds)> make;
+  MediaLoad load;
   bool rewindsInPlace = false;    // repeat of a single file rewinds it instead of a new start
   bool tickRunsAfterEnd = false;  // the end leaves the status timer on
 };
 
+// Files made by `make` (a file of `seconds` named `stem` plus the kind's ending): one as the
+// single file, several as a play list.
+using FileMaker = QString (*)(RealEnginesTest& t, const QString& stem, double seconds);
+MediaLoad Files(FileMaker make) {
+  return [make](RealEnginesTest& t, std::initializer_list<double> lengths) {
+    const bool single = lengths.size() == 1;
+    t.g.playMode = single ? 0 : 1;
+    t.g.entryNumber = 1;
+    int n = 0;
+    for (const double seconds : lengths) {
+      const QString file = make(t, QStringLiteral("file%1").arg(++n), seconds);
+      EXPECT_FALSE(file.isEmpty()) << "made file " << n;
+      t.fileList.FileSet(single ? 0 : 1, file, 0);
+    }
+  };
+}
+
 const KindRow kRows[] = {
     {"Mp3", "MP3",
-     [](RealEnginesTest& t, const QString& s, double d) { return t.Tone(s + ".mp3", d); }},
+     Files([](RealEnginesTest& t, const QString& s, double d) { return t.Tone(s + ".mp3", d); })},
     {"Midi", "MID",
-     [](RealEnginesTest& t, const QString& s, double d) { return t.Midi(s + ".mid", d); }},
+     Files([](RealEnginesTest& t, const QString& s, double d) { return t.Midi(s + ".mid", d); })},
     {"Wave", "WAV",
-     [](RealEnginesTest& t, const QString& s, double d) { return t.Wave(s + ".wav", d); }, false,
-     true},
+     Files([](RealEnginesTest& t, const QString& s, double d) { return t.Wave(s + ".wav", d); }),
+     false, true},
     {"Avi", "AVI",
-     [](RealEnginesTest& t, const QString& s, double d) { return t.Avi(s + ".avi", d); }, true},
-    {"WindowsMedia", "WMA",
-     [](RealEnginesTest& t, const QString& s, double d) { return t.Tone(s + ".wma", d, "asf"); }},
+     Files([](RealEnginesTest& t, const QString& s, double d) { return t.Avi(s + ".avi", d); }),
+     true},
+    {"WindowsMedia", "WMA", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Tone(s + ".wma", d, "asf");
+     })},
 };
 
 class KindTable : public RealEnginesTest, public ::testing::WithParamInterface<KindRow> {
@@ -38,22 +58,8 @@ class KindTable : public RealEnginesTest, public ::testing::WithParamInterface<K
   void SetUp() override { ASSERT_TRUE(library.Loaded()); }
 
   const KindRow& Row() const { return GetParam(); }
-  QString Make(const QString& stem, double seconds) {
-    const QString file = Row().make(*this, stem, seconds);
-    EXPECT_FALSE(file.isEmpty()) << "made " << qPrintable(stem);
-    return file;
-  }
-  void PlaySingle(double seconds) {
-    g.playMode = 0;
-    fileList.FileSet(0, Make(QStringLiteral("single"), seconds), 0);
-    control.PlayStart();
-  }
-  void PlayList(std::initializer_list<double> lengths) {
-    g.playMode = 1;
-    g.entryNumber = 1;
-    int n = 0;
-    for (const double seconds : lengths)
-      fileList.FileSet(1, Make(QStringLiteral("entry%1").arg(++n), seconds), 0);
+  void Play(std::initializer_list<double> lengths) {
+    Row().load(*this, lengths);
     control.PlayStart();
   }
   QStringList Started(int times) const {
@@ -70,7 +76,7 @@ class KindTable : public RealEnginesTest, public ::testing::WithParamInterface<K
 };
 
 TEST_P(KindTable, StartsPausesResumesAndEndsOnce) {
-  PlaySingle(1.0);
+  Play({1.0});
   EXPECT_EQ(g.playState, 1);
   EXPECT_EQ(Badges(), Started(1));
   EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
@@ -87,9 +93,9 @@ TEST_P(KindTable, StartsPausesResumesAndEndsOnce) {
   EXPECT_TRUE(messages.texts.isEmpty());
 }
 
-TEST_P(KindTable, WithRepeatASingleFilePlaysAgain) {
+TEST_P(KindTable, WithRepeatTheTrackPlaysAgain) {
   settings.record.repeatOn = 1;
-  PlaySingle(1.0);
+  Play({1.0});
   EXPECT_EQ(g.playState, 4);
   ASSERT_TRUE(TickUntil([&] { return Badges().size() == 2 || CameBack(); }, 5000));
   EXPECT_EQ(g.playState, 4);
@@ -97,9 +103,9 @@ TEST_P(KindTable, WithRepeatASingleFilePlaysAgain) {
   EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
 }
 
-// The second entry is shorter than half a second: a length of 0 for most kinds.
-TEST_P(KindTable, AListPlaysEachEntryOnceAndStaysEndedAtEntryOne) {
-  PlayList({1.0, 0.4});
+// The second track is shorter than half a second: a length of 0 for most kinds.
+TEST_P(KindTable, ASequencePlaysEachTrackOnceAndStaysEnded) {
+  Play({1.0, 0.4});
   ASSERT_TRUE(TickUntil([&] { return Badges().size() == 2 && g.playState == 2; }, 6000));
   if (face.TimerEnabled(FaceTimer::Tclock)) TickFor(1500);
   EXPECT_EQ(Badges(), Started(2));
@@ -108,7 +114,7 @@ TEST_P(KindTable, AListPlaysEachEntryOnceAndStaysEndedAtEntryOne) {
 }
 
 TEST_P(KindTable, ASectionPlaysOverAndOver) {
-  PlaySingle(2.2);
+  Play({2.2});
   g.sectionState = 2;
   g.sectionStart = 0.0f;
   g.sectionEnd = 1.0f;

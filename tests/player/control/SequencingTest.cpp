@@ -195,6 +195,10 @@ TEST_F(SkipTest, WhilePausedNothingMovesAndWhileStoppedOnlyTheNumber) {
   EXPECT_TRUE(engines.calls.isEmpty());
   EXPECT_EQ(g.playState, 2);
   EXPECT_EQ(face.calls, QStringList{"TrackNoDraw(  2,  3)"});
+  g.playState = 0;  // after a start that failed nothing plays: as stopped
+  control.TrackSkip(1);
+  EXPECT_EQ(g.entryNumber, 3);
+  EXPECT_TRUE(engines.calls.isEmpty());
 }
 
 TEST_F(SkipTest, AtTheEndsOnlyTheCountersAreRedrawn) {
