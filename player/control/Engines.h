@@ -9,6 +9,11 @@
 
 namespace qrv::player {
 
+// The media player control's states as `WmpPlayState` reports them (the others: 0 stopped,
+// 1 paused).
+inline constexpr int kWmpPlaying = 2;
+inline constexpr int kWmpClosed = 6;
+
 // Every call runs on the user-interface thread. Starts, opens and position readers return whole
 // seconds with unpadded minutes and seconds texts; the engines write the playback globals their
 // operations name (play state on pause, track length and seek-bar scale on start, ...).

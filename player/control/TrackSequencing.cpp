@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::int32_t kIntroSeconds = 10;
 constexpr std::int32_t kFrameCounterLimit = 100;
-constexpr int kWmpPlaying = 2;  // the media player control's state while it plays
 
 }  // namespace
 

@@ -17,7 +17,6 @@ namespace qrv::player {
 namespace {
 
 constexpr int kKindReserved = 10;
-constexpr int kWmpClosed = 6;  // the media player control's state without a file
 
 bool MediaPlayerUsable(const StartupState& startup) {
   return startup.wmpVersionText.left(3) == QLatin1String("6,4");
