@@ -150,9 +150,18 @@ void Engine::ReapFinished() {
   }
 }
 
+// Rounded like the length, so that both agree and the last partial second shows: a track that
+// played out is at its length.
 int Engine::PositionSeconds() const {
   if (!source_) return 0;
-  return static_cast<int>(std::floor(source_->Position() + 1e-6));
+  const int length = info_.WholeSeconds();
+  if (source_->Finished()) return length;
+  return std::min(static_cast<int>(std::round(source_->Position())), length);
+}
+
+// Lyric lines change at whole seconds of the time heard.
+int Engine::HeardSeconds() const {
+  return source_ ? static_cast<int>(std::floor(source_->Position() + 1e-6)) : 0;
 }
 
 int Engine::State(int* position) {
@@ -209,8 +218,7 @@ bool Engine::SetLyricsFile(const std::string& path) {
 bool Engine::Lyrics(Vbmp3LyricsRecord* record) {
   std::lock_guard lock(mutex_);
   if (!lyricsLoaded_ || !record) return false;
-  const mediakm::LyricsRecord packed =
-      mediakm::LyricsRecordPack(lyrics_->Lookup(PositionSeconds()));
+  const mediakm::LyricsRecord packed = mediakm::LyricsRecordPack(lyrics_->Lookup(HeardSeconds()));
   static_assert(sizeof(Vbmp3LyricsRecord) == mediakm::kLyricsRecordSize);
   std::memcpy(record, packed.data(), packed.size());
   return true;

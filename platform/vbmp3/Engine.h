@@ -52,7 +52,8 @@ class Engine {
   void StopLocked();
   bool EnsureSource();
   void ReapFinished();
-  int PositionSeconds() const;
+  int PositionSeconds() const;  // as the library reports it
+  int HeardSeconds() const;     // whole seconds heard
 
   std::mutex mutex_;
   Mode mode_ = Mode::Closed;

@@ -64,7 +64,8 @@ VBMP3_API void vbmp3_pause(void);
 /* Continues after a pause. */
 VBMP3_API void vbmp3_restart(void);
 /* Returns 0 stopped (also once the track has played out), 1 playing or decoding, 2 paused;
- * `position` receives the play position, or the decoded length, in whole seconds. */
+ * `position` receives the play position (rounded as the total play time is, and equal to it
+ * once the track has played out), or the decoded length, in whole seconds. */
 VBMP3_API int32_t vbmp3_getState(int32_t* position);
 /* Moves the play position to `seconds` (clamped to the track). */
 VBMP3_API void vbmp3_seek(int32_t seconds);

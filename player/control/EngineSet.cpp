@@ -48,6 +48,7 @@ std::int32_t EngineSet::vbmp3_getState() {
   return library_.vbmp3_getState(position);
 }
 void EngineSet::vbmp3_seek(std::int32_t seconds) { library_.vbmp3_seek(seconds); }
+void EngineSet::vbmp3_play() { library_.vbmp3_play(); }
 
 // ---- MIDI ----
 TrackTime EngineSet::MidiStart(const QString& file) {
@@ -118,6 +119,7 @@ TrackTime EngineSet::WmpPosGet() {
   return Timed([&](QString& m, QString& s) { return wmp_->WmpPosGet(m, s); });
 }
 void EngineSet::WmpPosSet(double seconds) { wmp_->WmpPosSet(seconds); }
+int EngineSet::WmpPlayState() { return wmp_->WmpPlayState(); }
 
 // ---- Audio CD ----
 TrackTime EngineSet::CdStart() {

@@ -40,6 +40,7 @@ class EngineSet final : public Engines {
   void Mp3Free() override;
   std::int32_t vbmp3_getState() override;
   void vbmp3_seek(std::int32_t seconds) override;
+  void vbmp3_play() override;
 
   TrackTime MidiStart(const QString& file) override;
   void MidiEnd(std::int16_t how) override;
@@ -84,6 +85,7 @@ class EngineSet final : public Engines {
   void WmpStep(std::int16_t how, double seconds) override;
   TrackTime WmpPosGet() override;
   void WmpPosSet(double seconds) override;
+  int WmpPlayState() override;
 
   TrackTime CdStart() override;
   void CdStop() override;

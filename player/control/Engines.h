@@ -9,6 +9,11 @@
 
 namespace qrv::player {
 
+// The media player control's states as `WmpPlayState` reports them (the others: 0 stopped,
+// 1 paused).
+inline constexpr int kWmpPlaying = 2;
+inline constexpr int kWmpClosed = 6;
+
 // Every call runs on the user-interface thread. Starts, opens and position readers return whole
 // seconds with unpadded minutes and seconds texts; the engines write the playback globals their
 // operations name (play state on pause, track length and seek-bar scale on start, ...).
@@ -30,6 +35,7 @@ class Engines {
   // The library's own state: 0 stopped, 1 playing, 2 paused.
   virtual std::int32_t vbmp3_getState() = 0;
   virtual void vbmp3_seek(std::int32_t seconds) = 0;
+  virtual void vbmp3_play() = 0;  // plays on from the position, also after the track played out
 
   // MIDI (kind 2).
   virtual TrackTime MidiStart(const QString& file) = 0;
@@ -78,6 +84,8 @@ class Engines {
   virtual void WmpStep(std::int16_t how, double seconds) = 0;  // 1 on, 2 back, 3 to
   virtual TrackTime WmpPosGet() = 0;
   virtual void WmpPosSet(double seconds) = 0;
+  // The control's own state: 0 stopped (also once played out), 1 paused, 2 playing, 6 closed.
+  virtual int WmpPlayState() = 0;
 
   // Audio CD (kind 6).
   virtual TrackTime CdStart() = 0;  // plays the current CD track

@@ -126,6 +126,8 @@ void botan::DropOpen(const QStringList& given) {
     globals.playMode = 1;
     globals.entryNumber = 1;
   }
+  // A single name that is no media file leaves no current file rather than the previous kind.
+  if (single) links_.fileList.FileDel(0, 0);
   NamesSet(names, single);
   const SettingsRecord& settings = links_.settings.record;
   const DropBadge badge = DropBadgeOf(File());

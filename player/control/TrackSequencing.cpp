@@ -66,11 +66,13 @@ bool botan::IntroReached() const {
          globals.trackPosition > kIntroSeconds;
 }
 
-// The end of a MIDI, WAVE, AVI or Windows Media track: the position has reached the length. A
-// track whose length could not be read (0) ends when its device no longer plays, so it is not
-// cut off after its first second.
+bool botan::TrackPlays() const { return globals.playState == 1 || globals.playState == 4; }
+
+// The end of a MIDI, WAVE, AVI or Windows Media track that plays: the position has reached the
+// length, or the device has stopped by itself. So a track whose length is unknown (0, as for a
+// short file or a stream without a duration) plays to its real end.
 bool botan::Ended(int kind) {
-  if (globals.trackLength > 0) return globals.trackPosition >= globals.trackLength;
+  if (globals.trackLength > 0 && globals.trackPosition >= globals.trackLength) return true;
   switch (kind) {
     case 2:
       return engines_->MidiMode() != QLatin1String("PLAYING");
@@ -79,13 +81,17 @@ bool botan::Ended(int kind) {
     case 4:
       return engines_->AviMode() != 1;
     default:
-      return true;  // the media player control gives no length only for a file it cannot open
+      return engines_->WmpPlayState() != kWmpPlaying;
   }
 }
 
 void botan::TrackEndCheck() {
   if (!Connected()) return;
-  switch (Kind()) {
+  const int kind = Kind();
+  // Only a track that plays can end or repeat: after a list has ended, while paused and after a
+  // failed start the tick leaves everything as it is.
+  if (kind >= 1 && kind <= 5 && !TrackPlays()) return;
+  switch (kind) {
     case 1:
       Mp3EndCheck();
       break;
@@ -111,6 +117,13 @@ void botan::TrackEndCheck() {
 
 void botan::Mp3EndCheck() {
   const std::int32_t state = engines_->vbmp3_getState();
+  // A section end in the track's last partial second is reached when the library has played the
+  // track out: the section plays again instead of the track ending.
+  if (globals.sectionState == 2 && globals.trackPosition >= globals.sectionEnd && !IntroReached()) {
+    engines_->Mp3Step(3, RoundHalfEven(globals.sectionStart));
+    if (state == 0) engines_->vbmp3_play();
+    return;
+  }
   if ((state == 0 && globals.mp3Playing == 1) || IntroReached()) {
     engines_->Mp3Stop();
     TimerSet(false, false);
@@ -121,8 +134,6 @@ void botan::Mp3EndCheck() {
     face_->BoxRepaint(FaceBox::PM);
     EntryAdvance();
   }
-  if (globals.sectionState == 2 && globals.trackPosition >= globals.sectionEnd)
-    engines_->Mp3Step(3, RoundHalfEven(globals.sectionStart));
 }
 
 void botan::MidiEndCheck() {
@@ -242,13 +253,18 @@ void botan::EntryAdvance() {
 }
 
 void botan::ListAdvance() {
+  if (NextEntry()) PlayStart();
+}
+
+// Moves to the entry after the current one; after the last entry back to entry 1, and then
+// false unless repeat is on (the list has ended).
+bool botan::NextEntry() {
   if (globals.entryNumber >= links_.fileList.FileCount()) {
     globals.entryNumber = 1;
-    if (links_.settings.record.repeatOn == 1) PlayStart();
-    return;
+    return links_.settings.record.repeatOn == 1;
   }
   ++globals.entryNumber;
-  PlayStart();
+  return true;
 }
 
 void botan::TrackSkip(std::int16_t direction) {
@@ -266,15 +282,15 @@ void botan::TrackSkip(std::int16_t direction) {
   CountersDraw(0);
 }
 
-// Playing: the old entry stops and the new one plays. Stopped: only the number moves. Paused:
-// nothing.
+// Playing: the old entry stops and the new one plays. Stopped (or after a failed start): only
+// the number moves. Paused: nothing.
 void botan::EntryMove(std::int32_t step) {
   const std::int16_t state = globals.playState;
   if (state == 1 || state == 4) {
     PlayStop();
     globals.entryNumber += step;
     PlayStart();
-  } else if (state == 2) {
+  } else if (state == 2 || state == 0) {
     globals.entryNumber += step;
   }
 }

@@ -117,8 +117,12 @@ class botan final : public Transport {
   std::int16_t FirstAudioTrack() const;
 
   // botan_Start.cpp
-  TrackTime EngineStart(int kind, const QString& file);
-  void CdPlayStart();
+  enum class EntryStartResult { Started, Failed, NotPlayed };
+  EntryStartResult EntryStart();
+  bool EngineStart(int kind, const QString& file, TrackTime& length);
+  bool CdPlayStart();
+  bool EngineTookFile(int kind, const TrackTime& length);
+  void StartFailed(int kind);
   void Started(const TrackTime& length);
   void EngineRelease(int kind);
   void StopEngine(int kind);
@@ -132,6 +136,8 @@ class botan final : public Transport {
   void WmpEndCheck();
   void CdEndCheck();
   bool IntroReached() const;
+  bool TrackPlays() const;
+  bool NextEntry();
   void EntryMove(std::int32_t step);
 
   // Opening.cpp

@@ -24,8 +24,19 @@ bool MediaPlayerUsable(const StartupState& startup) {
 
 }  // namespace
 
+// In a play list an entry that cannot be played hands on to the next one, once round the list
+// at most; a single file that cannot be played is not tried again.
 void botan::PlayStart() {
   if (!Connected()) return;
+  const std::int32_t tries =
+      globals.playMode == 1 ? std::max<std::int32_t>(links_.fileList.FileCount(), 1) : 1;
+  for (std::int32_t i = 0; i < tries; ++i) {
+    if (EntryStart() != EntryStartResult::Failed || globals.playMode != 1) return;
+    if (!NextEntry()) return;
+  }
+}
+
+botan::EntryStartResult botan::EntryStart() {
   MediaClose();
   if (globals.entryNumber == 0) globals.entryNumber = 1;
   const QString file = File();
@@ -33,34 +44,35 @@ void botan::PlayStart() {
   for (int line = 2; line <= 4; ++line) face_->InfoLineSet(line, QString());
   face_->TitlePassReset();
   const int kind = Kind();
-  if (kind == 6) {
-    CdPlayStart();
-    return;
-  }
+  if (kind == 6) return CdPlayStart() ? EntryStartResult::Started : EntryStartResult::Failed;
   if (kind == 5 && !MediaPlayerUsable(links_.startup)) {
     forms::MsgBox(QStringLiteral("この環境では再生できません。"));
-    return;
+    return EntryStartResult::NotPlayed;
   }
   if ((kind < 1 || kind > 5) && kind != kKindReserved) {
     face_->InfoLineSet(1, QStringLiteral("[ファイルが選択されていません]"));
     if (links_.notify) links_.notify(QStringLiteral("_ERR_1"), QString(), QString());
-    return;
+    return EntryStartResult::NotPlayed;
   }
-  const TrackTime length = kind == kKindReserved ? TrackTime{} : EngineStart(kind, file);
+  TrackTime length;
+  const bool started = kind != kKindReserved && EngineStart(kind, file, length);
   if (globals.playMode == 1) CountersDraw(0);
   globals.totalMinutesText = MinutesText(length.minutes);
   globals.totalSecondsText = SecondsText(length.secondsInMinute);
+  if (kind == kKindReserved) return EntryStartResult::NotPlayed;
+  return started ? EntryStartResult::Started : EntryStartResult::Failed;
 }
 
-// Starts kinds 1 to 5: the engine, the play state, the timers and the badge.
-TrackTime botan::EngineStart(int kind, const QString& file) {
+// Starts kinds 1 to 5: the engine, the play state, the timers and the badge. False when the
+// engine could not take the file; then nothing runs (play state 0, no timers).
+bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
   const SettingsRecord& settings = links_.settings.record;
   const bool lyricsAuto = settings.lyricsAuto == 1;
   if (kind != 1 && lyricsAuto) LyricsOffer(file);
-  TrackTime length;
   switch (kind) {
     case 1:
       length = engines_->Mp3Open(file);
+      if (length.seconds == 0) break;  // the library said so: nothing to play
       if (lyricsAuto) engines_->Mp3LyricsSet(file);
       engines_->Mp3Play(file);
       globals.mp3Playing = 1;
@@ -83,9 +95,49 @@ TrackTime botan::EngineStart(int kind, const QString& file) {
   Started(length);
   static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA"};
   Badge(kBadges[kind]);
+  if (!EngineTookFile(kind, length)) {
+    StartFailed(kind);
+    return false;
+  }
   if (kind == 1) TimerSet(false, true);
   TimerSet(true, true);
-  return length;
+  return true;
+}
+
+// Whether the engine holds the file it was asked to start: the MP3 library measured it, the
+// MCI alias is open, the media player control holds it, the CD plays.
+bool botan::EngineTookFile(int kind, const TrackTime& length) {
+  switch (kind) {
+    case 1:
+      return length.seconds > 0;
+    case 2:
+      return !engines_->MidiMode().isEmpty();
+    case 3:
+      return !engines_->WaveMode().isEmpty();
+    case 4: {
+      const int mode = engines_->AviMode();  // a failed query gives its error code
+      return mode == 0 || mode == 1;
+    }
+    case 5:
+      return engines_->WmpPlayState() != kWmpClosed;
+    case 6:
+      return engines_->CdMode() == QLatin1String("playing");
+    default:
+      return false;
+  }
+}
+
+// A start that failed leaves nothing running: play state 0, neither timer, the engine released.
+// The engine has already said what went wrong, once.
+void botan::StartFailed(int kind) {
+  if (kind == 1) {
+    globals.mp3Playing = 0;
+    globals.analyzerRunFlag = -1;
+  }
+  EngineRelease(kind);
+  TimerSet(false, false);
+  TimerSet(true, false);
+  globals.playState = 0;
 }
 
 // A start's length becomes the track length; a length of 0 leaves the seek bar empty (scale 0)
@@ -96,7 +148,7 @@ void botan::Started(const TrackTime& length) {
   globals.seekBarScale = SeekBarScaleOf(*face_, length.seconds);
 }
 
-void botan::CdPlayStart() {
+bool botan::CdPlayStart() {
   const TrackTime length = engines_->CdStart();
   Started(length);
   const QString track = display::ANIMESYON::CounterText(engines_->CdTrackQuery());
@@ -115,6 +167,9 @@ void botan::CdPlayStart() {
   globals.totalSecondsText = length.secondsInMinute;
   TimerSet(true, true);
   Badge("CDA");
+  if (EngineTookFile(6, length)) return true;
+  StartFailed(6);
+  return false;
 }
 
 void botan::PlayStop() {

@@ -147,4 +147,9 @@ void MediaClt::WmpPosSet(double s) {
     control->SetCurrentPosition(s);
 }
 
+int MediaClt::WmpPlayState() const {
+  const MediaPlayer* control = Control();
+  return control ? control->PlayState() : mediaplayer::kClosed;
+}
+
 }  // namespace qrv::player

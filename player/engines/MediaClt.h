@@ -42,6 +42,8 @@ class MediaClt {
   std::int32_t WmpPosGet(QString& minutes, QString& seconds);
   // Moves to `s` seconds, only while the control is stopped.
   void WmpPosSet(double s);
+  // The control's play state; closed (6) while `MTEST` is unloaded.
+  int WmpPlayState() const;
 
   // The loaded form; null while unloaded.
   MTEST* Form() const { return form_.get(); }

@@ -176,7 +176,8 @@ using media::PacketPtr;
 
 struct OutputContextDeleter {
   void operator()(AVFormatContext* context) const {
-    if (context->pb != nullptr) avio_closep(&context->pb);
+    if (context->pb != nullptr && (context->flags & AVFMT_FLAG_CUSTOM_IO) == 0)
+      avio_closep(&context->pb);
     avformat_free_context(context);
   }
 };
@@ -305,6 +306,81 @@ bool WriteAvi(const QString& path, const AviSpec& spec) {
   WritePackets(out.get(), video.get(), videoStream, nullptr);
   if (spec.sound) WritePackets(out.get(), audio.get(), audioStream, nullptr);
   return av_write_trailer(out.get()) >= 0;
+}
+
+namespace {
+
+int WriteToFile(void* file, uint8_t* bytes, int size) {  // FFmpeg 5 passes no const
+  return static_cast<QFile*>(file)->write(reinterpret_cast<const char*>(bytes), size) == size
+             ? size
+             : AVERROR(EIO);
+}
+
+// An output context that writes `file` front to back only, as a pipe would.
+struct PipeOutput {
+  QFile file;
+  AVIOContext* io = nullptr;
+  explicit PipeOutput(const QString& path) : file(path) {
+    if (!file.open(QIODevice::WriteOnly)) return;
+    constexpr int kBufferBytes = 4096;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+    io = avio_alloc_context(buffer, kBufferBytes, 1, &file, nullptr, WriteToFile, nullptr);
+  }
+  ~PipeOutput() {
+    if (io != nullptr) av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+};
+
+}  // namespace
+
+bool WriteTone(const QString& path, const ToneSpec& spec) {
+  std::unique_ptr<PipeOutput> pipe;  // outlives the context that writes through it
+  AVFormatContext* raw = nullptr;
+  const QByteArray name = QFile::encodeName(path);
+  if (avformat_alloc_output_context2(&raw, nullptr, spec.muxer, name.constData()) < 0) return false;
+  std::unique_ptr<AVFormatContext, OutputContextDeleter> out(raw);
+  AVStream* stream = avformat_new_stream(out.get(), nullptr);
+  CodecContextPtr codec = OpenEncoder(spec.encoder, stream, [&](AVCodecContext* c) {
+    c->sample_rate = spec.rate;
+    c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    av_channel_layout_default(&c->ch_layout, 1);
+    c->bit_rate = 32000;
+    c->time_base = {1, spec.rate};
+  });
+  if (!codec) return false;
+  if (spec.streamed) {
+    pipe = std::make_unique<PipeOutput>(path);
+    if (pipe->io == nullptr) return false;
+    out->pb = pipe->io;
+    out->flags |= AVFMT_FLAG_CUSTOM_IO;
+  } else if (avio_open(&out->pb, name.constData(), AVIO_FLAG_WRITE) < 0) {
+    return false;
+  }
+  if (avformat_write_header(out.get(), nullptr) < 0) return false;
+  const auto total = static_cast<int64_t>(std::llround(spec.seconds * spec.rate));
+  const int frameSize = codec->frame_size > 0 ? codec->frame_size : 1024;
+  const bool smallLast = (codec->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) != 0;
+  int64_t done = 0;
+  while (done < total) {
+    const int left = static_cast<int>(std::min<int64_t>(frameSize, total - done));
+    FramePtr frame = media::MakeFrame();
+    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->sample_rate = spec.rate;
+    av_channel_layout_default(&frame->ch_layout, 1);
+    frame->nb_samples = smallLast ? left : frameSize;  // else the last frame is padded silence
+    if (av_frame_get_buffer(frame.get(), 0) < 0) return false;
+    auto* samples = reinterpret_cast<float*>(frame->data[0]);
+    for (int i = 0; i < frame->nb_samples; ++i)
+      samples[i] = i < left ? 0.4f * std::sin(2 * M_PI * 440.0 * (done + i) / spec.rate) : 0.0f;
+    frame->pts = done;
+    if (!WritePackets(out.get(), codec.get(), stream, frame.get())) return false;
+    done += frame->nb_samples;
+  }
+  WritePackets(out.get(), codec.get(), stream, nullptr);
+  const bool written = av_write_trailer(out.get()) >= 0;
+  if (pipe) avio_flush(pipe->io);
+  return written;
 }
 
 QByteArray MakeBusyMidi(int seconds) {

@@ -116,12 +116,12 @@ TEST_F(Vbmp3Test, PositionAdvancesInRealTimeAndStopsWhilePaused) {
   const auto t0 = std::chrono::steady_clock::now();
   vbmp3_play();
   int32_t position = 0;
-  while (vbmp3_getState(&position) == 1 && position < 1 &&
+  while (vbmp3_getState(&position) == 1 && position < 2 &&
          std::chrono::steady_clock::now() - t0 < 5s)
     std::this_thread::sleep_for(5ms);
-  ASSERT_EQ(position, 1);
-  // The dummy device takes audio in real time: one second of audio takes about a second.
-  EXPECT_GE(std::chrono::steady_clock::now() - t0, 900ms);
+  ASSERT_EQ(position, 2);
+  // The dummy device takes audio in real time, and the position is rounded: 2 after 1.5 s.
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, 1400ms);
   vbmp3_pause();
   vbmp3_getState(&position);
   const int paused = position;

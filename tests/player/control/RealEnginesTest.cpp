@@ -1,37 +1,12 @@
 // Track sequencing on the real engines (silent dummy audio driver): a list of a WAVE, a MIDI
-// and an MP3 file made here, a single file with repeat, and CD mode on a disc image.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
-#include <functional>
-
-#include "MediaFixtures.h"
-#include "player/control/EngineSet.h"
-#include "player/control/FileDialogs.h"
-#include "player/control/botan.h"
-#include "player/engines/QRVCL128.h"
-#include "player/engines/Vbmp3Library.h"
-#include "player/playlist/clsFileCL.h"
-#include "player/skin/SkinLayout.h"
-#include "player/startup/StartupState.h"
-#include "player/startup/StrtMO.h"
-#include "player/support/RecordingFace.h"
-#include "player/windows/mediakm.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempDir.h"
+// and an MP3 file made here, a single file with repeat, ends of zero-length and unknown-length
+// tracks, the last partial second of an MP3, starts that fail, and CD mode on a disc image.
+#include "RealEnginesFixture.h"
 
 namespace qrv::test {
 namespace {
 
 using player::FaceTimer;
-
-constexpr int kTickMs = 100;  // the status tick runs this often here instead of every second
-
-void NoSstp(const QString&, const QString&, const QString&) {}
 
 // Two audio tracks of 12 seconds of silence.
 QString WriteLongDisc(const QString& dir) {
@@ -49,73 +24,6 @@ QString WriteLongDisc(const QString& dir) {
       "  TRACK 02 AUDIO\n    INDEX 01 00:12:00\n");
   return cuePath;
 }
-
-class RealEnginesTest : public ::testing::Test {
- protected:
-  RealEnginesTest() {
-    settings.record.wmpPresent = true;
-    library.Load(QStringLiteral(QRV_STAGE_DIR "/"));
-    library.vbmp3_init();
-    control.Connect(face, engines, dialogs);
-    control.globals.playState = 2;
-  }
-  ~RealEnginesTest() override {
-    control.PlayStop();
-    control.MediaClose();
-    engines.CdClose();
-    library.vbmp3_free();
-  }
-
-  QString Wave(const QString& name, double seconds) {
-    mci::test::WaveSpec spec;
-    spec.seconds = seconds;
-    return home.write(name, mci::test::MakeWave(spec));
-  }
-  // One note, 0.6 s in all.
-  QString Midi(const QString& name) {
-    mci::test::MidiBuilder midi(0, 480);
-    const int track = midi.AddTrack();
-    midi.Tempo(track, 0, 500000);
-    midi.Note(track, 0, 60, 0, 480);
-    midi.EndAt(track, 576);
-    return home.write(name, midi.Build());
-  }
-  QString Mp3(const QString& name) {
-    QFile source(QStringLiteral(QRV_TEST_DATA "/mp3/silence.mp3"));  // 2 s
-    return source.open(QIODevice::ReadOnly) ? home.write(name, source.readAll()) : QString();
-  }
-
-  // Runs the status tick while its timer is on, letting window events run, until `done`.
-  bool TickUntil(const std::function<bool()>& done, int ms = 8000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(kTickMs);
-      if (face.TimerEnabled(FaceTimer::Tclock)) control.StatusTick();
-    }
-    return true;
-  }
-  QStringList Badges() const { return face.calls.filter(QStringLiteral("BadgeDraw")); }
-
-  TempHome home;
-  ScriptedMessages messages;
-  player::StrtMO settings;
-  player::SkinLayout skin;
-  player::StartupState startup;
-  mediakm::LyricsText lyrics;
-  playlist::clsFileCL fileList{{home.file(QStringLiteral("QRVPlay.ini")), {}, [this](qint16 mode) {
-                                  control.globals.playMode = mode;
-                                }}};
-  player::botan control{{settings, skin, startup, fileList, lyrics, NoSstp}};
-  player::PlaybackGlobals& g = control.globals;
-  RecordingFace face;
-  player::Vbmp3Library library;
-  player::EngineSet engines{library,
-                            player::EngineLinks{face, control.globals, settings.record, NoSstp}};
-  player::QtFileDialogs dialogs;
-};
 
 class ListOnRealEngines : public RealEnginesTest {
  protected:
@@ -160,6 +68,165 @@ TEST_F(RealEnginesTest, SingleFileWithRepeatStartsAgain) {
   ASSERT_TRUE(TickUntil([&] { return Badges().size() == 2; }, 4000));
   EXPECT_EQ(g.playState, 4);
   EXPECT_EQ(control.CurrentKind(), 3);
+}
+
+// ---- ends that must happen once, and starts that fail ----
+
+TEST_F(RealEnginesTest, AListEndingInAZeroLengthTrackEndsOnce) {
+  g.playMode = 1;
+  g.entryNumber = 1;
+  fileList.FileSet(1, Midi("one.mid", 1.0), 0);
+  fileList.FileSet(1, Wave("two.wav", 0.3), 0);
+  control.PlayStart();
+  ASSERT_TRUE(TickUntil([&] { return Badges().size() == 2 && g.playState == 2; }));
+  EXPECT_EQ(g.trackLength, 0);
+  ASSERT_TRUE(face.TimerEnabled(FaceTimer::Tclock)) << "a WAVE end leaves the tick running";
+  TickFor(2500);
+  EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(MID)", "BadgeDraw(WAV)"}));
+  EXPECT_EQ(g.entryNumber, 1);
+  EXPECT_EQ(g.playState, 2);
+}
+
+TEST_F(RealEnginesTest, APausedZeroLengthTrackStaysPaused) {
+  const struct {
+    const char* name;
+    std::function<QString()> make;
+  } cases[] = {
+      {"MIDI", [&] { return Midi("short.mid", 0.3); }},
+      {"WAVE", [&] { return Wave("short.wav", 0.3); }},
+      {"AVI", [&] { return Avi("short.avi", 0.3); }},
+  };
+  g.playMode = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    face.calls.clear();
+    fileList.FileSet(0, c.make(), 0);
+    control.PlayStart();
+    control.PauseToggle();
+    ASSERT_EQ(g.playState, 3);
+    EXPECT_EQ(g.trackLength, 0);
+    TickFor(800);
+    EXPECT_EQ(g.playState, 3);
+    EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
+    control.PauseToggle();
+    EXPECT_EQ(g.playState, 1);
+    EXPECT_TRUE(TickUntil([&] { return g.playState == 2; }, 5000)) << "ends once resumed";
+    EXPECT_EQ(Badges().size(), 1);
+    control.PlayStop();
+  }
+}
+
+// Without a duration in the header the length is at best an estimate from the bit rate, here
+// longer than the sound: the track still ends where the sound does.
+TEST_F(RealEnginesTest, AnAsfWithoutADurationPlaysToItsEnd) {
+  g.playMode = 0;
+  fileList.FileSet(0, Tone("stream.asf", 1.0, "asf", true), 0);
+  QElapsedTimer clock;
+  clock.start();
+  control.PlayStart();
+  ASSERT_EQ(g.playState, 1);
+  ASSERT_TRUE(TickUntil([&] { return g.playState == 2; }, 5000));
+  EXPECT_GE(clock.elapsed(), 900);
+  EXPECT_GE(*std::max_element(positions.begin(), positions.end()), 1);
+  EXPECT_EQ(Badges().size(), 1);
+}
+
+// 2.64 s: a length of 3 whose last partial second the position reaches.
+TEST_F(RealEnginesTest, AnMp3OfFractionalLengthReachesItsLastSecond) {
+  g.playMode = 0;
+  fileList.FileSet(0, Tone("frac.mp3", 2.64), 0);
+  control.PlayStart();
+  EXPECT_EQ(g.trackLength, 3);
+  EXPECT_EQ(g.totalMinutesText + ":" + g.totalSecondsText, " 0:03");
+  ASSERT_TRUE(TickUntil([&] { return g.playState == 2; }, 6000));
+  EXPECT_EQ(positions.back(), 3) << "the elapsed time reaches the total";
+}
+
+TEST_F(RealEnginesTest, AnMp3SectionEndingInTheLastPartialSecondRepeats) {
+  g.playMode = 0;
+  fileList.FileSet(0, Tone("frac.mp3", 2.64), 0);
+  control.PlayStart();
+  g.sectionState = 2;
+  g.sectionStart = 1.0f;
+  g.sectionEnd = 2.8f;
+  TickFor(4500);
+  EXPECT_EQ(g.playState, 1) << "the track never ended";
+  EXPECT_EQ(Badges().size(), 1);
+  const auto top = std::find(positions.begin(), positions.end(), 3);
+  ASSERT_NE(top, positions.end());
+  EXPECT_NE(std::find_if(top, positions.end(), [](int p) { return p <= 2; }), positions.end())
+      << "back at the section start";
+}
+
+TEST_F(RealEnginesTest, AFailedStartLeavesNothingRunningAndIsNotRetried) {
+  const QString broken = home.write("broken.mp3", QByteArray(4000, 'x'));
+  const struct {
+    QString file;
+    QStringList shown;
+  } cases[] = {
+      {broken, {"ファイルに異常があります。"}}, {home.file("missing.mid"), {}},
+      {home.file("missing.wav"), {}},           {home.file("missing.avi"), {}},
+      {home.file("missing.wma"), {}},
+  };
+  settings.record.repeatOn = 1;
+  g.playMode = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(qPrintable(c.file));
+    messages.texts.clear();
+    fileList.FileSet(0, c.file, 0);
+    ASSERT_NE(control.CurrentKind(), 0);
+    control.PlayStart();
+    EXPECT_EQ(g.playState, 0);
+    EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+    EXPECT_FALSE(face.TimerEnabled(FaceTimer::Pmt));
+    TickFor(300);
+    EXPECT_EQ(messages.texts, c.shown) << "one message per failure";
+  }
+}
+
+TEST_F(RealEnginesTest, AListPassesOverEntriesThatFailToStart) {
+  g.playMode = 1;
+  g.entryNumber = 1;
+  fileList.FileSet(1, home.write("broken.mp3", QByteArray(4000, 'x')), 0);
+  fileList.FileSet(1, home.file("missing.wav"), 0);
+  fileList.FileSet(1, Wave("good.wav", 0.6), 0);
+  control.PlayStart();
+  EXPECT_EQ(messages.texts, QStringList{"ファイルに異常があります。"});
+  EXPECT_EQ(g.entryNumber, 3);
+  EXPECT_EQ(g.playState, 1);
+  EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
+}
+
+TEST_F(RealEnginesTest, AListOfWhichNothingStartsGoesRoundOnceWithRepeat) {
+  settings.record.repeatOn = 1;
+  g.playMode = 1;
+  g.entryNumber = 2;
+  fileList.FileSet(1, home.file("missing.mid"), 0);
+  fileList.FileSet(1, home.file("missing.wav"), 0);
+  control.PlayStart();
+  EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(WAV)", "BadgeDraw(MID)"}));
+  EXPECT_EQ(g.playState, 0);
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+}
+
+TEST_F(RealEnginesTest, ACdStartWithoutADiscLeavesNothingRunning) {
+  settings.record.cdDrive = home.file("missing.cue");
+  g.playMode = 2;
+  g.currentCdTrack = 1;
+  control.PlayStart();
+  EXPECT_EQ(g.playState, 0);
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+}
+
+TEST_F(RealEnginesTest, ADroppedFileThatIsNoMediaLeavesNoCurrentFile) {
+  g.playMode = 0;
+  fileList.FileSet(0, Wave("song.wav", 0.6), 0);
+  control.DropOpen({home.write("notes.txt", "text")});
+  EXPECT_EQ(control.CurrentKind(), 0);
+  control.PlayStart();
+  EXPECT_EQ(face.InfoLine(1), "[ファイルが選択されていません]");
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
 }
 
 // ---- audio CD on a disc image ----

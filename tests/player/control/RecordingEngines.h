@@ -28,6 +28,7 @@ class RecordingEngines final : public player::Engines {
   QString waveMode = QStringLiteral("PLAYING");
   int aviMode = 1;
   QString cdMode = QStringLiteral("playing");
+  int wmpState = 2;  // WmpPlayState: playing
   std::int32_t cdTrackCount = 5;
   bool cdSkipResult = true;
 
@@ -54,6 +55,7 @@ class RecordingEngines final : public player::Engines {
   void Mp3Free() override { Log("Mp3Free"); }
   std::int32_t vbmp3_getState() override { return mp3State; }
   void vbmp3_seek(std::int32_t seconds) override { Log("vbmp3_seek", seconds); }
+  void vbmp3_play() override { Log("vbmp3_play"); }
 
   // ---- MIDI ----
   TrackTime MidiStart(const QString& file) override { return Start("MidiStart", file); }
@@ -102,10 +104,12 @@ class RecordingEngines final : public player::Engines {
   void WmpStep(std::int16_t how, double s) override { Log("WmpStep", how, s); }
   TrackTime WmpPosGet() override { return Position("WmpPosGet"); }
   void WmpPosSet(double s) override { Log("WmpPosSet", s); }
+  int WmpPlayState() override { return wmpState; }
 
   // ---- Audio CD ----
   TrackTime CdStart() override {
     Log("CdStart", globals_.currentCdTrack);
+    cdMode = QStringLiteral("playing");  // a start plays, as the drive does
     const auto it = lengths.find(QStringLiteral("CD"));
     return it != lengths.end() ? it->second : defaultLength;
   }

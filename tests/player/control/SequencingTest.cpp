@@ -195,6 +195,10 @@ TEST_F(SkipTest, WhilePausedNothingMovesAndWhileStoppedOnlyTheNumber) {
   EXPECT_TRUE(engines.calls.isEmpty());
   EXPECT_EQ(g.playState, 2);
   EXPECT_EQ(face.calls, QStringList{"TrackNoDraw(  2,  3)"});
+  g.playState = 0;  // after a start that failed nothing plays: as stopped
+  control.TrackSkip(1);
+  EXPECT_EQ(g.entryNumber, 3);
+  EXPECT_TRUE(engines.calls.isEmpty());
 }
 
 TEST_F(SkipTest, AtTheEndsOnlyTheCountersAreRedrawn) {
@@ -246,6 +250,7 @@ TEST_F(CdTest, AnEndedTrackPlaysTheNextOrWithRepeatItself) {
   EXPECT_EQ(g.currentCdTrack, 3);
   EXPECT_EQ(engines.Calls("CdStart"), QStringList{"CdStart(3)"});
   settings.record.repeatOn = 1;
+  engines.cdMode = QStringLiteral("stopped");  // track 3 has ended in its turn
   TickAt(40);
   EXPECT_EQ(g.currentCdTrack, 3);
   EXPECT_EQ(engines.Calls("CdStart"), (QStringList{"CdStart(3)", "CdStart(3)"}));
