@@ -254,7 +254,12 @@ void botan::ListAdvance() {
 void botan::TrackSkip(std::int16_t direction) {
   if (!Connected()) return;
   if (globals.playMode == 2) {
-    if (engines_->CdTrackSkip(direction)) TimerSet(true, true);
+    if (engines_->CdTrackSkip(direction)) {
+      TimerSet(true, true);
+      // the engine leaves the new track's length as plain numbers
+      globals.totalMinutesText = MinutesText(globals.totalMinutesText);
+      globals.totalSecondsText = SecondsText(globals.totalSecondsText);
+    }
     return;
   }
   if (globals.playMode != 1) return;

@@ -66,7 +66,8 @@ class QRVCL128 {
   // Stopped while paused: resume (1, or 4 with repeat). Playing: pause (3).
   void CdPauseToggle();
   // `direction` 1 next, 2 previous track; false at the last or the first audio track. The new
-  // track plays when the CD was playing; counters, seek-bar scale and total time follow.
+  // track plays when the CD was playing; counters, seek-bar scale and total time (its minutes
+  // and seconds as plain numbers) follow.
   bool CdTrackSkip(std::int16_t direction);
   std::int32_t CdPosGet(QString& minutes, QString& seconds);
 

@@ -260,7 +260,7 @@ TEST_F(CdOperations, TrackSkipMovesBetweenTheFirstAudioAndTheLastTrack) {
   EXPECT_EQ(playback.currentCdTrack, 3);
   EXPECT_EQ(playback.trackLength, 3);
   EXPECT_EQ(face.calls, QStringList{"RevealDraw(PTRC1,  3,255)"});
-  EXPECT_EQ(playback.totalMinutesText + ":" + playback.totalSecondsText, "00:03");
+  EXPECT_EQ(playback.totalMinutesText + ":" + playback.totalSecondsText, "0:3");
   EXPECT_DOUBLE_EQ(playback.seekBarScale, 253.0 / 3);
 
   // Stopped: only the selection moves; the length is that of the new track.
@@ -270,7 +270,7 @@ TEST_F(CdOperations, TrackSkipMovesBetweenTheFirstAudioAndTheLastTrack) {
   EXPECT_FALSE(Run([&] { EXPECT_TRUE(kinds.CdTrackSkip(2)); }).join(",").contains("play"));
   EXPECT_EQ(playback.currentCdTrack, 2);
   EXPECT_EQ(face.calls, QStringList{"TrackNoDraw(  2,  4)"});
-  EXPECT_EQ(playback.totalSecondsText, "02");
+  EXPECT_EQ(playback.totalSecondsText, "2");
 }
 
 TEST(QRVAVIWindow, LoadsAtTheMainWindowAndComesBackWhereItWasUnloaded) {
