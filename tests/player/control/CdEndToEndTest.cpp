@@ -27,7 +27,7 @@ namespace {
 using mci::test::DiscTrack;
 
 constexpr int kSecond = 75;                  // sectors
-constexpr DiscTrack kAudio{2 * kSecond, 0};  // two seconds of silence
+constexpr DiscTrack kAudio{5 * kSecond, 0};  // five seconds of silence
 constexpr DiscTrack kData{2 * kSecond, -1};
 constexpr int kTickMs = 100;  // the status tick runs this often here instead of every second
 
@@ -116,8 +116,8 @@ bool Previous(CdPlayer& p) {
 }
 // Plays the last second of the current track.
 bool NearTheEnd(CdPlayer& p) {
-  p.engines().CdSeek(1, 0);
-  return p.TickUntil([&] { return p.g().trackPosition >= 1; });
+  p.engines().CdSeek(4, 0);
+  return p.TickUntil([&] { return p.g().trackPosition >= 4; });
 }
 bool TrackEnds(CdPlayer& p) {
   const std::int16_t first = p.g().currentCdTrack;
@@ -175,8 +175,7 @@ TEST(CdFromStartUp, TimesAreDrawnInTheTimeFormat) {
   CdPlayer player({{12 * kSecond, 0}, {3 * kSecond, 0}}, false);
   ASSERT_TRUE(player.started);
   player.engines().CdSeek(5, 0);
-  ASSERT_TRUE(player.TickUntil([&] { return player.g().trackPosition >= 5; }));
-  player.control().PauseToggle();
+  player.control().PauseToggle();  // holds the drive at 5 s
   player.control().StatusTick();
   ASSERT_EQ(player.g().trackPosition, 5);
   EXPECT_EQ(player.g().totalMinutesText + ":" + player.g().totalSecondsText, " 0:12");
