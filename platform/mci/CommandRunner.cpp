@@ -28,8 +28,10 @@ QString ModeText(Mode mode) {
 
 QString BoolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
-// Makes the device `params` asks for and opens it.
-int CreateDevice(const OpenParams& params, std::unique_ptr<MciDevice>* device) {
+// Makes the device `params` asks for and opens it; a CD device without a drive opens the
+// configured one.
+int CreateDevice(const DeviceTable& table, const OpenParams& params,
+                 std::unique_ptr<MciDevice>* device) {
   const QString type =
       params.deviceType.isEmpty() ? DeviceTypeForFile(params.element) : params.deviceType;
   if (type.isEmpty()) return kExtensionNotFound;
@@ -37,7 +39,8 @@ int CreateDevice(const OpenParams& params, std::unique_ptr<MciDevice>* device) {
   if (windowParams && type != QLatin1String(kAviVideo)) return kFlagsNotCompatible;
   if (type == QLatin1String(kCdAudio)) {
     auto cd = std::make_unique<CdAudioDevice>();
-    if (const int error = cd->Open(params.element)) return error;
+    const QString drive = params.element.isEmpty() ? table.CdAudioDrive() : params.element;
+    if (const int error = cd->Open(drive)) return error;
     *device = std::move(cd);
     return kOk;
   }
@@ -58,15 +61,31 @@ int CreateDevice(const OpenParams& params, std::unique_ptr<MciDevice>* device) {
   return kOk;
 }
 
-int RunOpen(DeviceTable& table, const MciCommand& command) {
-  if (table.Find(command.device) != nullptr) return kDuplicateAlias;
+int OpenAs(DeviceTable& table, const QString& alias, const OpenParams& params) {
+  if (table.Find(alias) != nullptr) return kDuplicateAlias;
   std::unique_ptr<MciDevice> device;
-  if (const int error = CreateDevice(command.open, &device)) return error;
+  if (const int error = CreateDevice(table, params, &device)) return error;
   // A CD counts in tracks from the start; every other device in milliseconds.
   const TimeFormat format =
       device->Supports(TimeFormat::Tmsf) ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
-  table.Add(command.device, DeviceTable::Entry{std::move(device), format});
+  table.Add(alias, DeviceTable::Entry{std::move(device), format});
   return kOk;
+}
+
+// The device a command is for. The device name "cdaudio" needs no open of its own: while no
+// device of that alias is open, a command opens the configured drive under it first. "stop" and
+// "close" have nothing to act on then and open nothing (so closing the player never wakes a
+// drive). Null with `error` set when there is no such device.
+DeviceTable::Entry* DeviceFor(DeviceTable& table, const MciCommand& command, int* error) {
+  if (DeviceTable::Entry* entry = table.Find(command.device)) return entry;
+  *error = kInvalidDeviceName;
+  if (command.verb == Verb::Close || command.verb == Verb::Stop ||
+      command.device.compare(QLatin1String(kCdAudio), Qt::CaseInsensitive) != 0)
+    return nullptr;
+  OpenParams params;
+  params.deviceType = QLatin1String(kCdAudio);
+  if ((*error = OpenAs(table, command.device, params)) != kOk) return nullptr;
+  return table.Find(command.device);
 }
 
 int ReadPosition(const std::optional<QString>& text, DeviceTable::Entry& entry,
@@ -152,14 +171,15 @@ int RunStatus(const MciCommand& command, DeviceTable::Entry& entry, QString* rep
 
 int RunCommand(DeviceTable& table, const MciCommand& command, QString* reply) {
   reply->clear();
-  if (command.verb == Verb::Open) return RunOpen(table, command);
+  if (command.verb == Verb::Open) return OpenAs(table, command.device, command.open);
   if (command.verb == Verb::Close &&
       command.device.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
     table.CloseAll();
     return kOk;
   }
-  DeviceTable::Entry* entry = table.Find(command.device);
-  if (entry == nullptr) return kInvalidDeviceName;
+  int error = kOk;
+  DeviceTable::Entry* entry = DeviceFor(table, command, &error);
+  if (entry == nullptr) return error;
   switch (command.verb) {
     case Verb::Close:
       table.Remove(command.device);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,11 @@ class DeviceTable {
   void Reset();
   int Count() const { return static_cast<int>(entries_.size()); }
 
+  // The drive a CD device opens when none is named (mciSetCdAudioDrive); the caller holds
+  // Mutex(). Empty: the system's default drive.
+  void SetCdAudioDrive(std::function<QString()> drive) { cdAudioDrive_ = std::move(drive); }
+  QString CdAudioDrive() const { return cdAudioDrive_ ? cdAudioDrive_() : QString(); }
+
   DeviceTable(const DeviceTable&) = delete;
   DeviceTable& operator=(const DeviceTable&) = delete;
 
@@ -41,7 +47,8 @@ class DeviceTable {
   ~DeviceTable();
 
   std::mutex mutex_;
-  std::map<QString, Entry> entries_;  // key: alias in lower case
+  std::map<QString, Entry> entries_;       // key: alias in lower case
+  std::function<QString()> cdAudioDrive_;  // asked when a CD device opens without a drive
 };
 
 }  // namespace qrv::mci

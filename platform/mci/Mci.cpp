@@ -45,6 +45,12 @@ int mciSendString(const QString& command, QChar* buffer, int length) {
   return CopyToBuffer(reply, buffer, length) ? kOk : kParamOverflow;
 }
 
+void mciSetCdAudioDrive(std::function<QString()> drive) {
+  DeviceTable& table = DeviceTable::Instance();
+  std::lock_guard lock(table.Mutex());
+  table.SetCdAudioDrive(std::move(drive));
+}
+
 QString mciGetErrorString(int code) { return ErrorText(code); }
 
 bool mciGetErrorString(int code, QChar* buffer, int length) {

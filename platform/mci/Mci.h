@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/mci/MciErrors.h"
 
@@ -20,6 +21,14 @@ int mciSendString(const QString& command, QString* reply = nullptr);
 // in all. A reply that does not fit leaves the buffer empty and returns kParamOverflow (the
 // command itself has run). `buffer` may be null (or `length` 0) when no reply is wanted.
 int mciSendString(const QString& command, QChar* buffer, int length);
+
+// Where the device "cdaudio" opens when a command names that alias while it is not open (it is
+// then opened on that first command, unless that is "stop" or "close", and stays open until
+// "close cdaudio"), and when an open of a CD device names no drive. `drive` is asked at that
+// moment for a device path or a disc image; without it, or when it answers with an empty text,
+// the system's default drive opens. It runs while a command is under way and must not send
+// commands itself.
+void mciSetCdAudioDrive(std::function<QString()> drive);
 
 // The text for a result code.
 QString mciGetErrorString(int code);

@@ -135,6 +135,7 @@ TrackTime EngineSet::CdPosGet() {
 void EngineSet::CdSeek(std::int32_t amount, std::int16_t how) { mci_->CdSeek(amount, how); }
 QString EngineSet::CdMode() { return mci_->CdMode(); }
 std::int32_t EngineSet::CdTrackCount() { return mci_->CdTrackCount(); }
+std::int32_t EngineSet::CdLastAudioTrack() { return mciKinds_->CdLastAudioTrack(); }
 std::int32_t EngineSet::CdTrackQuery() { return mci_->CdTrackQuery(); }
 
 }  // namespace qrv::player

@@ -96,6 +96,7 @@ class EngineSet final : public Engines {
   void CdSeek(std::int32_t amount, std::int16_t how) override;
   QString CdMode() override;
   std::int32_t CdTrackCount() override;
+  std::int32_t CdLastAudioTrack() override;
   std::int32_t CdTrackQuery() override;
 
  private:

@@ -97,6 +97,7 @@ class Engines {
   virtual void CdSeek(std::int32_t amount, std::int16_t how) = 0;  // 0 to, 1 on, 2 back
   virtual QString CdMode() = 0;                                    // "playing", "stopped", ...
   virtual std::int32_t CdTrackCount() = 0;
+  virtual std::int32_t CdLastAudioTrack() = 0;  // a disc may end with a data track
   virtual std::int32_t CdTrackQuery() = 0;
 };
 

@@ -206,8 +206,8 @@ void botan::WmpEndCheck() {
   }
 }
 
-// The intro run wraps from the last track to the first audio track; with repeat off it stops
-// there.
+// The disc plays through its audio tracks; the intro run wraps from the last of them to the
+// first, and with repeat off stops there.
 void botan::CdEndCheck() {
   QCoreApplication::processEvents();
   const bool repeat = links_.settings.record.repeatOn == 1;
@@ -216,7 +216,7 @@ void botan::CdEndCheck() {
   if (!ended) {
     if (links_.settings.record.introMode == 1 && globals.playMode == 2 &&
         globals.trackPosition > kIntroSeconds) {
-      if (globals.currentCdTrack >= engines_->CdTrackCount()) {
+      if (globals.currentCdTrack >= engines_->CdLastAudioTrack()) {
         globals.currentCdTrack = FirstAudioTrack();
         if (repeat) {
           PlayStart();
@@ -235,7 +235,7 @@ void botan::CdEndCheck() {
     globals.playState = 2;
     if (repeat) {
       PlayStart();
-    } else if (globals.currentCdTrack < engines_->CdTrackCount()) {
+    } else if (globals.currentCdTrack < engines_->CdLastAudioTrack()) {
       ++globals.currentCdTrack;
       PlayStart();
     }
@@ -270,7 +270,12 @@ bool botan::NextEntry() {
 void botan::TrackSkip(std::int16_t direction) {
   if (!Connected()) return;
   if (globals.playMode == 2) {
-    if (engines_->CdTrackSkip(direction)) TimerSet(true, true);
+    if (engines_->CdTrackSkip(direction)) {
+      TimerSet(true, true);
+      // the engine leaves the new track's length as plain numbers
+      globals.totalMinutesText = MinutesText(globals.totalMinutesText);
+      globals.totalSecondsText = SecondsText(globals.totalSecondsText);
+    }
     return;
   }
   if (globals.playMode != 1) return;

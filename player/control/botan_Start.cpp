@@ -151,6 +151,8 @@ void botan::Started(const TrackTime& length) {
 bool botan::CdPlayStart() {
   const TrackTime length = engines_->CdStart();
   Started(length);
+  globals.totalMinutesText = MinutesText(length.minutes);
+  globals.totalSecondsText = SecondsText(length.secondsInMinute);
   const QString track = display::ANIMESYON::CounterText(engines_->CdTrackQuery());
   const QString count = display::ANIMESYON::CounterText(engines_->CdTrackCount());
   if (links_.settings.record.gradientText == 1) {
@@ -158,13 +160,11 @@ bool botan::CdPlayStart() {
     face_->RevealDraw(FaceBox::PTRC1, track, 0);
     face_->RevealDraw(FaceBox::PTRC2, count, 0);
     face_->GradTextDraw(display::GradMember::TotalTime,
-                        length.minutes + QLatin1Char(':') + length.secondsInMinute);
+                        globals.totalMinutesText + QLatin1Char(':') + globals.totalSecondsText);
   } else {
     face_->InfoLineSet(1, QStringLiteral(" CD-DA "));
     face_->TrackNoDraw(track, count);
   }
-  globals.totalMinutesText = length.minutes;
-  globals.totalSecondsText = length.secondsInMinute;
   TimerSet(true, true);
   Badge("CDA");
   if (EngineTookFile(6, length)) return true;

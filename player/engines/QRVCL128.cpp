@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/mci/Mci.h"
 #include "player/PlaybackGlobals.h"
 #include "player/display/STRVIEW.h"
 #include "player/mediainfo/MP3ID.h"
@@ -35,9 +36,13 @@ constexpr MciFileKind kAviKind{nullptr,     nullptr,     nullptr,    &C::AviPosi
 
 }  // namespace
 
-QRVCL128::QRVCL128(QRVContorl128b& mci, EngineLinks links) : mci_(mci), links_(std::move(links)) {}
+QRVCL128::QRVCL128(QRVContorl128b& mci, EngineLinks links) : mci_(mci), links_(std::move(links)) {
+  // A CD command that finds the device closed opens it on the drive the settings name now.
+  mci::mciSetCdAudioDrive([&settings = links_.settings] { return settings.cdDrive; });
+}
 
 QRVCL128::~QRVCL128() {
+  mci::mciSetCdAudioDrive({});
   // Without an application object widgets can no longer be destroyed: the process is ending.
   if (QCoreApplication::instance() == nullptr) static_cast<void>(aviForm_.release());
 }

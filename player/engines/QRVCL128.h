@@ -57,16 +57,22 @@ class QRVCL128 {
   void AviFormUnload();
   QRVAVI* AviForm() const { return aviForm_.get(); }
 
-  // Audio CD on the "CD-ROM" drive: closed, opened again and its track table read.
+  // Audio CD on the "CD-ROM" drive: closed, opened again and its track table read. The drive is
+  // also where the device opens when a CD command finds it closed.
   void CdReload();
   // The CD track table: the length of every track, and the first audio track.
   void CdTrackTable();
-  // Plays the current CD track; its length becomes the track length.
+  // The last audio track of the disc (a disc may end with a data track).
+  std::int32_t CdLastAudioTrack();
+  // Plays the current CD track; its length becomes the track length. A disc whose table has not
+  // been read yet (opened by its first command) gets it read first, and the current track is
+  // kept within the audio tracks.
   std::int32_t CdStart(QString& minutes, QString& seconds);
   // Stopped while paused: resume (1, or 4 with repeat). Playing: pause (3).
   void CdPauseToggle();
   // `direction` 1 next, 2 previous track; false at the last or the first audio track. The new
-  // track plays when the CD was playing; counters, seek-bar scale and total time follow.
+  // track plays when the CD was playing; counters, seek-bar scale and total time (its minutes
+  // and seconds as plain numbers) follow.
   bool CdTrackSkip(std::int16_t direction);
   std::int32_t CdPosGet(QString& minutes, QString& seconds);
 
@@ -77,6 +83,7 @@ class QRVCL128 {
   std::int32_t LengthTake(const TrackTime& length, QString& minutes, QString& seconds);
   std::int32_t PositionTake(const TrackTime& position, QString& minutes, QString& seconds);
   void Notify(const char* event, const QString& file, const QString& title = {});
+  void CdTableKnown();  // reads the CD track table when it has not been read yet
 
   QRVContorl128b& mci_;
   EngineLinks links_;

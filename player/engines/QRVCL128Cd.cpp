@@ -33,9 +33,27 @@ void QRVCL128::CdTrackTable() {
   playback.firstAudioTrack = mci_.CdTrackIsAudio(1) ? 1 : 2;
 }
 
+// A CD opened by its first command (the "/cd" start) has not had its table read.
+void QRVCL128::CdTableKnown() {
+  if (links_.playback.cdTrackTable.empty()) CdTrackTable();
+}
+
+std::int32_t QRVCL128::CdLastAudioTrack() {
+  std::int32_t track = std::clamp(mci_.CdTrackCount(), 0, kMaxTracks);
+  while (track > links_.playback.firstAudioTrack && !mci_.CdTrackIsAudio(track)) --track;
+  return track;
+}
+
 std::int32_t QRVCL128::CdStart(QString& minutes, QString& seconds) {
+  PlaybackGlobals& playback = links_.playback;
   mci_.CdStop();
-  mci_.CdPlayTrack(links_.playback.currentCdTrack);
+  CdTableKnown();
+  const std::int32_t last = CdLastAudioTrack();
+  if (playback.firstAudioTrack > 0 && last >= playback.firstAudioTrack) {
+    playback.currentCdTrack = static_cast<std::int16_t>(
+        std::clamp<std::int32_t>(playback.currentCdTrack, playback.firstAudioTrack, last));
+  }
+  mci_.CdPlayTrack(playback.currentCdTrack);
   return LengthTake(mci_.CdCurrentLength(), minutes, seconds);
 }
 
@@ -50,9 +68,10 @@ void QRVCL128::CdPauseToggle() {
 
 bool QRVCL128::CdTrackSkip(std::int16_t direction) {
   PlaybackGlobals& playback = links_.playback;
+  CdTableKnown();
   const std::int32_t track = playback.currentCdTrack;
-  if (direction == 1 && track >= mci_.CdTrackCount()) return false;
-  if (direction == 2 && track <= playback.firstAudioTrack) return false;
+  if (direction == 1 && track >= CdLastAudioTrack()) return false;
+  if (direction == 2 && track <= std::max<std::int32_t>(playback.firstAudioTrack, 1)) return false;
   if (direction != 1 && direction != 2) return false;
   const std::int32_t next = direction == 1 ? track + 1 : track - 1;
   const bool playing = mci_.CdMode() == QLatin1String("playing");

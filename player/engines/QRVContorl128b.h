@@ -88,14 +88,14 @@ class QRVContorl128b {
   bool CdTrackIsAudio(std::int32_t track);
   // Plays exactly `track`: from its start to the start of the next one (or to the disc's end).
   void CdPlayTrack(std::int32_t track);
-  // The length of a track; the texts are the reply's minutes and seconds ("mm:ss:ff"). A reply
-  // that cannot be read shows "エラーが発生しました。" with the reason, stops `TCLOCK`, closes
-  // the CD and gives 0.
+  // The length of a track from the reply "mm:ss:ff"; the texts are its minutes and seconds as
+  // plain numbers ("4", "5"), like every engine's times. A reply that cannot be read shows
+  // "エラーが発生しました。" with the reason, stops `TCLOCK`, closes the CD and gives 0.
   TrackTime CdTrackLength(std::int32_t track);
   // The same for the current track; a failing length query also shows the device's error text.
   TrackTime CdCurrentLength();
-  // The position inside the current track; the texts are the reply's minutes and seconds
-  // ("tt:mm:ss:ff").
+  // The position inside the current track from the reply "tt:mm:ss:ff"; the texts are its
+  // minutes and seconds as plain numbers.
   TrackTime CdPosition();
   // Plays the current track from `amount` seconds (how 0), `amount` seconds further on (1) or
   // back (2), to its end. A step back past the track's start does nothing; an unreadable

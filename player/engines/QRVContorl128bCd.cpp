@@ -96,7 +96,7 @@ TrackTime QRVContorl128b::CdLengthRead(const QString& reply, const QString& fail
   }
   const std::int32_t minutes = (*fields)[0].toInt();
   const std::int32_t seconds = (*fields)[1].toInt();
-  return {minutes * 60 + seconds, (*fields)[0], (*fields)[1]};
+  return {minutes * 60 + seconds, QString::number(minutes), QString::number(seconds)};
 }
 
 TrackTime QRVContorl128b::CdTrackLength(std::int32_t track) {
@@ -117,10 +117,9 @@ TrackTime QRVContorl128b::CdCurrentLength() {
 TrackTime QRVContorl128b::CdPosition() {
   Command(kTmsf);
   const QString reply = CdQuery(QStringLiteral("status cdaudio position"));
-  const QString minutes = reply.mid(3, 2);
-  const QString seconds = reply.mid(6, 2);
-  return {RoundHalfEven(NumericValue(minutes)) * 60 + RoundHalfEven(NumericValue(seconds)), minutes,
-          seconds};
+  const std::int32_t minutes = RoundHalfEven(NumericValue(reply.mid(3, 2)));
+  const std::int32_t seconds = RoundHalfEven(NumericValue(reply.mid(6, 2)));
+  return {minutes * 60 + seconds, QString::number(minutes), QString::number(seconds)};
 }
 
 void QRVContorl128b::CdSeek(std::int32_t amount, std::int16_t how) {

@@ -92,5 +92,30 @@ TEST_F(CdAudioDeviceTest, RefusesDataTracksAndDoorsOfImages) {
   EXPECT_NE(mciSendString("open cdaudio!" + QuoteName(broken) + " alias broken"), kOk);
 }
 
+// The device name "cdaudio" opens by itself on its first command, on the drive configured for
+// it; other names never do, and "stop" and "close" open nothing.
+TEST_F(CdAudioDeviceTest, AClosedCdaudioOpensOnItsFirstCommand) {
+  Send("close cdaudio");
+  mciSetCdAudioDrive([this] { return cue_; });
+  EXPECT_EQ(Send("status cdaudio number of tracks"), "4");
+  Send("play cdaudio from 2 to 3");
+  EXPECT_EQ(Send("status cdaudio mode"), "playing");
+  Send("close cdaudio");
+  EXPECT_EQ(mciSendString("close cdaudio"), kInvalidDeviceName);
+  EXPECT_EQ(mciSendString("stop cdaudio"), kInvalidDeviceName);
+  Send("set cdaudio time format tmsf");  // a first command that is not a query opens it too
+  EXPECT_EQ(Send("status cdaudio current track"), "1");
+  EXPECT_EQ(mciSendString("status disc2 mode"), kInvalidDeviceName);
+  Send("open cdaudio alias disc2");  // an open that names no drive takes the configured one
+  EXPECT_EQ(Send("status disc2 number of tracks"), "4");
+
+  // An image that is not there: the command fails with the reason and nothing stays open.
+  Send("close all");
+  mciSetCdAudioDrive([this] { return Path("gone.cue"); });
+  EXPECT_EQ(mciSendString("status cdaudio mode"), kFileNotFound);
+  mciSetCdAudioDrive({});
+  EXPECT_EQ(mciSendString("close cdaudio"), kInvalidDeviceName);
+}
+
 }  // namespace
 }  // namespace qrv::mci

@@ -408,16 +408,21 @@ QByteArray MakeBusyMidi(int seconds) {
   return midi.Build();
 }
 
-QString WriteDiscImage(const QString& dir) {
-  struct Track {
-    int sectors;
-    double hertz;  // 0: data
-  };
-  const Track tracks[] = {{150, 0}, {150, 440}, {225, 880}, {75, 1320}};
+QString WriteDiscImage(const QString& dir, const std::vector<DiscTrack>& tracks) {
   QByteArray bin;
-  for (const Track& track : tracks) {
+  QByteArray cue("FILE \"disc.bin\" BINARY\n");
+  int at = 0;  // sectors before the track
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const DiscTrack& track = tracks[i];
+    cue += QStringLiteral("  TRACK %1 %2\n    INDEX 01 %3:%4:%5\n")
+               .arg(i + 1, 2, 10, QLatin1Char('0'))
+               .arg(QLatin1String(track.hertz < 0 ? "MODE1/2352" : "AUDIO"))
+               .arg(at / 75 / 60, 2, 10, QLatin1Char('0'))
+               .arg(at / 75 % 60, 2, 10, QLatin1Char('0'))
+               .arg(at % 75, 2, 10, QLatin1Char('0'))
+               .toLatin1();
     for (int s = 0; s < track.sectors; ++s) {
-      if (track.hertz == 0) {
+      if (track.hertz < 0) {
         bin.append(QByteArray(2352, '\x55'));
         continue;
       }
@@ -427,19 +432,18 @@ QString WriteDiscImage(const QString& dir) {
         for (int c = 0; c < 2; ++c) Put16(&bin, static_cast<quint16>(v));
       }
     }
+    at += track.sectors;
   }
   QFile binFile(QDir(dir).filePath(QStringLiteral("disc.bin")));
   if (!binFile.open(QIODevice::WriteOnly) || binFile.write(bin) != bin.size()) return {};
-  const QString cue = QDir(dir).filePath(QStringLiteral("disc.cue"));
-  QFile cueFile(cue);
-  if (!cueFile.open(QIODevice::WriteOnly)) return {};
-  cueFile.write(
-      "FILE \"disc.bin\" BINARY\n"
-      "  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
-      "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
-      "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n"
-      "  TRACK 04 AUDIO\n    INDEX 01 00:07:00\n");
-  return cue;
+  const QString path = QDir(dir).filePath(QStringLiteral("disc.cue"));
+  QFile cueFile(path);
+  if (!cueFile.open(QIODevice::WriteOnly) || cueFile.write(cue) != cue.size()) return {};
+  return path;
+}
+
+QString WriteDiscImage(const QString& dir) {
+  return WriteDiscImage(dir, {{150, -1}, {150, 440}, {225, 880}, {75, 1320}});
 }
 
 std::vector<float> ReadFloats(const QString& path) {

@@ -91,8 +91,16 @@ bool WriteTone(const QString& path, const ToneSpec& spec);
 // drums at 120 BPM.
 QByteArray MakeBusyMidi(int seconds);
 
-// A disc image: track 1 data (2 s), then audio tracks of 2 s (440 Hz), 3 s (880 Hz) and
-// 1 s (1320 Hz). Writes `<dir>/disc.bin` and returns the CUE sheet's path.
+// A disc image of the given tracks, one after the other: `sectors` of 1/75 s each, an audio
+// track holding a sine of `hertz` (0: silence), a data track for a negative `hertz`. Writes
+// `<dir>/disc.bin` and returns the path of the CUE sheet `<dir>/disc.cue` (empty on failure).
+struct DiscTrack {
+  int sectors;
+  double hertz;
+};
+QString WriteDiscImage(const QString& dir, const std::vector<DiscTrack>& tracks);
+// The disc of the device tests: track 1 data (2 s), then audio tracks of 2 s (440 Hz),
+// 3 s (880 Hz) and 1 s (1320 Hz).
 QString WriteDiscImage(const QString& dir);
 
 // The float samples the disk audio driver wrote to `path`.

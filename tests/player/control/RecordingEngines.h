@@ -124,6 +124,7 @@ class RecordingEngines final : public player::Engines {
   void CdSeek(std::int32_t amount, std::int16_t how) override { Log("CdSeek", amount, how); }
   QString CdMode() override { return cdMode; }
   std::int32_t CdTrackCount() override { return cdTrackCount; }
+  std::int32_t CdLastAudioTrack() override { return cdTrackCount; }
   std::int32_t CdTrackQuery() override { return globals_.currentCdTrack; }
 
  private:

@@ -206,9 +206,9 @@ TEST_F(ControlTest, CdStartShowsCountersAndTotalTimeAtOnce) {
   EXPECT_EQ(face.InfoLine(1), "  ");
   EXPECT_EQ(FaceCalls("RevealDraw"),
             (QStringList{"RevealDraw(PTRC1,  3,0)", "RevealDraw(PTRC2,  5,0)"}));
-  EXPECT_EQ(FaceCalls("GradTextDraw"), QStringList{"GradTextDraw(TotalTime,4:5)"});
-  EXPECT_EQ(g.totalMinutesText, "4");
-  EXPECT_EQ(g.totalSecondsText, "5");
+  EXPECT_EQ(FaceCalls("GradTextDraw"), QStringList{"GradTextDraw(TotalTime, 4:05)"});
+  EXPECT_EQ(g.totalMinutesText, " 4");
+  EXPECT_EQ(g.totalSecondsText, "05");
   EXPECT_EQ(Badges(), QStringList{"BadgeDraw(CDA)"});
   EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
   EXPECT_EQ(g.playState, 1);

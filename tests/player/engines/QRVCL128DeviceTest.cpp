@@ -54,7 +54,7 @@ TEST_F(RealDevices, DiscImagePlaysTrackThree) {
 
   playback.currentCdTrack = 3;
   EXPECT_EQ(kinds.CdStart(minutes, seconds), 3);
-  EXPECT_EQ(minutes + ":" + seconds, "00:03");
+  EXPECT_EQ(minutes + ":" + seconds, "0:3");
   EXPECT_EQ(commands.CdTrackQuery(), 3);
   EXPECT_TRUE(WaitFor([&] { return kinds.CdPosGet(minutes, seconds) >= 1; }));
   EXPECT_EQ(commands.CdTrackQuery(), 3);

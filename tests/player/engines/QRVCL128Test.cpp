@@ -197,11 +197,17 @@ TEST_F(KindOperations, AviStartSizesTheAviWindowToTheVideo) {
 
 class CdOperations : public KindOperations {
  protected:
-  void Disc(const QStringList& lengths, const char* firstType = "other") {
+  // Tracks of the given lengths; the first is of `firstType`, the last of `lastType`, the others
+  // audio.
+  void Disc(const QStringList& lengths, const char* firstType = "other",
+            const char* lastType = "audio") {
     mci.Reply("status cdaudio number of tracks", QString::number(lengths.size()));
-    for (int i = 0; i < lengths.size(); ++i)
-      mci.Reply(QStringLiteral("status cdaudio length track %1").arg(i + 1), lengths[i]);
-    mci.Reply("status cdaudio type track 1", firstType);
+    for (int i = 0; i < lengths.size(); ++i) {
+      const QString track = QString::number(i + 1);
+      mci.Reply("status cdaudio length track " + track, lengths[i]);
+      const char* type = i == 0 ? firstType : i + 1 == lengths.size() ? lastType : "audio";
+      mci.Reply("status cdaudio type track " + track, type);
+    }
   }
 };
 
@@ -231,15 +237,44 @@ TEST_F(CdOperations, TrackTableReadsEveryLengthAndTheFirstAudioTrack) {
 
 TEST_F(CdOperations, StartPlaysTheCurrentTrack) {
   Disc({"00:02:00", "00:02:00", "00:03:00", "00:01:00"});
+  playback.cdTrackTable = {2, 2, 3, 1};
+  playback.firstAudioTrack = 2;
   playback.currentCdTrack = 3;
   mci.Reply("status cdaudio current track", "3");
-  EXPECT_EQ(Run([&] { EXPECT_EQ(kinds.CdStart(minutes, seconds), 3); }),
-            (QStringList{"stop cdaudio", "set cdaudio time format tmsf",
-                         "status cdaudio number of tracks", "play cdaudio from 3 to 4",
-                         "set cdaudio time format tmsf", "status cdaudio current track",
-                         "status cdaudio length track 3"}));
+  EXPECT_EQ(
+      Run([&] { EXPECT_EQ(kinds.CdStart(minutes, seconds), 3); }),
+      (QStringList{"stop cdaudio", "status cdaudio number of tracks", "status cdaudio type track 4",
+                   "set cdaudio time format tmsf", "status cdaudio number of tracks",
+                   "play cdaudio from 3 to 4", "set cdaudio time format tmsf",
+                   "status cdaudio current track", "status cdaudio length track 3"}));
   EXPECT_EQ(playback.trackLength, 3);
+  EXPECT_EQ(minutes + ":" + seconds, "0:3");
   EXPECT_DOUBLE_EQ(playback.seekBarScale, 253.0 / 3);
+}
+
+// A disc opened by its first command: its table is read before the first start, and the start
+// stays within the audio tracks whatever track was chosen.
+TEST_F(CdOperations, StartOnAnUnreadDiscPlaysOnlyAudioTracks) {
+  struct Case {
+    const char* first;
+    const char* last;
+    std::int16_t chosen;
+    const char* play;
+  } cases[] = {
+      {"audio", "audio", 1, "play cdaudio from 1 to 2"},
+      {"other", "audio", 1, "play cdaudio from 2 to 3"},  // data first
+      {"audio", "other", 4, "play cdaudio from 3 to 4"},  // data last
+      {"other", "other", 0, "play cdaudio from 2 to 3"},
+  };
+  mci.Reply("status cdaudio current track", "2");
+  for (const Case& c : cases) {
+    Disc({"00:02:00", "00:02:00", "00:03:00", "00:01:00"}, c.first, c.last);
+    playback.cdTrackTable.clear();
+    playback.firstAudioTrack = 0;
+    playback.currentCdTrack = c.chosen;
+    EXPECT_TRUE(Run([&] { kinds.CdStart(minutes, seconds); }).contains(c.play)) << c.play;
+    EXPECT_EQ(playback.cdTrackTable, (std::vector<std::int32_t>{2, 2, 3, 1}));
+  }
 }
 
 TEST_F(CdOperations, TrackSkipMovesBetweenTheFirstAudioAndTheLastTrack) {
@@ -260,7 +295,7 @@ TEST_F(CdOperations, TrackSkipMovesBetweenTheFirstAudioAndTheLastTrack) {
   EXPECT_EQ(playback.currentCdTrack, 3);
   EXPECT_EQ(playback.trackLength, 3);
   EXPECT_EQ(face.calls, QStringList{"RevealDraw(PTRC1,  3,255)"});
-  EXPECT_EQ(playback.totalMinutesText + ":" + playback.totalSecondsText, "00:03");
+  EXPECT_EQ(playback.totalMinutesText + ":" + playback.totalSecondsText, "0:3");
   EXPECT_DOUBLE_EQ(playback.seekBarScale, 253.0 / 3);
 
   // Stopped: only the selection moves; the length is that of the new track.
@@ -270,7 +305,19 @@ TEST_F(CdOperations, TrackSkipMovesBetweenTheFirstAudioAndTheLastTrack) {
   EXPECT_FALSE(Run([&] { EXPECT_TRUE(kinds.CdTrackSkip(2)); }).join(",").contains("play"));
   EXPECT_EQ(playback.currentCdTrack, 2);
   EXPECT_EQ(face.calls, QStringList{"TrackNoDraw(  2,  4)"});
-  EXPECT_EQ(playback.totalSecondsText, "02");
+  EXPECT_EQ(playback.totalSecondsText, "2");
+
+  // A disc that ends with a data track: next stops at the last audio track.
+  Disc({"00:02:00", "00:02:00", "00:03:00", "00:01:00"}, "other", "other");
+  playback.currentCdTrack = 3;
+  EXPECT_FALSE(kinds.CdTrackSkip(1));
+  // Before the table is known, previous never goes below track 1.
+  playback.cdTrackTable.clear();
+  playback.firstAudioTrack = 0;
+  Disc({"00:02:00", "00:00:00"}, "audio");  // the table ends early: first audio track unknown
+  playback.currentCdTrack = 1;
+  EXPECT_FALSE(kinds.CdTrackSkip(2));
+  EXPECT_EQ(playback.currentCdTrack, 1);
 }
 
 TEST(QRVAVIWindow, LoadsAtTheMainWindowAndComesBackWhereItWasUnloaded) {

@@ -186,8 +186,8 @@ TEST_F(Commands, CdLengthsAndPositionsReadTheirFields) {
   QStringList sent = Run([](auto& c) {
     const TrackTime t = c.CdTrackLength(2);
     EXPECT_EQ(t.seconds, 245);
-    EXPECT_EQ(t.minutes, "04");
-    EXPECT_EQ(t.secondsInMinute, "05");
+    EXPECT_EQ(t.minutes, "4");
+    EXPECT_EQ(t.secondsInMinute, "5");
   });
   EXPECT_EQ(sent, (QStringList{"set cdaudio time format tmsf", "status cdaudio length track 2"}));
 
@@ -200,8 +200,8 @@ TEST_F(Commands, CdLengthsAndPositionsReadTheirFields) {
   mci.Reply("status cdaudio position", "03:02:07:11");
   const TrackTime at = commands.CdPosition();
   EXPECT_EQ(at.seconds, 127);
-  EXPECT_EQ(at.minutes, "02");
-  EXPECT_EQ(at.secondsInMinute, "07");
+  EXPECT_EQ(at.minutes, "2");
+  EXPECT_EQ(at.secondsInMinute, "7");
   mci.Reply("status cdaudio position", "");
   EXPECT_EQ(commands.CdPosition().seconds, 0);
   EXPECT_TRUE(messages.texts.isEmpty());
