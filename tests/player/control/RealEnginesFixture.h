@@ -16,6 +16,7 @@
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/engines/QRVCL128.h"
+#include "player/engines/QrvdLibrary.h"
 #include "player/engines/Vbmp3Library.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/skin/SkinLayout.h"
@@ -38,6 +39,7 @@ class RealEnginesTest : public ::testing::Test {
   RealEnginesTest() {
     settings.record.wmpPresent = true;
     startup.wmpVersionText = QStringLiteral("6,4,09,1130");
+    helper.Load(QStringLiteral(QRV_STAGE_DIR "/"));
     library.Load(QStringLiteral(QRV_STAGE_DIR "/"));
     library.vbmp3_init();
     control.Connect(face, engines, dialogs);
@@ -122,9 +124,10 @@ class RealEnginesTest : public ::testing::Test {
   player::botan control{{settings, skin, startup, fileList, lyrics, NoSstp}};
   player::PlaybackGlobals& g = control.globals;
   RecordingFace face;
+  player::QrvdLibrary helper;
   player::Vbmp3Library library;
-  player::EngineSet engines{library,
-                            player::EngineLinks{face, control.globals, settings.record, NoSstp}};
+  player::EngineSet engines{
+      library, player::EngineLinks{face, control.globals, settings.record, NoSstp, &helper}};
   player::QtFileDialogs dialogs;
   std::vector<std::int32_t> positions;  // the track position after each tick
 };
