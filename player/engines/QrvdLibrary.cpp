@@ -1,26 +1,18 @@
 // libqrvd.so bound by name from the program folder; no routine runs until it is bound.
 #include "player/engines/QrvdLibrary.h"
 
+#include "player/engines/ResolveByName.h"
 #include "player/startup/Mp3EngineInit.h"
 
 namespace qrv::player {
-namespace {
-
-template <typename Fn>
-bool ResolveOne(QLibrary& library, const char* name, Fn& target) {
-  target = reinterpret_cast<Fn>(library.resolve(name));
-  return target != nullptr;
-}
-
-}  // namespace
 
 bool QrvdLibrary::Load(const QString& folder) {
   if (Loaded()) return true;
   library_.setFileName(folder + QString::fromLatin1(kHelperLibraryFile));
   Routines routines;
-  if (!library_.load() || !ResolveOne(library_, "TIMEMIN", routines.timeMin) ||
-      !ResolveOne(library_, "TIMESEC", routines.timeSec) ||
-      !ResolveOne(library_, "DLLVER", routines.version)) {
+  if (!library_.load() || !ResolveByName(library_, "TIMEMIN", routines.timeMin) ||
+      !ResolveByName(library_, "TIMESEC", routines.timeSec) ||
+      !ResolveByName(library_, "DLLVER", routines.version)) {
     library_.unload();
     return false;
   }

@@ -3,16 +3,11 @@
 
 #include <algorithm>
 
+#include "player/engines/ResolveByName.h"
 #include "player/startup/Mp3EngineInit.h"
 
 namespace qrv::player {
 namespace {
-
-template <typename Fn>
-bool ResolveOne(QLibrary& library, const char* name, Fn& target) {
-  target = reinterpret_cast<Fn>(library.resolve(name));
-  return target != nullptr;
-}
 
 void Zero(std::int32_t* block) {
   if (block != nullptr) std::fill_n(block, 256, 0);
@@ -34,18 +29,18 @@ bool Vbmp3Library::Load(const QString& folder) {
 
 bool Vbmp3Library::Resolve(Routines& r) {
   QLibrary& l = library_;
-  return ResolveOne(l, "vbmp3_init", r.init) && ResolveOne(l, "vbmp3_free", r.free) &&
-         ResolveOne(l, "vbmp3_getVersion", r.getVersion) &&
-         ResolveOne(l, "vbmp3_setDecodeOption", r.setDecodeOption) &&
-         ResolveOne(l, "vbmp3_open", r.open) && ResolveOne(l, "vbmp3_play", r.play) &&
-         ResolveOne(l, "vbmp3_stop", r.stop) && ResolveOne(l, "vbmp3_close", r.close) &&
-         ResolveOne(l, "vbmp3_pause", r.pause) && ResolveOne(l, "vbmp3_restart", r.restart) &&
-         ResolveOne(l, "vbmp3_getState", r.getState) && ResolveOne(l, "vbmp3_seek", r.seek) &&
-         ResolveOne(l, "vbmp3_setStepPitch", r.setStepPitch) &&
-         ResolveOne(l, "vbmp3_setLyricsFile", r.setLyricsFile) &&
-         ResolveOne(l, "vbmp3_getLyrics", r.getLyrics) &&
-         ResolveOne(l, "vbmp3_getWave", r.getWave) &&
-         ResolveOne(l, "vbmp3_getSpectrum", r.getSpectrum);
+  return ResolveByName(l, "vbmp3_init", r.init) && ResolveByName(l, "vbmp3_free", r.free) &&
+         ResolveByName(l, "vbmp3_getVersion", r.getVersion) &&
+         ResolveByName(l, "vbmp3_setDecodeOption", r.setDecodeOption) &&
+         ResolveByName(l, "vbmp3_open", r.open) && ResolveByName(l, "vbmp3_play", r.play) &&
+         ResolveByName(l, "vbmp3_stop", r.stop) && ResolveByName(l, "vbmp3_close", r.close) &&
+         ResolveByName(l, "vbmp3_pause", r.pause) && ResolveByName(l, "vbmp3_restart", r.restart) &&
+         ResolveByName(l, "vbmp3_getState", r.getState) && ResolveByName(l, "vbmp3_seek", r.seek) &&
+         ResolveByName(l, "vbmp3_setStepPitch", r.setStepPitch) &&
+         ResolveByName(l, "vbmp3_setLyricsFile", r.setLyricsFile) &&
+         ResolveByName(l, "vbmp3_getLyrics", r.getLyrics) &&
+         ResolveByName(l, "vbmp3_getWave", r.getWave) &&
+         ResolveByName(l, "vbmp3_getSpectrum", r.getSpectrum);
 }
 
 void Vbmp3Library::vbmp3_init() {
