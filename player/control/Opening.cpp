@@ -55,7 +55,7 @@ QStringList NamesUnquoted(const OpenTarget& target) {
   for (const QString& arg : target.files) {
     const QString name = Unwrapped(arg.trimmed(), from).trimmed();
     if (name.isEmpty()) continue;
-    names << (QDir::isRelativePath(name) ? from.absoluteFilePath(name) : name);
+    names << (QDir::isRelativePath(name) ? QDir::cleanPath(from.absoluteFilePath(name)) : name);
   }
   return names;
 }

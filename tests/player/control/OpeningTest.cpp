@@ -38,6 +38,9 @@ TEST_F(ControlTest, CommandLinePathWithBlanksStaysOneName) {
 TEST_F(ControlTest, CommandLineRelativeNameIsTakenFromTheStartFolder) {
   control.CommandLineOpen(Files({"music/x.mp3"}));
   EXPECT_EQ(fileList.FileGet(0, 0), QDir::current().absoluteFilePath("music/x.mp3"));
+  fileList.FileDel(99, 0);
+  control.CommandLineOpen(Files({"music/../y.mp3"}));  // shown and stored without the detour
+  EXPECT_EQ(fileList.FileGet(0, 0), QDir::current().absoluteFilePath("y.mp3"));
 }
 
 TEST_F(ControlTest, CommandLineQuotesComeOffOnlyWhereTheyWrapANameThatIsNotThere) {
