@@ -16,6 +16,9 @@ class CdAudioDeviceTest : public test::DeviceTest {
     DeviceTest::SetUp();
     cue_ = test::WriteDiscImage(Path(QString()));
     ASSERT_FALSE(cue_.isEmpty());
+    OpenDisc();
+  }
+  void OpenDisc() {
     Send("open cdaudio!" + QuoteName(cue_) + " alias cdaudio");
     Send("set cdaudio time format tmsf");
   }
@@ -43,6 +46,8 @@ TEST_F(CdAudioDeviceTest, ReadsTheTrackTable) {
 }
 
 TEST_F(CdAudioDeviceTest, PlaysTrackThreeToTheStartOfTrackFour) {
+  PlayInRealTime();  // a position inside the 3 s track must be seen
+  OpenDisc();
   Send("play cdaudio from 3 to 4");
   EXPECT_EQ(Send("status cdaudio current track"), "3");
   bool sawInside = false;
@@ -60,6 +65,8 @@ TEST_F(CdAudioDeviceTest, PlaysTrackThreeToTheStartOfTrackFour) {
 }
 
 TEST_F(CdAudioDeviceTest, PauseReadsStoppedAndPlayGoesOnToTheSameEnd) {
+  PlayInRealTime();  // the pause must come before the end of the 2 s track
+  OpenDisc();
   Send("play cdaudio from 2 to 3");
   ASSERT_TRUE(WaitFor([] { return Send("status cdaudio position") >= "02:00:00:30"; }));
   Send("pause cdaudio");

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 #include "MediaFixtures.h"
@@ -17,8 +18,17 @@ void DeviceTest::SetUp() {
   DeviceTable::Instance().Reset();
   audio::AudioOutput::Instance().Close();
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIODELAY", "2", 1);  // a 1024-frame period every 2 ms: about 10x real time
+  setenv("SDL_DISKAUDIODELAY", "2", 1);  // a period every 2 ms: many times real time
   setenv("SDL_DISKAUDIOFILE", QFile::encodeName(Path("output.raw")).constData(), 1);
+  format_ = audio::AudioOutput::Instance().Format();
+  ASSERT_EQ(audio::AudioOutput::Instance().DriverName(), QStringLiteral("disk"));
+}
+
+void DeviceTest::PlayInRealTime() {
+  const int periodMs = static_cast<int>(audio::AudioOutput::Instance().LatencySeconds() * 1000);
+  DeviceTable::Instance().Reset();
+  audio::AudioOutput::Instance().Close();
+  setenv("SDL_DISKAUDIODELAY", QByteArray::number(std::max(periodMs, 1)).constData(), 1);
   format_ = audio::AudioOutput::Instance().Format();
   ASSERT_EQ(audio::AudioOutput::Instance().DriverName(), QStringLiteral("disk"));
 }

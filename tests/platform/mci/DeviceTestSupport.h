@@ -13,8 +13,8 @@
 
 namespace qrv::mci::test {
 
-// Each device test runs with a freshly opened output on SDL's disk driver, at about ten times
-// real time, and a clean device table; everything is closed again at the end.
+// Each device test runs with a freshly opened output on SDL's disk driver, many times faster
+// than real time, and a clean device table; everything is closed again at the end.
 class DeviceTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -24,6 +24,10 @@ class DeviceTest : public ::testing::Test {
   // Writes `bytes` to a file in the test folder and returns its path.
   QString Write(const QString& name, const QByteArray& bytes) const;
   audio::DeviceFormat Format() const { return format_; }
+  // Reopens the output at the pace of a sound card, for a test that must act while a short
+  // piece is still playing: a busy machine then has seconds, not milliseconds, to get there.
+  // Devices opened before are closed.
+  void PlayInRealTime();
   // Closes the output and returns everything the disk driver wrote.
   std::vector<float> StopAndReadOutput();
 

@@ -90,6 +90,7 @@ TEST_F(SequencerDeviceTest, PlaysThroughFluidSynthWithTheTempoMapLength) {
 }
 
 TEST_F(SequencerDeviceTest, SeekPauseAndResumeKeepThePosition) {
+  PlayInRealTime();  // the pause must come before the end of the 1.5 s song
   const QString file = Write("song.MID", test::MakeTempoChangeMidi());
   Send("open " + QuoteName(file) + " alias midifile");  // the extension picks the sequencer
   Send("seek midifile to 1125");

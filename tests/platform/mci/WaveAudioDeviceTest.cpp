@@ -37,6 +37,7 @@ TEST_F(WaveAudioDeviceTest, EveryPcmLayoutAndMuLawOpenWithTheirLength) {
 }
 
 TEST_F(WaveAudioDeviceTest, PlaysPausesResumesAndSeeksExactly) {
+  PlayInRealTime();  // the pause and the resume must come before the end of the 3 s file
   const QString file = Write("take one.WAV", test::MakeWave({44100, 2, 16, 1, 3.0}));
   Send("open " + QuoteName(file) + " alias wavfile");  // the extension picks waveaudio
   Send("set wavfile time format ms");

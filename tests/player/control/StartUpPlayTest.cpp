@@ -66,7 +66,7 @@ TEST(StartUpPlay, WithoutTheHelperLibraryStartUpSaysSoAndAWavePlays) {
   for (const char* name : {"libvbmp3.so", "qrvp152.dat"}) Stage(home, QString::fromLatin1(name));
   home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\n");
   mci::test::WaveSpec chime;
-  chime.seconds = 1.5;
+  chime.seconds = 3.0;  // a busy machine has two seconds to see the position pass 1 s
   const QString wave = home.write(QStringLiteral("chime.wav"), mci::test::MakeWave(chime));
 
   player::PlayerContext context;
@@ -148,6 +148,7 @@ TEST(StartUpPlay, CommandLineListPlaysThroughWithAutoPlay) {
   mci::test::WaveSpec spec;
   spec.seconds = 0.6;
   home.write(QStringLiteral("list/a.wav"), mci::test::MakeWave(spec));
+  spec.seconds = 3.0;  // still playing when a busy machine gets round to looking
   home.write(QStringLiteral("list/b.wav"), mci::test::MakeWave(spec));
   const QString list = home.write(QStringLiteral("list/two.qrv"), "a.wav\r\nb.wav\r\n");
 

@@ -45,6 +45,7 @@ TEST_F(RealDevices, MidiPlaysWithItsTempoMapLength) {
 }
 
 TEST_F(RealDevices, DiscImagePlaysTrackThree) {
+  PlayInRealTime();  // the positions are read while the 3 s track plays
   settings.cdDrive = mci::test::WriteDiscImage(Path(QString()));
   kinds.CdReload();
   EXPECT_EQ(commands.CdTrackCount(), 4);

@@ -152,6 +152,9 @@ class ScreenshotTest : public ::testing::Test {
     TimerFire(window, "MOJI2");
     TimerFire(window, "JYOUT");  // off
     TimerFire(window, "JYOUT");  // on: the stop glyph
+    // The moment is set: no further title step or glyph blink, however long the reveals take.
+    for (const char* name : {"MOJI2", "JYOUT"})
+      window.findChild<QTimer*>(QString::fromLatin1(name))->stop();
     RevealsEnd();
     return window;
   }
