@@ -18,6 +18,7 @@
 #include "player/PlayerContext.h"
 #include "player/skin/QRVMain.h"
 #include "player/startup/Kidou.h"
+#include "player/support/TickLoop.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -29,7 +30,6 @@ using mci::test::DiscTrack;
 constexpr int kSecond = 75;                  // sectors
 constexpr DiscTrack kAudio{5 * kSecond, 0};  // five seconds of silence
 constexpr DiscTrack kData{2 * kSecond, -1};
-constexpr int kTickMs = 100;  // the status tick runs this often here instead of every second
 
 // The player started with "/cd" in a program folder of its own, on a disc of `tracks`.
 class CdPlayer {
@@ -62,15 +62,8 @@ class CdPlayer {
   }
   // Runs the status tick while its timer is on, letting window events run, until `done`.
   bool TickUntil(const std::function<bool()>& done, int ms = 6000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(kTickMs);
-      if (TclockOn()) control().StatusTick();
-    }
-    return true;
+    return test::TickUntil(
+        done, [this] { return TclockOn(); }, [this] { control().StatusTick(); }, ms);
   }
   // The picture of a panel box.
   QImage Box(forms::PictureBox* display::FaceBoxes::*box) const {

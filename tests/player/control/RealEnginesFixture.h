@@ -23,13 +23,12 @@
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
 #include "player/support/RecordingFace.h"
+#include "player/support/TickLoop.h"
 #include "player/windows/mediakm.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 namespace qrv::test {
-
-inline constexpr int kTickMs = 100;  // the status tick runs this often here instead of every second
 
 inline void NoSstp(const QString&, const QString&, const QString&) {}
 
@@ -93,18 +92,13 @@ class RealEnginesTest : public ::testing::Test {
 
   // Runs the status tick while its timer is on, letting window events run, until `done`.
   bool TickUntil(const std::function<bool()>& done, int ms = 8000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(kTickMs);
-      if (face.TimerEnabled(player::FaceTimer::Tclock)) {
-        control.StatusTick();
-        positions.push_back(g.trackPosition);
-      }
-    }
-    return true;
+    return test::TickUntil(
+        done, [this] { return face.TimerEnabled(player::FaceTimer::Tclock); },
+        [this] {
+          control.StatusTick();
+          positions.push_back(g.trackPosition);
+        },
+        ms);
   }
   // Ticks for `ms` whatever happens.
   void TickFor(int ms) {
