@@ -1,13 +1,17 @@
 // The staged program links no FFmpeg or FluidSynth library and maps none after a start-up
 // without a file: they come with the media and synthesizer libraries, loaded on first use.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string>
 
+#include "platform/vbmp3/vbmp3.h"
 #include "support/TempDir.h"
 
 namespace qrv::test {
@@ -21,9 +25,9 @@ const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "libavut
                                          "libqrvmedia",   "libqrvmidi"};
 
 // The first of `kDecoderLibraries` that `text` names; empty when none.
-QString DecoderLibraryIn(const QByteArray& text) {
+std::string DecoderLibraryIn(const QByteArray& text) {
   for (const char* name : kDecoderLibraries)
-    if (text.contains(name)) return QString::fromLatin1(name);
+    if (text.contains(name)) return name;
   return {};
 }
 
@@ -43,7 +47,7 @@ TEST(MediaLibraries, ProgramAndMp3LibraryLinkNoDecoderLibrary) {
   for (const char* file : {"qrvplay", "libvbmp3.so"}) {
     const QByteArray needed = DynamicSection(kStage + QString::fromLatin1(file));
     ASSERT_TRUE(needed.contains("NEEDED")) << file;
-    EXPECT_EQ(DecoderLibraryIn(needed), QString()) << file;
+    EXPECT_EQ(DecoderLibraryIn(needed), "") << file;
   }
   // the libraries loaded on first use are the ones that bring them
   const struct {
@@ -52,6 +56,32 @@ TEST(MediaLibraries, ProgramAndMp3LibraryLinkNoDecoderLibrary) {
   } loaded[] = {{"libqrvmedia.so", "libavcodec"}, {"libqrvmidi.so", "libfluidsynth"}};
   for (const auto& l : loaded)
     EXPECT_TRUE(DynamicSection(kStage + QString::fromLatin1(l.file)).contains(l.brings)) << l.file;
+}
+
+TEST(MediaLibraries, Mp3LibraryLoadsTheMediaLibraryWithItsFirstOpen) {
+  // this test binary links no decoder library itself
+  ASSERT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid())), "");
+  void* vbmp3 = dlopen(QFile::encodeName(kStage + QStringLiteral("libvbmp3.so")).constData(),
+                       RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(vbmp3, nullptr) << dlerror();
+  const auto mp3Init = reinterpret_cast<decltype(&vbmp3_init)>(dlsym(vbmp3, "vbmp3_init"));
+  const auto mp3State = reinterpret_cast<decltype(&vbmp3_getState)>(dlsym(vbmp3, "vbmp3_getState"));
+  const auto mp3Open = reinterpret_cast<decltype(&vbmp3_open)>(dlsym(vbmp3, "vbmp3_open"));
+  const auto mp3Free = reinterpret_cast<decltype(&vbmp3_free)>(dlsym(vbmp3, "vbmp3_free"));
+  ASSERT_TRUE(mp3Init && mp3State && mp3Open && mp3Free);
+
+  mp3Init();
+  int32_t position = -1;
+  EXPECT_EQ(mp3State(&position), 0);  // no file open
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid())), "");
+
+  Vbmp3InfoRecord info{};
+  EXPECT_EQ(mp3Open(QRV_TEST_DATA "/mp3/vbr_plain.mp3", &info), 1);
+  EXPECT_GT(info.totalSeconds, 0);
+  const QByteArray maps = Maps(QCoreApplication::applicationPid());
+  EXPECT_TRUE(maps.contains("libqrvmedia.so") && maps.contains("libavcodec"));
+  mp3Free();
 }
 
 TEST(MediaLibraries, StartUpWithoutAFileMapsNoDecoderLibrary) {
@@ -87,7 +117,7 @@ TEST(MediaLibraries, StartUpWithoutAFileMapsNoDecoderLibrary) {
   process.waitForFinished(1000);
   ASSERT_EQ(process.state(), QProcess::Running);
   maps = Maps(process.processId());
-  EXPECT_EQ(DecoderLibraryIn(maps), QString());
+  EXPECT_EQ(DecoderLibraryIn(maps), "");
 
   ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
   if (!process.waitForFinished(5000)) {
