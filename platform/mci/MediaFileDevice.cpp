@@ -11,9 +11,9 @@ int MediaFileDevice::OpenMedia(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return kFileNotFound;
   if (!info.isFile() || !info.isReadable()) return kFileRead;
-  // Without the media library nothing decodes: the file counts as one this device cannot read.
   const medialib::MediaFactory* library = medialib::MediaLibrary();
-  if (library) playback_ = library->OpenPlayback(path, nullptr);
+  if (!library) return kCannotLoadDriver;  // nothing decodes without the media library
+  playback_ = library->OpenPlayback(path, nullptr);
   return playback_ ? kOk : kInvalidFile;
 }
 

@@ -8,6 +8,12 @@ namespace {
 
 constexpr char kDebianSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+const MidiSynthFactory* Factory() {
+  static const MidiSynthFactory* const factory =
+      loader::InternalFactory<MidiSynthFactory>(kMidiSynthLibrary, kMidiSynthEntry);
+  return factory;
+}
+
 }  // namespace
 
 QString MidiSynth::SoundFontPath() {
@@ -15,10 +21,11 @@ QString MidiSynth::SoundFontPath() {
   return configured.isEmpty() ? QString::fromLatin1(kDebianSoundFont) : configured;
 }
 
+bool MidiSynth::LibraryLoads() { return Factory() != nullptr; }
+
 std::shared_ptr<MidiSynth> MidiSynth::Create(const MidiFile& file, audio::DeviceFormat format,
                                              const QString& soundFont) {
-  static const MidiSynthFactory* const factory =
-      loader::InternalFactory<MidiSynthFactory>(kMidiSynthLibrary, kMidiSynthEntry);
+  const MidiSynthFactory* factory = Factory();
   return factory ? factory->Create(file, format, soundFont) : nullptr;
 }
 

@@ -14,6 +14,8 @@ class MidiSynth : public audio::AudioSource {
  public:
   // The sound font: QRVPLAY_SOUNDFONT when set, else the General MIDI font Debian installs.
   static QString SoundFontPath();
+  // True when the synthesizer library loads (it is loaded now when it was not yet).
+  static bool LibraryLoads();
 
   // Loads the synthesizer library and the sound font and prepares `file` for the output format.
   // Null when either cannot be loaded.
