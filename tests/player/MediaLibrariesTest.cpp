@@ -84,46 +84,87 @@ TEST(MediaLibraries, Mp3LibraryLoadsTheMediaLibraryWithItsFirstOpen) {
   mp3Free();
 }
 
+// A copy of the staged program in a temporary program folder, without the staged files named in
+// `without`, run with the offscreen platform and the silent audio driver; ended by SIGTERM.
+class StagedPlayer {
+ public:
+  void Start(const QStringList& without, const QStringList& arguments) {
+    for (const char* name : {"qrvplay", "libqrvaudio.so", "libvbmp3.so", "libqrvd.so",
+                             "libqrvmedia.so", "libqrvmidi.so", "qrvp152.dat"}) {
+      const QString file = QString::fromLatin1(name);
+      if (without.contains(file)) continue;
+      ASSERT_TRUE(QFile::copy(kStage + file, home_.file(file))) << name;
+    }
+    QFile::setPermissions(home_.file(QStringLiteral("qrvplay")),
+                          QFile::permissions(kStage + QStringLiteral("qrvplay")));
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.insert(QStringLiteral("QRVPLAY_HOME"), home_.path());
+    process_.setProcessEnvironment(env);
+    process_.start(home_.file(QStringLiteral("qrvplay")), arguments);
+    ASSERT_TRUE(process_.waitForStarted());
+  }
+  ~StagedPlayer() {
+    // a message box the player shows takes a signal of its own before the window closes
+    for (int i = 0; i < 5 && process_.state() == QProcess::Running; ++i) {
+      ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+      process_.waitForFinished(1000);
+    }
+    if (process_.state() == QProcess::Running) {
+      process_.kill();
+      process_.waitForFinished();
+    }
+  }
+  const TempHome& home() const { return home_; }
+  QProcess& process() { return process_; }
+
+  // Waits until start-up has loaded the MP3 library and the helper library by name; returns
+  // the program's maps then (empty when it ended first).
+  QByteArray MapsOnceStarted() {
+    for (int i = 0; i < 200 && process_.state() == QProcess::Running; ++i) {
+      const QByteArray maps = Maps(process_.processId());
+      if (maps.contains("libvbmp3.so") && maps.contains("libqrvd.so")) return maps;
+      process_.waitForFinished(50);
+    }
+    return {};
+  }
+
+ private:
+  TempHome home_;
+  QTemporaryDir runtime_;
+  QProcess process_;
+};
+
 TEST(MediaLibraries, StartUpWithoutAFileMapsNoDecoderLibrary) {
-  TempHome home;
-  for (const char* name : {"qrvplay", "libqrvaudio.so", "libvbmp3.so", "libqrvd.so",
-                           "libqrvmedia.so", "libqrvmidi.so", "qrvp152.dat"}) {
-    const QString file = QString::fromLatin1(name);
-    ASSERT_TRUE(QFile::copy(kStage + file, home.file(file))) << name;
-  }
-  QFile::setPermissions(home.file(QStringLiteral("qrvplay")),
-                        QFile::permissions(kStage + QStringLiteral("qrvplay")));
-  QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  env.insert(QStringLiteral("QRVPLAY_HOME"), home.path());
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(home.file(QStringLiteral("qrvplay")), {});
-  ASSERT_TRUE(process.waitForStarted());
+  StagedPlayer player;
+  player.Start({}, {});
+  ASSERT_FALSE(player.MapsOnceStarted().isEmpty());
+  // the window's timers run a while without a file
+  player.process().waitForFinished(1000);
+  ASSERT_EQ(player.process().state(), QProcess::Running);
+  EXPECT_EQ(DecoderLibraryIn(Maps(player.process().processId())), "");
+}
 
-  // start-up has loaded the MP3 library and the helper library by name; the window's timers
-  // then run a while without a file
-  QByteArray maps;
-  for (int i = 0; i < 200 && process.state() == QProcess::Running; ++i) {
-    maps = Maps(process.processId());
-    if (maps.contains("libvbmp3.so") && maps.contains("libqrvd.so")) break;
-    process.waitForFinished(50);
+TEST(MediaLibraries, WithoutTheMediaLibraryAnMp3FailsToOpenAndThePlayerGoesOn) {
+  StagedPlayer player;
+  const QString mp3 = player.home().file(QStringLiteral("tune.mp3"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QRV_TEST_DATA "/mp3/vbr_plain.mp3"), mp3));
+  player.home().write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\n");  // auto play
+  player.Start({QStringLiteral("libqrvmedia.so")}, {mp3});
+  ASSERT_FALSE(player.MapsOnceStarted().isEmpty());
+  // the open asks for the media library, which says why it cannot be loaded; the open fails
+  // as the MP3 engine reports it and the player goes on
+  QByteArray errors;
+  for (int i = 0; i < 100 && !errors.contains("libqrvmedia.so"); ++i) {
+    player.process().waitForFinished(50);
+    errors += player.process().readAllStandardError();
   }
-  ASSERT_TRUE(maps.contains("libvbmp3.so") && maps.contains("libqrvd.so"));
-  process.waitForFinished(1000);
-  ASSERT_EQ(process.state(), QProcess::Running);
-  maps = Maps(process.processId());
-  EXPECT_EQ(DecoderLibraryIn(maps), "");
-
-  ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-  if (!process.waitForFinished(5000)) {
-    process.kill();
-    process.waitForFinished();
-  }
+  EXPECT_TRUE(errors.contains("libqrvmedia.so")) << errors.toStdString();
+  player.process().waitForFinished(500);
+  EXPECT_EQ(player.process().state(), QProcess::Running);
 }
 
 }  // namespace
