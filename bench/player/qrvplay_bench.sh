@@ -17,6 +17,8 @@
 #   "CGBITBLT"=1 (analyzer off), in a temporary copy of the staged program folder (QRVPLAY_HOME).
 #   That it really plays is checked by the MP3 file's read offset (/proc/PID/fdinfo) moving on.
 # - peak RSS: VmHWM of /proc/PID/status at the end of each phase.
+# - shared objects: those /proc/PID/maps names at the end of each phase, and which of them decode
+#   (FFmpeg, FluidSynth, the media and synthesizer libraries): none until a medium is opened.
 # - reference: qrv_timer_floor, a bare Qt window with the player's timers repainting strips of the
 #   same sizes (title line every "JSPD" = 300 ms, status glyph every 1010 ms; while playing also
 #   the times every second and the 50 ms analyzer timer), measured the same way: what those
@@ -77,6 +79,14 @@ TICKS_PER_SECOND="$(getconf CLK_TCK)"
 now() { date +%s.%N; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+# Prints how many shared objects `pid` maps, then the decoding ones among them (or "none").
+mapped_objects() {
+  local decoders
+  awk '$6 ~ /\.so/ {print $6}' "/proc/$1/maps" | sort -u >"$WORK/objects"
+  decoders="$(grep -E '/lib(av|sw|fluidsynth|qrvmedia|qrvmidi)[^/]*$' "$WORK/objects" |
+    xargs -r -n1 basename | tr '\n' ' ')"
+  echo "$(wc -l <"$WORK/objects") ${decoders:-none}"
+}
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 # Read offset of the MP3 file in the player (the largest over its descriptors; 0 when not open).
 mp3_offset() {
@@ -165,10 +175,12 @@ need_pid "$pid"
 sleep "$SETTLE_SECONDS"
 read -r idle idle_low <<<"$(cpu_share "$pid" "$IDLE_SECONDS")"
 idle_peak="$(peak_kb "$pid")"
+read -r idle_objects idle_decoders <<<"$(mapped_objects "$pid")"
 stop_program "$pid"
 read -r ref ref_low <<<"$(reference_share "${IDLE_TIMERS[@]}")"
 echo "   CPU $idle % of one core (lowest window $idle_low %); peak RSS $((idle_peak / 1024)) MB"
 echo "   reference, a bare Qt window with the same timers: $ref % (lowest $ref_low %)"
+echo "   shared objects mapped: $idle_objects; decoder libraries among them: $idle_decoders"
 echo "   goal < 0.3 %: $(verdict "$idle" 0.3)"
 
 echo "3. playing a 128 kbit/s MP3, analyzer off, ${PLAY_SECONDS} s after ${SETTLE_SECONDS} s:"
@@ -179,12 +191,14 @@ offset0="$(mp3_offset "$pid")"
 read -r playing playing_low <<<"$(cpu_share "$pid" "$PLAY_SECONDS")"
 offset1="$(mp3_offset "$pid")"
 play_peak="$(peak_kb "$pid")"
+read -r play_objects play_decoders <<<"$(mapped_objects "$pid")"
 stop_program "$pid"
 read -r ref ref_low <<<"$(reference_share "${PLAY_TIMERS[@]}")"
 if [ "$offset1" -gt "$offset0" ]; then
   echo "   playback confirmed: the decoder read $(((offset1 - offset0) / 1024)) KiB of the file meanwhile"
   echo "   CPU $playing % of one core (lowest window $playing_low %); peak RSS $((play_peak / 1024)) MB"
   echo "   reference, a bare Qt window with the same timers (no audio): $ref % (lowest $ref_low %)"
+  echo "   shared objects mapped: $play_objects; decoder libraries among them: $play_decoders"
   echo "   goal < 1 %: $(verdict "$playing" 1)"
 else
   echo "   PLAYBACK DID NOT START (the MP3 file was not read on); CPU $playing % measured" \

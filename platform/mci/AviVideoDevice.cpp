@@ -39,8 +39,9 @@ int AviVideoDevice::MakeWindow(const QString& path, const OpenParams& params) {
     window_->resize(info.width, info.height);
   }
   window_->hide();  // appears with its first picture
-  QObject::connect(&Playback(), &media::MediaPlayback::frameReady, window_.data(),
-                   &VideoWindow::ShowFrame);
+  Playback().SetFrameSink([window = window_](const QImage& frame) {
+    if (window) window->ShowFrame(frame);
+  });
   return kOk;
 }
 

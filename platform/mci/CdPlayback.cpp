@@ -4,11 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/media/Resampler.h"
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-}
+#include "platform/medialib/MediaLibrary.h"
 
 namespace qrv::mci {
 namespace {
@@ -113,9 +109,10 @@ bool CdPlayback::NeedsDataLocked() const {
 }
 
 void CdPlayback::Feed() {
-  media::Resampler resampler;
-  AVChannelLayout stereo{};
-  av_channel_layout_default(&stereo, 2);
+  // Without the media library the sectors pass unheard: the device still counts and ends.
+  const medialib::MediaFactory* library = medialib::MediaLibrary();
+  const std::unique_ptr<media::PcmConverter> converter =
+      library ? library->NewPcmConverter(kCdRate, 2, format_) : nullptr;
   std::vector<quint8> raw(static_cast<size_t>(kBatchSectors) * CdDisc::kBytesPerSector);
   std::vector<float> converted;
   quint64 generation = ~quint64{0};
@@ -126,19 +123,19 @@ void CdPlayback::Feed() {
     if (quit_) break;
     if (generation != generation_) {
       generation = generation_;
-      resampler.Reset();
+      if (converter) converter->Reset();
     }
     const qint64 sector = readSector_;
     const int count = static_cast<int>(std::min<qint64>(kBatchSectors, toSector_ - sector));
     lock.unlock();
     converted.clear();
-    if (resampler.Open(stereo, AV_SAMPLE_FMT_S16, kCdRate, format_)) {
+    if (converter) {
       if (count > 0) {
         disc_->ReadAudio(sector, count, raw.data());
-        const quint8* planes[1] = {raw.data()};
-        resampler.Convert(planes, count * CdDisc::kFramesPerSector, &converted);
+        converter->Convert(reinterpret_cast<const qint16*>(raw.data()),
+                           count * CdDisc::kFramesPerSector, &converted);
       } else {
-        resampler.Drain(&converted);
+        converter->Drain(&converted);
       }
     }
     lock.lock();
@@ -150,7 +147,6 @@ void CdPlayback::Feed() {
       fedAll_ = true;
     }
   }
-  av_channel_layout_uninit(&stereo);
 }
 
 }  // namespace qrv::mci

@@ -1,8 +1,9 @@
-// A file device over the shared media playback engine (FFmpeg): the base of waveaudio and
-// avivideo.
+// A file device over the media library's playback (FFmpeg): the base of waveaudio and avivideo.
 #include "platform/mci/MediaFileDevice.h"
 
 #include <QFileInfo>
+
+#include "platform/medialib/MediaLibrary.h"
 
 namespace qrv::mci {
 
@@ -10,7 +11,10 @@ int MediaFileDevice::OpenMedia(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return kFileNotFound;
   if (!info.isFile() || !info.isReadable()) return kFileRead;
-  return playback_->Open(path) ? kOk : kInvalidFile;
+  const medialib::MediaFactory* library = medialib::MediaLibrary();
+  if (!library) return kCannotLoadDriver;  // nothing decodes without the media library
+  playback_ = library->OpenPlayback(path, nullptr);
+  return playback_ ? kOk : kInvalidFile;
 }
 
 int WaveAudioDevice::Open(const QString& path) {

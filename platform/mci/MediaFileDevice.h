@@ -1,22 +1,22 @@
-// A file device over the shared media playback engine (FFmpeg): the base of waveaudio and
-// avivideo.
+// A file device over the media library's playback (FFmpeg): the base of waveaudio and avivideo.
 #pragma once
 
 #include <memory>
 
 #include "platform/mci/FileDevice.h"
-#include "platform/media/MediaPlayback.h"
+#include "platform/media/Playback.h"
 
 namespace qrv::mci {
 
 class MediaFileDevice : public FileDevice {
  public:
-  qint64 Length() override { return playback_->Info().durationMs; }
+  qint64 Length() override { return playback_ ? playback_->Info().durationMs : 0; }
 
  protected:
-  // Opens `path` for playback; 0 or an Error code.
+  // Opens `path` for playback (loading the media library on first use); 0 or an Error code.
+  // The members below may be used only after it succeeded.
   int OpenMedia(const QString& path);
-  media::MediaPlayback& Playback() { return *playback_; }
+  media::Playback& Playback() { return *playback_; }
 
   void EnginePlay() override { playback_->Play(); }
   void EnginePause() override { playback_->Pause(); }
@@ -26,7 +26,7 @@ class MediaFileDevice : public FileDevice {
   bool EnginePlaying() override { return playback_->IsPlaying(); }
 
  private:
-  std::unique_ptr<media::MediaPlayback> playback_ = std::make_unique<media::MediaPlayback>();
+  std::unique_ptr<media::Playback> playback_;  // the open file
 };
 
 // The "waveaudio" device: WAVE files, PCM of any rate, width and channel count or any

@@ -19,6 +19,7 @@ int SequencerDevice::Open(const QString& path) {
   if (file.size() > kMaxMidiFileBytes) return kInvalidFile;
   MidiFile midi;
   if (!ParseMidiFile(file.readAll(), &midi)) return kInvalidFile;
+  if (!MidiSynth::LibraryLoads()) return kCannotLoadDriver;
   audio::AudioOutput& output = audio::AudioOutput::Instance();
   synth_ = MidiSynth::Create(midi, output.Format(), MidiSynth::SoundFontPath());
   if (!synth_) return kNoSoundFont;

@@ -49,6 +49,12 @@ bool MediaPlayback::IsOpen() const { return shared_ != nullptr; }
 
 const MediaInfo& MediaPlayback::Info() const { return info_; }
 
+void MediaPlayback::SetFrameSink(FrameSink sink) {
+  disconnect(sinkConnection_);
+  // This object is the context: no picture arrives once the playback is gone.
+  sinkConnection_ = connect(this, &MediaPlayback::frameReady, this, std::move(sink));
+}
+
 void MediaPlayback::Play() {
   if (!shared_) return;
   {

@@ -1,10 +1,6 @@
-// Plays one media file: sound through the shared audio output, pictures handed to the UI thread
-// in step with the sound. Decoding runs on a worker thread of its own.
-//
-// All members are called from the thread that owns the object (the UI thread). frameReady is
-// emitted there too. Positions are milliseconds from the start of the file; Seek() is exact to
-// the millisecond for sound (decoded audio before the target is dropped) and shows the picture
-// that is on screen at that moment.
+// Plays one media file over FFmpeg: decoding runs on a worker thread of its own; decoded audio
+// before a seek target is dropped so that the sound starts exactly there. frameReady is emitted
+// on the owner's thread.
 #pragma once
 
 #include <QImage>
@@ -13,13 +9,14 @@
 #include <memory>
 
 #include "platform/media/Demuxer.h"
+#include "platform/media/Playback.h"
 
 namespace qrv::media {
 
 struct PlaybackShared;
 class PlaybackWorker;
 
-class MediaPlayback : public QObject {
+class MediaPlayback final : public QObject, public Playback {
   Q_OBJECT
 
  public:
@@ -30,22 +27,18 @@ class MediaPlayback : public QObject {
   // cannot be read or holds nothing this build decodes. `formats`: as Demuxer::Open.
   bool Open(const QString& path, const char* formats = nullptr);
   bool IsOpen() const;
-  const MediaInfo& Info() const;
+  const MediaInfo& Info() const override;
+  void SetFrameSink(FrameSink sink) override;
 
-  // Plays from the position up to the end point; at the end point playback stops by itself.
-  void Play();
-  // Holds sound and picture at the position.
-  void Pause();
-  // Moves to `ms` (clamped to the file); a held picture shows the frame of that moment.
-  void Seek(qint64 ms);
-  // Where playback stops by itself; a negative value means the end of the file.
-  void SetEndMs(qint64 ms);
+  void Play() override;
+  void Pause() override;
+  void Seek(qint64 ms) override;
+  void SetEndMs(qint64 ms) override;
 
-  qint64 PositionMs() const;
-  qint64 EndMs() const;
-  bool IsPlaying() const;
-  // True once playback reached the end point (until the next Play or Seek).
-  bool IsFinished() const;
+  qint64 PositionMs() const override;
+  qint64 EndMs() const override;
+  bool IsPlaying() const override;
+  bool IsFinished() const override;
 
  signals:
   // A picture to show now (video files only).
@@ -57,6 +50,7 @@ class MediaPlayback : public QObject {
   std::shared_ptr<PlaybackShared> shared_;  // state shared with the decoder and audio threads
   std::unique_ptr<PlaybackWorker> worker_;  // the decoder thread
   MediaInfo info_;                          // what the open file holds
+  QMetaObject::Connection sinkConnection_;  // frameReady to the frame sink
 };
 
 }  // namespace qrv::media

@@ -8,10 +8,12 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "platform/media/Playback.h"
+
 namespace qrv::mediaplayer {
 
 // Receives each picture of a video when it is due (on the owner's thread).
-using FrameSink = std::function<void(const QImage& frame)>;
+using FrameSink = media::FrameSink;
 
 class ControlEngine {
  public:

@@ -1,10 +1,10 @@
 // Sampled media of the control (ASF, WMA, MPEG program streams, MPEG audio, QuickTime, WAVE,
-// AVI) played through the shared FFmpeg playback unit.
+// AVI) played through the media library's playback (FFmpeg).
 #pragma once
 
 #include <memory>
 
-#include "platform/media/MediaPlayback.h"
+#include "platform/media/Playback.h"
 #include "platform/mediaplayer/ControlEngine.h"
 
 namespace qrv::mediaplayer {
@@ -14,23 +14,25 @@ class FfmpegEngine final : public ControlEngine {
   // The containers the control plays, as libavformat names its demuxers.
   static constexpr const char* kFormats = "asf,mpeg,mpegvideo,mp3,mov,wav,avi";
 
-  // Opens `path`; null when it is none of those containers or holds nothing decodable.
+  // Opens `path`; null when it is none of those containers, holds nothing decodable or the
+  // media library cannot be loaded.
   // `sink` gets the pictures of a video.
   static std::unique_ptr<FfmpegEngine> Open(const QString& path, FrameSink sink);
 
   void Play() override;
-  void Pause() override { playback_.Pause(); }
-  void Seek(qint64 ms) override { playback_.Seek(ms); }
-  qint64 PositionMs() const override { return playback_.PositionMs(); }
+  void Pause() override { playback_->Pause(); }
+  void Seek(qint64 ms) override { playback_->Seek(ms); }
+  qint64 PositionMs() const override { return playback_->PositionMs(); }
   double DurationMs() const override;
-  bool IsPlaying() const override { return playback_.IsPlaying(); }
-  bool IsFinished() const override { return playback_.IsFinished(); }
+  bool IsPlaying() const override { return playback_->IsPlaying(); }
+  bool IsFinished() const override { return playback_->IsFinished(); }
   QSize VideoSize() const override;
-  QString Title() const override { return playback_.Info().title; }
+  QString Title() const override { return playback_->Info().title; }
 
  private:
-  FfmpegEngine() = default;
-  media::MediaPlayback playback_;
+  explicit FfmpegEngine(std::unique_ptr<media::Playback> playback)
+      : playback_(std::move(playback)) {}
+  std::unique_ptr<media::Playback> playback_;
 };
 
 }  // namespace qrv::mediaplayer

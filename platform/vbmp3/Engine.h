@@ -9,6 +9,7 @@
 #include "platform/vbmp3/Analyzer.h"
 #include "platform/vbmp3/AudioFormat.h"
 #include "platform/vbmp3/FileInfo.h"
+#include "platform/vbmp3/Mp3Engine.h"
 #include "platform/vbmp3/vbmp3.h"
 
 namespace qrv::mediakm {
@@ -20,28 +21,28 @@ namespace qrv::vbmp3 {
 class PlaybackSource;
 class WaveDecodeJob;
 
-class Engine {
+class Engine final : public Mp3Engine {
  public:
   Engine();
-  ~Engine();
+  ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  bool SetDecodeOption(const Vbmp3DecodeOption& option);
-  bool Open(const std::string& path, Vbmp3InfoRecord* info);
-  void Play();
-  void Stop();
-  void Close();
-  void Pause();
-  void Restart();
-  int State(int* position);
-  void Seek(int seconds);
-  void SetStepPitch(int speed, int pieceTenMs);
-  bool SetLyricsFile(const std::string& path);
-  bool Lyrics(Vbmp3LyricsRecord* record);
-  void Wave(int32_t* left, int32_t* right);
-  void Spectrum(int32_t* left, int32_t* right);
-  bool DecodeWave(const std::string& outputPath);
+  bool SetDecodeOption(const Vbmp3DecodeOption& option) override;
+  bool Open(const std::string& path, Vbmp3InfoRecord* info) override;
+  void Play() override;
+  void Stop() override;
+  void Close() override;
+  void Pause() override;
+  void Restart() override;
+  int State(int* position) override;
+  void Seek(int seconds) override;
+  void SetStepPitch(int speed, int pieceTenMs) override;
+  bool SetLyricsFile(const std::string& path) override;
+  bool Lyrics(Vbmp3LyricsRecord* record) override;
+  void Wave(int32_t* left, int32_t* right) override;
+  void Spectrum(int32_t* left, int32_t* right) override;
+  bool DecodeWave(const std::string& outputPath) override;
 
  private:
   enum class Mode { Closed, Stopped, Playing, Paused, Decoding };

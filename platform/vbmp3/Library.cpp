@@ -1,8 +1,8 @@
-// The process-wide owner of the decoder library's engine, created by init and dropped by free.
+// The process-wide owner of the decoder library's engine, made on first need and dropped by free.
 #include "platform/vbmp3/Library.h"
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/media/FfmpegHandles.h"
+#include "platform/medialib/MediaLibrary.h"
 
 namespace qrv::vbmp3 {
 
@@ -16,21 +16,29 @@ Library& Library::Instance() {
 
 void Library::Init() {
   std::lock_guard lock(mutex_);
-  media::QuietFfmpegLog();
-  if (!engine_) engine_ = std::make_shared<Engine>();
+  initialised_ = true;
 }
 
 void Library::Free() {
-  std::shared_ptr<Engine> engine;
+  std::shared_ptr<Mp3Engine> engine;
   {
     std::lock_guard lock(mutex_);
+    initialised_ = false;
     engine.swap(engine_);
   }
   if (engine) engine->Close();
 }
 
-std::shared_ptr<Engine> Library::Current() {
+std::shared_ptr<Mp3Engine> Library::Current() {
   std::lock_guard lock(mutex_);
+  return engine_;
+}
+
+std::shared_ptr<Mp3Engine> Library::Made() {
+  std::lock_guard lock(mutex_);
+  if (engine_ || !initialised_) return engine_;
+  if (const medialib::MediaFactory* media = medialib::MediaLibrary())
+    engine_ = media->NewMp3Engine();
   return engine_;
 }
 

@@ -1,10 +1,12 @@
-// The process-wide owner of the decoder library's engine, created by init and dropped by free.
+// The process-wide owner of the decoder library's engine. Init is cheap: the engine (and with it
+// the media library over FFmpeg) is made by the first routine that needs one, normally the first
+// open; free drops it.
 #pragma once
 
 #include <memory>
 #include <mutex>
 
-#include "platform/vbmp3/Engine.h"
+#include "platform/vbmp3/Mp3Engine.h"
 
 namespace qrv::vbmp3 {
 
@@ -13,13 +15,18 @@ class Library {
   static Library& Instance();
   void Init();
   void Free();
-  // The engine, or null before init and after free. Callers keep it alive while they use it.
-  std::shared_ptr<Engine> Current();
+  // The engine, or null before init, after free and before anything made it. Callers keep it
+  // alive while they use it.
+  std::shared_ptr<Mp3Engine> Current();
+  // The engine, made now when there is none yet; null before init, after free and when the
+  // media library cannot be loaded.
+  std::shared_ptr<Mp3Engine> Made();
 
  private:
   Library();
   std::mutex mutex_;
-  std::shared_ptr<Engine> engine_;
+  bool initialised_ = false;
+  std::shared_ptr<Mp3Engine> engine_;
 };
 
 }  // namespace qrv::vbmp3

@@ -1,4 +1,6 @@
-// The exported C routines of the decoder library; each forwards to the engine.
+// The exported C routines of the decoder library; each forwards to the engine. The routines that
+// set up or open a file make the engine; the others act on it when there is one and otherwise
+// answer as a library with no file open.
 #include "platform/vbmp3/vbmp3.h"
 
 #include <string>
@@ -30,12 +32,12 @@ void vbmp3_free(void) { Library::Instance().Free(); }
 int32_t vbmp3_getVersion(void) { return kVersion; }
 
 int32_t vbmp3_setDecodeOption(const Vbmp3DecodeOption* option) {
-  auto engine = Library::Instance().Current();
+  auto engine = Library::Instance().Made();
   return engine && option && engine->SetDecodeOption(*option) ? 1 : 0;
 }
 
 int32_t vbmp3_open(const char* fileName, Vbmp3InfoRecord* info) {
-  auto engine = Library::Instance().Current();
+  auto engine = Library::Instance().Made();
   if (!engine || !fileName) {
     if (info) *info = Vbmp3InfoRecord{};
     return 0;
@@ -76,11 +78,11 @@ void vbmp3_seek(int32_t seconds) {
 }
 
 void vbmp3_setStepPitch(int32_t speed, int32_t pieceTenMs) {
-  if (auto engine = Library::Instance().Current()) engine->SetStepPitch(speed, pieceTenMs);
+  if (auto engine = Library::Instance().Made()) engine->SetStepPitch(speed, pieceTenMs);
 }
 
 int32_t vbmp3_setLyricsFile(const char* fileName) {
-  auto engine = Library::Instance().Current();
+  auto engine = Library::Instance().Made();
   return engine && fileName && engine->SetLyricsFile(PathOf(fileName)) ? 1 : 0;
 }
 

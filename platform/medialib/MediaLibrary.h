@@ -1,0 +1,37 @@
+// The media library (libqrvmedia.so): everything that decodes over FFmpeg, loaded from the
+// program folder the first time a medium is opened, so that starting the programs maps no FFmpeg
+// library. Its one entry point hands out the factory below.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/media/PcmConverter.h"
+#include "platform/media/Playback.h"
+#include "platform/vbmp3/Mp3Engine.h"
+
+namespace qrv::medialib {
+
+class MediaFactory {
+ public:
+  virtual ~MediaFactory() = default;
+
+  // Opens `path` for playback, stopped at position 0; null when the file cannot be read or holds
+  // nothing decodable. `formats`, when given, lists the demuxers allowed ("asf,avi").
+  virtual std::unique_ptr<media::Playback> OpenPlayback(const QString& path,
+                                                        const char* formats) const = 0;
+  // A converter from 16-bit PCM of `rate` and `channels` to `out`; null when it cannot be made.
+  virtual std::unique_ptr<media::PcmConverter> NewPcmConverter(int rate, int channels,
+                                                               audio::DeviceFormat out) const = 0;
+  // The MP3 decoder library's engine, closed.
+  virtual std::shared_ptr<vbmp3::Mp3Engine> NewMp3Engine() const = 0;
+};
+
+// The factory, loading the library on first use; null when the library cannot be loaded.
+const MediaFactory* MediaLibrary();
+
+inline constexpr char kMediaLibraryFile[] = "libqrvmedia.so";
+inline constexpr char kMediaLibraryEntry[] = "qrv_media_factory";
+
+}  // namespace qrv::medialib

@@ -1,0 +1,171 @@
+// The staged program links no FFmpeg or FluidSynth library and maps none after a start-up
+// without a file: they come with the media and synthesizer libraries, loaded on first use.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+
+#include "platform/vbmp3/vbmp3.h"
+#include "support/TempDir.h"
+
+namespace qrv::test {
+namespace {
+
+const QString kStage = QStringLiteral(QRV_STAGE_DIR "/");
+
+// Names of the libraries that must wait until a medium is opened.
+const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "libavutil",
+                                         "libswresample", "libswscale", "libfluidsynth",
+                                         "libqrvmedia",   "libqrvmidi"};
+
+// The first of `kDecoderLibraries` that `text` names; empty when none.
+std::string DecoderLibraryIn(const QByteArray& text) {
+  for (const char* name : kDecoderLibraries)
+    if (text.contains(name)) return name;
+  return {};
+}
+
+QByteArray DynamicSection(const QString& file) {
+  QProcess readelf;
+  readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
+  if (!readelf.waitForFinished(10000)) return {};
+  return readelf.readAllStandardOutput();
+}
+
+QByteArray Maps(qint64 pid) {
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+  return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+TEST(MediaLibraries, ProgramAndMp3LibraryLinkNoDecoderLibrary) {
+  for (const char* file : {"qrvplay", "libvbmp3.so"}) {
+    const QByteArray needed = DynamicSection(kStage + QString::fromLatin1(file));
+    ASSERT_TRUE(needed.contains("NEEDED")) << file;
+    EXPECT_EQ(DecoderLibraryIn(needed), "") << file;
+  }
+  // the libraries loaded on first use are the ones that bring them
+  const struct {
+    const char* file;
+    const char* brings;
+  } loaded[] = {{"libqrvmedia.so", "libavcodec"}, {"libqrvmidi.so", "libfluidsynth"}};
+  for (const auto& l : loaded)
+    EXPECT_TRUE(DynamicSection(kStage + QString::fromLatin1(l.file)).contains(l.brings)) << l.file;
+}
+
+TEST(MediaLibraries, Mp3LibraryLoadsTheMediaLibraryWithItsFirstOpen) {
+  // this test binary links no decoder library itself
+  ASSERT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid())), "");
+  void* vbmp3 = dlopen(QFile::encodeName(kStage + QStringLiteral("libvbmp3.so")).constData(),
+                       RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(vbmp3, nullptr) << dlerror();
+  const auto mp3Init = reinterpret_cast<decltype(&vbmp3_init)>(dlsym(vbmp3, "vbmp3_init"));
+  const auto mp3State = reinterpret_cast<decltype(&vbmp3_getState)>(dlsym(vbmp3, "vbmp3_getState"));
+  const auto mp3Open = reinterpret_cast<decltype(&vbmp3_open)>(dlsym(vbmp3, "vbmp3_open"));
+  const auto mp3Free = reinterpret_cast<decltype(&vbmp3_free)>(dlsym(vbmp3, "vbmp3_free"));
+  ASSERT_TRUE(mp3Init && mp3State && mp3Open && mp3Free);
+
+  mp3Init();
+  int32_t position = -1;
+  EXPECT_EQ(mp3State(&position), 0);  // no file open
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid())), "");
+
+  Vbmp3InfoRecord info{};
+  EXPECT_EQ(mp3Open(QRV_TEST_DATA "/mp3/vbr_plain.mp3", &info), 1);
+  EXPECT_GT(info.totalSeconds, 0);
+  const QByteArray maps = Maps(QCoreApplication::applicationPid());
+  EXPECT_TRUE(maps.contains("libqrvmedia.so") && maps.contains("libavcodec"));
+  mp3Free();
+}
+
+// A copy of the staged program in a temporary program folder, without the staged files named in
+// `without`, run with the offscreen platform and the silent audio driver; ended by SIGTERM.
+class StagedPlayer {
+ public:
+  void Start(const QStringList& without, const QStringList& arguments) {
+    for (const char* name : {"qrvplay", "libqrvaudio.so", "libvbmp3.so", "libqrvd.so",
+                             "libqrvmedia.so", "libqrvmidi.so", "qrvp152.dat"}) {
+      const QString file = QString::fromLatin1(name);
+      if (without.contains(file)) continue;
+      ASSERT_TRUE(QFile::copy(kStage + file, home_.file(file))) << name;
+    }
+    QFile::setPermissions(home_.file(QStringLiteral("qrvplay")),
+                          QFile::permissions(kStage + QStringLiteral("qrvplay")));
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.insert(QStringLiteral("QRVPLAY_HOME"), home_.path());
+    process_.setProcessEnvironment(env);
+    process_.start(home_.file(QStringLiteral("qrvplay")), arguments);
+    ASSERT_TRUE(process_.waitForStarted());
+  }
+  ~StagedPlayer() {
+    // a message box the player shows takes a signal of its own before the window closes
+    for (int i = 0; i < 5 && process_.state() == QProcess::Running; ++i) {
+      ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+      process_.waitForFinished(1000);
+    }
+    if (process_.state() == QProcess::Running) {
+      process_.kill();
+      process_.waitForFinished();
+    }
+  }
+  const TempHome& home() const { return home_; }
+  QProcess& process() { return process_; }
+
+  // Waits until start-up has loaded the MP3 library and the helper library by name; returns
+  // the program's maps then (empty when it ended first).
+  QByteArray MapsOnceStarted() {
+    for (int i = 0; i < 200 && process_.state() == QProcess::Running; ++i) {
+      const QByteArray maps = Maps(process_.processId());
+      if (maps.contains("libvbmp3.so") && maps.contains("libqrvd.so")) return maps;
+      process_.waitForFinished(50);
+    }
+    return {};
+  }
+
+ private:
+  TempHome home_;
+  QTemporaryDir runtime_;
+  QProcess process_;
+};
+
+TEST(MediaLibraries, StartUpWithoutAFileMapsNoDecoderLibrary) {
+  StagedPlayer player;
+  player.Start({}, {});
+  ASSERT_FALSE(player.MapsOnceStarted().isEmpty());
+  // the window's timers run a while without a file
+  player.process().waitForFinished(1000);
+  ASSERT_EQ(player.process().state(), QProcess::Running);
+  EXPECT_EQ(DecoderLibraryIn(Maps(player.process().processId())), "");
+}
+
+TEST(MediaLibraries, WithoutTheMediaLibraryAnMp3FailsToOpenAndThePlayerGoesOn) {
+  StagedPlayer player;
+  const QString mp3 = player.home().file(QStringLiteral("tune.mp3"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QRV_TEST_DATA "/mp3/vbr_plain.mp3"), mp3));
+  player.home().write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\n");  // auto play
+  player.Start({QStringLiteral("libqrvmedia.so")}, {mp3});
+  ASSERT_FALSE(player.MapsOnceStarted().isEmpty());
+  // the open asks for the media library, which says why it cannot be loaded; the open fails
+  // as the MP3 engine reports it and the player goes on
+  QByteArray errors;
+  for (int i = 0; i < 100 && !errors.contains("libqrvmedia.so"); ++i) {
+    player.process().waitForFinished(50);
+    errors += player.process().readAllStandardError();
+  }
+  EXPECT_TRUE(errors.contains("libqrvmedia.so")) << errors.toStdString();
+  player.process().waitForFinished(500);
+  EXPECT_EQ(player.process().state(), QProcess::Running);
+}
+
+}  // namespace
+}  // namespace qrv::test
