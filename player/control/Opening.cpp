@@ -15,8 +15,6 @@
 namespace qrv::player {
 namespace {
 
-constexpr int kSkinFlag = 17;  // stored flag of "CGxx"
-
 // The badge a dropped file gets by the end of its name, and whether auto play may start it.
 struct DropBadge {
   const char* tag = nullptr;  // none: no badge, no auto play
@@ -152,7 +150,7 @@ void botan::SkinFileOffer(const QString& name) {
   profile::IniWrite(QStringLiteral("Skin"), QStringLiteral("File"), name);
   // a later save of every setting keeps the choice
   StrtMO& settings = links_.settings;
-  settings.flags[kSkinFlag] = 1;
+  settings.flags[flag::CGxx] = 1;
   settings.kept.skinFile = name;
   settings.record.skinFile = name;
   forms::MsgBox(QStringLiteral("Skinファイルを次回起動時に使用できるように設定しました。"));

@@ -27,7 +27,7 @@ void MediaPlayerProbe(PlayerContext& ctx) {
 
 // Step 8: the built-in look for this run; the settings file is left as it is.
 void SkinSwitchOff(PlayerContext& ctx) {
-  ctx.settings.flags[17] = 0;
+  ctx.settings.flags[flag::CGxx] = 0;
   ctx.settings.record.skinOn = 0;
 }
 
