@@ -157,8 +157,8 @@ bool botan::CdPlayStart() {
   const QString count = display::ANIMESYON::CounterText(engines_->CdTrackCount());
   if (links_.settings.record.gradientText == 1) {
     face_->InfoLineSet(1, QStringLiteral("  "));
-    face_->RevealDraw(FaceBox::PTRC1, track, 0);
-    face_->RevealDraw(FaceBox::PTRC2, count, 0);
+    face_->RevealDraw(Control::PTRC1, track, 0);
+    face_->RevealDraw(Control::PTRC2, count, 0);
     face_->GradTextDraw(display::GradMember::TotalTime,
                         globals.totalMinutesText + QLatin1Char(':') + globals.totalSecondsText);
   } else {
@@ -224,7 +224,7 @@ void botan::StopEngine(int kind) {
   TimerSet(true, false);
   globals.playState = 2;
   if (kind == 1) QCoreApplication::processEvents();  // a running analyzer loop sees its end
-  if (kind == 1 || kind == 5) face_->BoxRepaint(FaceBox::PM);
+  if (kind == 1 || kind == 5) face_->BoxRepaint(Control::PM);
 }
 
 void botan::PauseToggle() {
