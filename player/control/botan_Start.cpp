@@ -7,6 +7,7 @@
 #include "player/control/Engines.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/skin/Face.h"
 #include "player/startup/StartupState.h"
@@ -93,8 +94,7 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
       break;
   }
   Started(length);
-  static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA"};
-  Badge(kBadges[kind]);
+  Badge(playlist::KindBadge(kind));
   if (!EngineTookFile(kind, length)) {
     StartFailed(kind);
     return false;
@@ -182,8 +182,7 @@ void botan::PlayStop() {
   const int kind = Kind();
   if (kind >= 1 && kind <= 6) {
     StopEngine(kind);
-    static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA", "CDA"};
-    Badge(kBadges[kind]);
+    Badge(playlist::KindBadge(kind));
   }
   if (globals.playMode == 1) CountersDraw(255);
 }

@@ -10,7 +10,6 @@
 #include "platform/forms/BitBlt.h"
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/profile/QRVINIREJ.h"
 #include "platform/system/ProgramFolder.h"
 #include "player/PlayerContext.h"
 #include "player/display/PSetAc256.h"
@@ -249,10 +248,7 @@ void QRVMain::Unload() {
 void QRVMain::PositionWrite() {
   const QScreen* s = screen();
   const int screenWidth = s ? s->geometry().width() : 0;
-  const QString section = QStringLiteral("VGA");
-  profile::IniWrite(section, QStringLiteral("VGA"), QString::number(screenWidth));
-  profile::IniWrite(section, QStringLiteral("Left"), QString::number(x()));
-  profile::IniWrite(section, QStringLiteral("Top"), QString::number(y()));
+  StrtMO::WindowPlaceWrite(screenWidth, pos());
 }
 
 // ---- Face ------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include <array>
 
 #include "platform/forms/PictureBox.h"
-#include "platform/profile/QRVINIREJ.h"
 #include "player/PlayerContext.h"
 #include "player/skin/AnalyzerKind.h"
 #include "player/skin/QRVMain.h"
@@ -170,9 +169,8 @@ void QRVMain::SeekTooltipShow(int x) {
 }
 
 void QRVMain::AnalyzerKindStep() {
-  std::int16_t& kind = context_.settings.record.analyzerKind;
-  kind = player::AnalyzerKindStep(kind);
-  profile::IniWrite(QStringLiteral("QRVMAIN"), QStringLiteral("SPECTRAM"), QString::number(kind));
+  StrtMO& settings = context_.settings;
+  settings.AnalyzerKindWrite(player::AnalyzerKindStep(settings.record.analyzerKind));
 }
 
 // Drops land on the window itself and on the analyzer, time, frame-rate and title boxes.
