@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qrv::player {
