@@ -50,7 +50,7 @@ inline constexpr int kFaceHeight = 142;
 // One control: its name, its rectangle in pixels of the face picture (of the title line box for
 // the inner box) and its role; a button also has its skin button index, the order in which skin
 // files and the painter number the ten buttons (0 play ... 9 minimise).
-struct ControlSpec {
+struct ControlRow {
   Control control;
   const char* name;
   int left;
@@ -61,7 +61,7 @@ struct ControlSpec {
   int button = -1;
 };
 
-inline constexpr std::array<ControlSpec, kControlCount> kControls{{
+inline constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::Picture1, "Picture1", 0, 0, kFaceWidth, kFaceHeight, Role::FaceStore},
     {Control::PM, "PM", 16, 26, 100, 40, Role::Panel},                  // analyzer, badge
     {Control::p2, "p2", 16, 74, 211, 11, Role::Panel},                  // title line
@@ -93,7 +93,7 @@ static_assert(
     }(),
     "the table lists every control in enum order");
 
-constexpr const ControlSpec& Spec(Control control) {
+constexpr const ControlRow& Row(Control control) {
   return kControls[static_cast<std::size_t>(control)];
 }
 
@@ -104,14 +104,14 @@ inline constexpr int kJyouHeight = 7;
 // The ten buttons by skin button index.
 inline constexpr auto kButtonControls = [] {
   std::array<Control, 10> buttons{};
-  for (const ControlSpec& spec : kControls)
-    if (spec.role == Role::Button) buttons[static_cast<std::size_t>(spec.button)] = spec.control;
+  for (const ControlRow& row : kControls)
+    if (row.role == Role::Button) buttons[static_cast<std::size_t>(row.button)] = row.control;
   return buttons;
 }();
 
 }  // namespace layout
 
 // Skin button index of a button.
-constexpr int ButtonIndex(Control button) { return layout::Spec(button).button; }
+constexpr int ButtonIndex(Control button) { return layout::Row(button).button; }
 
 }  // namespace qrv::player

@@ -26,10 +26,10 @@ namespace {
 
 using forms::PictureBox;
 
-PictureBox* BoxCreate(QWidget* parent, const layout::ControlSpec& spec) {
+PictureBox* BoxCreate(QWidget* parent, const layout::ControlRow& row) {
   auto* box = new PictureBox(parent);
-  box->setObjectName(QString::fromLatin1(spec.name));
-  box->Place(QRect(spec.left, spec.top, spec.width, spec.height));
+  box->setObjectName(QString::fromLatin1(row.name));
+  box->Place(QRect(row.left, row.top, row.width, row.height));
   return box;
 }
 
@@ -69,14 +69,14 @@ QRVMain::~QRVMain() {
 
 void QRVMain::ControlsCreate() {
   display::FaceBoxes& c = controls_;
-  for (const layout::ControlSpec& spec : layout::kControls) {
+  for (const layout::ControlRow& row : layout::kControls) {
     // the store and the inner box start hidden
-    QWidget* parent = spec.role == Role::Inner ? static_cast<QWidget*>(c[Control::p2]) : this;
-    PictureBox* box = BoxCreate(parent, spec);
-    c[spec.control] = box;
-    if (spec.role == Role::FaceStore || spec.role == Role::Inner) box->hide();
-    if (spec.control == Control::p2) box->hide();  // until the panel shows the title line
-    if (spec.control == Control::Fmaniu) c.fiLE = LabelCreate(box, "fiLE", QStringLiteral("File"));
+    QWidget* parent = row.role == Role::Inner ? static_cast<QWidget*>(c[Control::p2]) : this;
+    PictureBox* box = BoxCreate(parent, row);
+    c[row.control] = box;
+    if (row.role == Role::FaceStore || row.role == Role::Inner) box->hide();
+    if (row.control == Control::p2) box->hide();  // until the panel shows the title line
+    if (row.control == Control::Fmaniu) c.fiLE = LabelCreate(box, "fiLE", QStringLiteral("File"));
   }
   c.MOJIL = LabelCreate(this, "MOJIL", QString());
 }

@@ -60,11 +60,11 @@ void QRVMain::ButtonsConnect() {
 
   // a transport or menu button lights up once until the face is left; the window buttons light
   // up on every move over them
-  for (const layout::ControlSpec& spec : layout::kControls) {
-    if (spec.role != Role::Button) continue;
-    const auto index = static_cast<std::int16_t>(spec.button);
+  for (const layout::ControlRow& row : layout::kControls) {
+    if (row.role != Role::Button) continue;
+    const auto index = static_cast<std::int16_t>(row.button);
     const bool everyMove = index >= kTransportButtonCount;
-    connect(c[spec.control], &PictureBox::MouseMove, this, [this, index, everyMove] {
+    connect(c[row.control], &PictureBox::MouseMove, this, [this, index, everyMove] {
       if (everyMove || !hover_) buttons_.ButtonHover(index);
       hover_ = true;
     });

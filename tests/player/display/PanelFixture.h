@@ -75,7 +75,7 @@ class PanelFixture : public ::testing::Test {
   }
 
   forms::PictureBox* Box(player::Control control) {
-    const player::layout::ControlSpec& place = player::layout::Spec(control);
+    const player::layout::ControlRow& place = player::layout::Row(control);
     return Box(QRect(place.left, place.top, place.width, place.height));
   }
   forms::PictureBox* Box(const QRect& rect) {

@@ -139,7 +139,7 @@ class Buttons : public test::PanelFixture {
   Buttons() : painter(skin, settings, panel.Tensou()) {
     for (std::size_t i = 0; i < 10; ++i) {
       const player::Control control = player::layout::kButtonControls[i];
-      const auto& place = player::layout::Spec(control);
+      const auto& place = player::layout::Row(control);
       buttons[control] = Box(control);
       if (i < 8) skin.buttonRects[i] = {place.top, place.left, place.width, place.height};
       if (i < 8) skin.symbolSizes[i] = 8;

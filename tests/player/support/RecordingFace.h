@@ -75,7 +75,7 @@ class RecordingFace final : public player::Face {
   QWidget* OwnerWindow() override { return nullptr; }
 
   static QString BoxName(player::Control box) {
-    return QString::fromLatin1(player::layout::Spec(box).name);
+    return QString::fromLatin1(player::layout::Row(box).name);
   }
   static QString MemberName(display::GradMember member) {
     switch (member) {
