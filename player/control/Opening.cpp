@@ -4,18 +4,16 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
-#include "platform/profile/QRVINIREJ.h"
 #include "player/control/Engines.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/skin/Face.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 namespace {
-
-constexpr int kSkinFlag = 17;  // stored flag of "CGxx"
 
 // The badge a dropped file gets by the end of its name, and whether auto play may start it.
 struct DropBadge {
@@ -82,10 +80,9 @@ void botan::CommandLineOpen(const OpenTarget& target) {
   if (names.isEmpty()) return;
   globals.playMode = names.size() == 1 ? 0 : 1;
   NamesSet(names, names.size() == 1);  // a list file switches the play mode to 1 itself
-  static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA"};
   const int kind = links_.fileList.TypeGet(globals.playMode, 1).toInt();
   if (kind >= 1 && kind <= 5 && (kind != 5 || settings.wmpPresent)) {
-    Badge(kBadges[kind]);
+    Badge(playlist::KindBadge(kind));
     if (settings.autoPlay == 1) {
       PlayStop();
       PlayStart();
@@ -148,13 +145,7 @@ void botan::SkinFileOffer(const QString& name) {
   const QString question =
       QStringLiteral("このSkinファイルを使用しますか？") + QStringLiteral("\r\n") + name;
   if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
-  profile::IniWrite(QStringLiteral("QRVMAIN"), QStringLiteral("CGxx"), QStringLiteral("1"));
-  profile::IniWrite(QStringLiteral("Skin"), QStringLiteral("File"), name);
-  // a later save of every setting keeps the choice
-  StrtMO& settings = links_.settings;
-  settings.flags[kSkinFlag] = 1;
-  settings.kept.skinFile = name;
-  settings.record.skinFile = name;
+  links_.settings.SkinFileChoose(name);
   forms::MsgBox(QStringLiteral("Skinファイルを次回起動時に使用できるように設定しました。"));
 }
 

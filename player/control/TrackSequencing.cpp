@@ -131,7 +131,7 @@ void botan::Mp3EndCheck() {
     globals.analyzerRunFlag = -1;
     globals.mp3Playing = 0;
     globals.playState = 2;
-    face_->BoxRepaint(FaceBox::PM);
+    face_->BoxRepaint(Control::PM);
     EntryAdvance();
   }
 }
@@ -196,7 +196,7 @@ void botan::WmpEndCheck() {
     engines_->WmpStop(0);
     TimerSet(true, false);
     globals.playState = 2;
-    face_->BoxRepaint(FaceBox::PM);
+    face_->BoxRepaint(Control::PM);
     EntryAdvance();
   }
   if (globals.sectionState == 2 && engines_->WmpPosGet().seconds >= globals.sectionEnd) {

@@ -43,8 +43,8 @@ void botan::CountersDraw(std::int32_t restoreFirst) {
   const QString number = display::ANIMESYON::CounterText(globals.entryNumber);
   const QString count = display::ANIMESYON::CounterText(links_.fileList.FileCount());
   if (links_.settings.record.gradientText == 1) {
-    face_->RevealDraw(FaceBox::PTRC1, number, restoreFirst);
-    face_->RevealDraw(FaceBox::PTRC2, count, 0);
+    face_->RevealDraw(Control::PTRC1, number, restoreFirst);
+    face_->RevealDraw(Control::PTRC2, count, 0);
   } else {
     face_->TrackNoDraw(number, count);
   }

@@ -7,6 +7,7 @@
 #include "player/control/Engines.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/skin/Face.h"
 #include "player/startup/StartupState.h"
@@ -93,8 +94,7 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
       break;
   }
   Started(length);
-  static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA"};
-  Badge(kBadges[kind]);
+  Badge(playlist::KindBadge(kind));
   if (!EngineTookFile(kind, length)) {
     StartFailed(kind);
     return false;
@@ -157,8 +157,8 @@ bool botan::CdPlayStart() {
   const QString count = display::ANIMESYON::CounterText(engines_->CdTrackCount());
   if (links_.settings.record.gradientText == 1) {
     face_->InfoLineSet(1, QStringLiteral("  "));
-    face_->RevealDraw(FaceBox::PTRC1, track, 0);
-    face_->RevealDraw(FaceBox::PTRC2, count, 0);
+    face_->RevealDraw(Control::PTRC1, track, 0);
+    face_->RevealDraw(Control::PTRC2, count, 0);
     face_->GradTextDraw(display::GradMember::TotalTime,
                         globals.totalMinutesText + QLatin1Char(':') + globals.totalSecondsText);
   } else {
@@ -182,8 +182,7 @@ void botan::PlayStop() {
   const int kind = Kind();
   if (kind >= 1 && kind <= 6) {
     StopEngine(kind);
-    static const char* const kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA", "CDA"};
-    Badge(kBadges[kind]);
+    Badge(playlist::KindBadge(kind));
   }
   if (globals.playMode == 1) CountersDraw(255);
 }
@@ -224,7 +223,7 @@ void botan::StopEngine(int kind) {
   TimerSet(true, false);
   globals.playState = 2;
   if (kind == 1) QCoreApplication::processEvents();  // a running analyzer loop sees its end
-  if (kind == 1 || kind == 5) face_->BoxRepaint(FaceBox::PM);
+  if (kind == 1 || kind == 5) face_->BoxRepaint(Control::PM);
 }
 
 void botan::PauseToggle() {

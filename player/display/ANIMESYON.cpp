@@ -39,13 +39,14 @@ void ANIMESYON::FaceCopy(PictureBox& box) {
 
 void ANIMESYON::PictureCopy(PictureBox& box) {
   reveal_.Finish(box);
-  if (boxes_.Picture1) detail::FaceBehind(box, *boxes_.Picture1);
+  if (boxes_[player::Control::Picture1])
+    detail::FaceBehind(box, *boxes_[player::Control::Picture1]);
 }
 
 void ANIMESYON::TimeShow(GradMember member, const QString& text) {
-  PictureBox* target = member == GradMember::ElapsedTime ? boxes_.Ptime
-                       : member == GradMember::TotalTime ? boxes_.PAllselect
-                                                         : boxes_.Pselect;
+  PictureBox* target = member == GradMember::ElapsedTime ? boxes_[player::Control::Ptime]
+                       : member == GradMember::TotalTime ? boxes_[player::Control::PAllselect]
+                                                         : boxes_[player::Control::Pselect];
   if (!target) return;
   FaceCopy(*target);
   if (settings_.gradientText == 1) {
@@ -68,38 +69,41 @@ void ANIMESYON::TrackCountersDraw(const QString& number, const QString& count,
     TrackNoDraw(number, count);
     return;
   }
-  if (boxes_.PTRC1) RevealDraw(*boxes_.PTRC1, tensou_.PTRAC[0], number, restoreFirst);
-  if (boxes_.PTRC2) RevealDraw(*boxes_.PTRC2, tensou_.PTRAC[1], count, 0);
+  if (boxes_[player::Control::PTRC1])
+    RevealDraw(*boxes_[player::Control::PTRC1], tensou_.PTRAC[0], number, restoreFirst);
+  if (boxes_[player::Control::PTRC2])
+    RevealDraw(*boxes_[player::Control::PTRC2], tensou_.PTRAC[1], count, 0);
 }
 
 void ANIMESYON::PanelReset() {
   tensou_.P4.Cls();
-  if (!boxes_.Picture1) return;
-  const PictureBox& face = *boxes_.Picture1;
+  if (!boxes_[player::Control::Picture1]) return;
+  const PictureBox& face = *boxes_[player::Control::Picture1];
   tensou_.FaceTake(face);
-  if (boxes_.Pselect) {
-    tensou_.P3.SizeSet(boxes_.Pselect->size());
+  if (boxes_[player::Control::Pselect]) {
+    tensou_.P3.SizeSet(boxes_[player::Control::Pselect]->size());
     detail::FaceBehind(tensou_.P3, face);
   }
-  for (PictureBox* box : {boxes_.Ptime, boxes_.Pselect, boxes_.PAllselect, boxes_.jyou}) {
+  for (PictureBox* box : {boxes_[player::Control::Ptime], boxes_[player::Control::Pselect],
+                          boxes_[player::Control::PAllselect], boxes_[player::Control::jyou]}) {
     if (!box) continue;
     box->Cls();
     PictureCopy(*box);
     box->Refresh();
   }
-  for (PictureBox* box : {boxes_.PTRC1, boxes_.PTRC2}) {
+  for (PictureBox* box : {boxes_[player::Control::PTRC1], boxes_[player::Control::PTRC2]}) {
     if (!box) continue;
     box->Cls();
     FaceCopy(*box);
     box->Refresh();
   }
-  if (PictureBox* titleBox = boxes_.p2) {
+  if (PictureBox* titleBox = boxes_[player::Control::p2]) {
     // the first reset gives the still hidden title box its background
     if (titleBox->isHidden()) FaceCopy(*titleBox);
     titleBox->Refresh();
     titleBox->show();
   }
-  if (PictureBox* bar = boxes_.Pic) {
+  if (PictureBox* bar = boxes_[player::Control::Pic]) {
     bar->Refresh();
     const int scaleWidth = bar->ScaleMode() == PictureBox::Scale::Twip
                                ? forms::PixelsToTwips(bar->width())

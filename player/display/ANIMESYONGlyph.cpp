@@ -59,11 +59,11 @@ void ANIMESYON::StatusGlyphDraw(PictureBox& box, std::int32_t color, std::int32_
 }
 
 void ANIMESYON::StatusGlyphTick(std::int16_t playState) {
-  if (skin_.statusBlinkOff != 0 || !boxes_.jyou) return;
+  if (skin_.statusBlinkOff != 0 || !boxes_[player::Control::jyou]) return;
   if (glyphOn_) {
-    StatusGlyphDraw(*boxes_.jyou, skin_.statusGlyphColor, playState);
+    StatusGlyphDraw(*boxes_[player::Control::jyou], skin_.statusGlyphColor, playState);
   } else {
-    StatusGlyphDraw(*boxes_.jyou, skin_.statusGlyphColor, kGlyphHidden);
+    StatusGlyphDraw(*boxes_[player::Control::jyou], skin_.statusGlyphColor, kGlyphHidden);
   }
   glyphOn_ = !glyphOn_;
 }

@@ -33,15 +33,15 @@ void ANIMESYON::GradTextDraw(GradMember member, const QString& text) {
   PictureBox* buffer = nullptr;
   switch (member) {
     case GradMember::ElapsedTime:
-      target = boxes_.Ptime;
+      target = boxes_[player::Control::Ptime];
       buffer = &tensou_.TIM;
       break;
     case GradMember::TotalTime:
-      target = boxes_.PAllselect;
+      target = boxes_[player::Control::PAllselect];
       buffer = &tensou_.PALL;
       break;
     case GradMember::FrameRate:
-      target = boxes_.Pselect;
+      target = boxes_[player::Control::Pselect];
       buffer = &tensou_.P4;
       break;
   }
@@ -110,7 +110,7 @@ void ANIMESYON::WipeRestore(PictureBox& target) {
 
 void ANIMESYON::TrackNoDraw(const QString& number, const QString& count) {
   const std::array<std::pair<PictureBox*, QString>, 2> counters{
-      {{boxes_.PTRC1, number}, {boxes_.PTRC2, count}}};
+      {{boxes_[player::Control::PTRC1], number}, {boxes_[player::Control::PTRC2], count}}};
   for (auto [box, text] : counters) {
     if (!box) continue;
     FaceCopy(*box);  // also ends a reveal still running there

@@ -47,7 +47,8 @@ void SpritePut(PictureBox& p2, const PictureBox& mask, const PictureBox& sprite,
 }  // namespace
 
 int ANIMESYON::TitleTick(const TitleTrack& track) {
-  if (!boxes_.p2) return settings_.titleMode == 0 ? kStandardInterval : settings_.titleInterval;
+  if (!boxes_[player::Control::p2])
+    return settings_.titleMode == 0 ? kStandardInterval : settings_.titleInterval;
   LinesFollow(track);
   return settings_.titleMode == 0 ? StandardTick() : ScrollTick(track);
 }
@@ -64,7 +65,7 @@ void ANIMESYON::TitleLineSubstitute(const TitleTrack& track) {
 }
 
 int ANIMESYON::ScrollTick(const TitleTrack& track) {
-  PictureBox& p2 = *boxes_.p2;
+  PictureBox& p2 = *boxes_[player::Control::p2];
   title.fits = p2.width() > tensou_.P6[0].width() ? 1 : 0;
   TitleLineSubstitute(track);
   const int interval = settings_.titleInterval;
@@ -97,7 +98,7 @@ void ANIMESYON::TitleMove(int step) {
 }
 
 void ANIMESYON::TitleDrawPlain(const QString& text, int step) {
-  PictureBox& p2 = *boxes_.p2;
+  PictureBox& p2 = *boxes_[player::Control::p2];
   SpriteBuild(text);  // its size feeds the next tick's fits test
   const int measured = TitleWidth(text);
   TitleMove(step);
@@ -117,7 +118,7 @@ int ANIMESYON::TitleWidth(const QString& text) {
 }
 
 void ANIMESYON::TitleDrawSprite(int step) {
-  PictureBox& p2 = *boxes_.p2;
+  PictureBox& p2 = *boxes_[player::Control::p2];
   const int spriteWidth = tensou_.P6[0].width();
   TitleMove(step);
   if (-spriteWidth >= title.PosX) {
@@ -128,7 +129,7 @@ void ANIMESYON::TitleDrawSprite(int step) {
 }
 
 void ANIMESYON::TitleDrawBand(int step) {
-  PictureBox& p2 = *boxes_.p2;
+  PictureBox& p2 = *boxes_[player::Control::p2];
   const int spriteWidth = tensou_.P6[0].width();
   title.PosX -= step;
   if (std::abs(title.PosX) >= spriteWidth) title.PosX = 0;
@@ -139,7 +140,7 @@ void ANIMESYON::TitleDrawBand(int step) {
 }
 
 int ANIMESYON::StandardTick() {
-  PictureBox& p2 = *boxes_.p2;
+  PictureBox& p2 = *boxes_[player::Control::p2];
   PictureBox& buffer = tensou_.P5;
   switch (title.phase) {
     case 0:

@@ -30,7 +30,7 @@ SkinButtons::SkinButtons(const player::SkinLayout& skin, const player::SettingsR
     : skin_(skin), settings_(settings), tensou_(tensou) {}
 
 void SkinButtons::FaceCopy(int index) {
-  PictureBox* box = boxes_.buttons[static_cast<std::size_t>(index)];
+  PictureBox* box = boxes_.Button(index);
   if (!box) return;
   const PictureBox& face = tensou_.p2;
   if (index < player::kTransportButtonCount) {
@@ -38,39 +38,40 @@ void SkinButtons::FaceCopy(int index) {
     forms::BitBlt(*box, 0, 0, r.width, r.height, face, r.left, r.top, forms::RasterOp::SrcCopy);
     return;
   }
-  const player::SkinRect& r = index == player::kButtonClose ? skin_.exitRect : skin_.resizeRect;
+  const player::SkinRect& r =
+      index == player::ButtonIndex(player::Control::Image8) ? skin_.exitRect : skin_.resizeRect;
   forms::BitBlt(*box, 0, 0, kSmallButtonFace, kSmallButtonFace, face, r.left, r.top,
                 forms::RasterOp::SrcCopy);
 }
 
 void SkinButtons::SymbolOf(int index, std::int32_t color) {
-  PictureBox* box = boxes_.buttons[static_cast<std::size_t>(index)];
+  PictureBox* box = boxes_.Button(index);
   if (!box) return;
   const std::int16_t size = index < player::kTransportButtonCount
                                 ? skin_.symbolSizes[static_cast<std::size_t>(index)]
                                 : std::int16_t{0};
   SymbolPaint(kSymbols[static_cast<std::size_t>(index)],
               static_cast<std::int16_t>(skin_.buttonEffect), *box, color, size,
-              index == player::kButtonMenu ? boxes_.fiLE : nullptr);
+              index == player::ButtonIndex(player::Control::Fmaniu) ? boxes_.fiLE : nullptr);
 }
 
 void SkinButtons::ImageCopy(int index, bool hover) {
-  PictureBox* box = boxes_.buttons[static_cast<std::size_t>(index)];
+  PictureBox* box = boxes_.Button(index);
   if (!box) return;
   const PictureBox& picture = (hover ? tensou_.CTBB : tensou_.CTB)[static_cast<std::size_t>(index)];
   forms::BitBlt(*box, 0, 0, box->width(), box->height(), picture, 0, 0, forms::RasterOp::SrcCopy);
 }
 
 void SkinButtons::ButtonsPaint() {
-  const auto& buttons = boxes_.buttons;
   if (settings_.skinOn == 1) {
-    for (int index : std::array<int, 2>{player::kButtonClose, player::kButtonMinimise}) {
-      if (PictureBox* box = buttons[static_cast<std::size_t>(index)]) box->Cls();
+    for (player::Control control : {player::Control::Image8, player::Control::Image9}) {
+      if (PictureBox* box = boxes_[control]) box->Cls();
     }
   }
   if (skin_.paintedButtons != 1) {
     // the face picture shows the buttons itself
-    for (PictureBox* box : buttons) {
+    for (player::Control control : player::layout::kButtonControls) {
+      PictureBox* box = boxes_[control];
       if (!box) continue;
       detail::FaceBehind(*box, tensou_.p2);
       box->Refresh();
@@ -80,22 +81,23 @@ void SkinButtons::ButtonsPaint() {
   }
   if (skin_.buttonEffect == kEffectImages) {
     for (int index = 0; index < player::kTransportButtonCount; ++index) {
-      if (PictureBox* box = buttons[static_cast<std::size_t>(index)]) box->Cls();
+      if (PictureBox* box = boxes_.Button(index)) box->Cls();
     }
     for (int index = 0; index < player::kSkinButtonCount; ++index) {
       ImageCopy(index, false);
-      if (PictureBox* box = buttons[static_cast<std::size_t>(index)]) box->Refresh();
+      if (PictureBox* box = boxes_.Button(index)) box->Refresh();
     }
     if (boxes_.fiLE) boxes_.fiLE->hide();
     return;
   }
   // drawn symbols: transport and menu buttons, then minimise, and close last
-  constexpr std::array<int, 10> kOrder{
-      0, 1, 2, 3, 4, 5, 6, 7, player::kButtonMinimise, player::kButtonClose};
+  constexpr int kMinimise = player::ButtonIndex(player::Control::Image9);
+  constexpr int kClose = player::ButtonIndex(player::Control::Image8);
+  constexpr std::array<int, 10> kOrder{0, 1, 2, 3, 4, 5, 6, 7, kMinimise, kClose};
   for (int index : kOrder) {
     FaceCopy(index);
     SymbolOf(index, skin_.symbolColor);
-    if (PictureBox* box = buttons[static_cast<std::size_t>(index)]) box->Refresh();
+    if (PictureBox* box = boxes_.Button(index)) box->Refresh();
   }
 }
 
@@ -109,7 +111,7 @@ void SkinButtons::ButtonHover(std::int16_t index) {
     return;
   }
   if (index < 0 || index >= player::kSkinButtonCount) return;
-  PictureBox* box = boxes_.buttons[static_cast<std::size_t>(index)];
+  PictureBox* box = boxes_.Button(index);
   if (!box) return;
   if (effect == kEffectImages) {
     box->Cls();

@@ -82,7 +82,7 @@ bool QRVCL128::CdTrackSkip(std::int16_t direction) {
   playback.currentCdTrack = static_cast<std::int16_t>(next);
   const QString number = display::ANIMESYON::CounterText(next);
   if (links_.settings.gradientText == 1) {
-    links_.face.RevealDraw(FaceBox::PTRC1, number, 255);
+    links_.face.RevealDraw(Control::PTRC1, number, 255);
   } else {
     links_.face.TrackNoDraw(number, display::ANIMESYON::CounterText(mci_.CdTrackCount()));
   }

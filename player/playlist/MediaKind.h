@@ -17,6 +17,12 @@ enum MediaKind : qint16 {
   kKindReserved = 10,
 };
 
+// The mode badge of a kind ("MP3", "MID", "WAV", "AVI", "WMA", "CDA"); empty for the others.
+constexpr const char* KindBadge(int kind) {
+  constexpr const char* kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA", "CDA"};
+  return kind >= kKindNone && kind <= kKindCdda ? kBadges[kind] : "";
+}
+
 // Settings and probes that change how a file is played.
 struct KindSwitches {
   bool waveAsMp3 = false;  // "WAVEWMA" is 1: WAVE files go to the MP3 engine

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "player/display/ANIMESYON.h"
+#include "player/skin/BuiltInLayout.h"
 
 class QWidget;
 
@@ -16,9 +17,6 @@ enum class FaceTimer {
   Tclock,  // `TCLOCK`, 1000 ms: the status tick while a track plays
   Pmt,     // `PMT`, 50 ms: the spectrum analyzer while MP3 plays
 };
-
-// The panel boxes of the main window by their control names.
-enum class FaceBox { PM, p2, Ptime, jyou, PAllselect, Pselect, PTRC1, PTRC2, Pic };
 
 // Items of the pop-up menu that playback control enables and disables.
 enum class FaceMenuItem {
@@ -53,20 +51,20 @@ class Face {
   // shown, the empty seek bar drawn.
   virtual void PanelReset() = 0;
   // One box repainted from the clean face image at its own position.
-  virtual void BoxRepaint(FaceBox box) = 0;
+  virtual void BoxRepaint(Control box) = 0;
   // Both track counters repainted from the clean face image, each as large as `PTRC1`.
   virtual void TrackCountersClear() = 0;
 
   // Panel text: revealed in three column sweeps into `PTRC1`, `PTRC2` or `p2` (their buffers
   // `PTRAC(0)`, `PTRAC(1)`, `P5`); restore flag 255 restores the face behind first. The sweeps
   // go on column by column after the call returns.
-  virtual void RevealDraw(FaceBox target, const QString& text, std::int32_t restoreFlag) = 0;
+  virtual void RevealDraw(Control target, const QString& text, std::int32_t restoreFlag) = 0;
   // Both track counters in the plain text colour.
   virtual void TrackNoDraw(const QString& number, const QString& count) = 0;
   // Gradient text into the elapsed-time, total-time or frame-rate box.
   virtual void GradTextDraw(display::GradMember member, const QString& text) = 0;
   // The box's clean background restored column by column.
-  virtual void WipeRestore(FaceBox target) = 0;
+  virtual void WipeRestore(Control target) = 0;
   // The status tick's time display: face background, then gradient or plain text.
   virtual void TimeShow(display::GradMember member, const QString& text) = 0;
 

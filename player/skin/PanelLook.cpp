@@ -57,17 +57,18 @@ void StrtMO::FontApply(const SkinLayout& skin, display::ANIMESYON& panel) {
   display::TENSOU& t = panel.Tensou();
   QFont font(record.fontName, kPanelFontPoints);
   font.setBold(record.fontBold);
-  for (PictureBox* box : {b.Ptime, b.PAllselect, b.Pselect, b.PTRC1, b.PTRC2, b.p2}) {
+  for (PictureBox* box : {b[Control::Ptime], b[Control::PAllselect], b[Control::Pselect],
+                          b[Control::PTRC1], b[Control::PTRC2], b[Control::p2]}) {
     if (box) box->setFont(font);
   }
   t.FontSet(font);
   if (skin.fontSizeTime != 0) {
-    PointsSet(b.Ptime, t.TIM, skin.fontSizeTime);
-    PointsSet(b.PTRC1, t.PTRAC[0], skin.fontSizeTrackNumber);
-    PointsSet(b.PTRC2, t.PTRAC[1], skin.fontSizeTrackCount);
-    PointsSet(b.Pselect, t.P4, skin.fontSizeFrameRate);
-    PointsSet(b.PAllselect, t.PALL, skin.fontSizeTotalTime);
-    PointsSet(b.p2, t.P5, skin.fontSizeTitle);
+    PointsSet(b[Control::Ptime], t.TIM, skin.fontSizeTime);
+    PointsSet(b[Control::PTRC1], t.PTRAC[0], skin.fontSizeTrackNumber);
+    PointsSet(b[Control::PTRC2], t.PTRAC[1], skin.fontSizeTrackCount);
+    PointsSet(b[Control::Pselect], t.P4, skin.fontSizeFrameRate);
+    PointsSet(b[Control::PAllselect], t.PALL, skin.fontSizeTotalTime);
+    PointsSet(b[Control::p2], t.P5, skin.fontSizeTitle);
     for (PictureBox& title : t.P6) PointsSet(&title, skin.fontSizeTitle);
     if (skin.fontSizeTitle >= kMinPoints && skin.fontSizeTitle <= kMaxPoints)
       t.sMOJI.font.setPointSize(skin.fontSizeTitle);
@@ -83,11 +84,11 @@ void StrtMO::PanelFit(display::ANIMESYON& panel) {
   const QString counter = QStringLiteral("000");
   // the title the line shows before its first tick
   const QString title = panel.InfoLine(1) + u' ' + panel.InfoLine(2) + QStringLiteral("   ");
-  Fit(t.P4, b.Pselect, time, t.measure);
-  Fit(t.PALL, b.PAllselect, time, t.measure);
-  Fit(t.TIM, b.Ptime, time, t.measure);
-  Fit(t.PTRAC[0], b.PTRC1, counter, t.measure);
-  Fit(t.PTRAC[1], b.PTRC2, counter, t.measure);
+  Fit(t.P4, b[Control::Pselect], time, t.measure);
+  Fit(t.PALL, b[Control::PAllselect], time, t.measure);
+  Fit(t.TIM, b[Control::Ptime], time, t.measure);
+  Fit(t.PTRAC[0], b[Control::PTRC1], counter, t.measure);
+  Fit(t.PTRAC[1], b[Control::PTRC2], counter, t.measure);
   Fit(t.P5, nullptr, title, t.measure);
   panel.PanelReset();
 }

@@ -10,7 +10,6 @@
 #include "platform/forms/BitBlt.h"
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/profile/QRVINIREJ.h"
 #include "platform/system/ProgramFolder.h"
 #include "player/PlayerContext.h"
 #include "player/display/PSetAc256.h"
@@ -27,10 +26,10 @@ namespace {
 
 using forms::PictureBox;
 
-PictureBox* BoxCreate(QWidget* parent, const layout::ControlPlace& place) {
+PictureBox* BoxCreate(QWidget* parent, const layout::ControlRow& row) {
   auto* box = new PictureBox(parent);
-  box->setObjectName(QString::fromLatin1(place.name));
-  box->Place(QRect(place.left, place.top, place.width, place.height));
+  box->setObjectName(QString::fromLatin1(row.name));
+  box->Place(QRect(row.left, row.top, row.width, row.height));
   return box;
 }
 
@@ -64,59 +63,28 @@ QRVMain::QRVMain(PlayerContext& context)
 
 QRVMain::~QRVMain() {
   // the panel draws into these boxes only while they exist
-  if (context_.panel.Boxes().Picture1 == controls_.Picture1) context_.panel.BoxesSet({});
+  if (context_.panel.Boxes()[Control::Picture1] == controls_[Control::Picture1])
+    context_.panel.BoxesSet({});
 }
 
 void QRVMain::ControlsCreate() {
-  MainControls& c = controls_;
-  c.Picture1 = BoxCreate(this, {"Picture1", 0, 0, layout::kFaceWidth, layout::kFaceHeight, -1});
-  c.Picture1->hide();
-  c.PM = BoxCreate(this, layout::kPM);
-  c.p2 = BoxCreate(this, layout::kP2);
-  c.p2->hide();
-  c.PTAG = BoxCreate(c.p2, layout::kPTAG);
-  c.PTAG->hide();
-  c.Ptime = BoxCreate(this, layout::kPtime);
-  c.jyou = BoxCreate(this, layout::kJyou);
-  c.PAllselect = BoxCreate(this, layout::kPAllselect);
-  c.Pselect = BoxCreate(this, layout::kPselect);
-  c.PTRC1 = BoxCreate(this, layout::kPTRC1);
-  c.PTRC2 = BoxCreate(this, layout::kPTRC2);
-  c.Pic = BoxCreate(this, layout::kPic);
-  c.skipr = BoxCreate(this, layout::kSkipr);
-  c.rrb = BoxCreate(this, layout::kRrb);
-  c.stopb = BoxCreate(this, layout::kStopb);
-  c.playb = BoxCreate(this, layout::kPlayb);
-  c.puse = BoxCreate(this, layout::kPuse);
-  c.ffb = BoxCreate(this, layout::kFfb);
-  c.skipf = BoxCreate(this, layout::kSkipf);
-  c.Fmaniu = BoxCreate(this, layout::kFmaniu);
-  c.fiLE = LabelCreate(c.Fmaniu, "fiLE", QStringLiteral("File"));
-  c.Image9 = BoxCreate(this, layout::kImage9);
-  c.Image8 = BoxCreate(this, layout::kImage8);
+  display::FaceBoxes& c = controls_;
+  for (const layout::ControlRow& row : layout::kControls) {
+    // the store and the inner box start hidden
+    QWidget* parent = row.role == Role::Inner ? static_cast<QWidget*>(c[Control::p2]) : this;
+    PictureBox* box = BoxCreate(parent, row);
+    c[row.control] = box;
+    if (row.role == Role::FaceStore || row.role == Role::Inner) box->hide();
+    if (row.control == Control::p2) box->hide();  // until the panel shows the title line
+    if (row.control == Control::Fmaniu) c.fiLE = LabelCreate(box, "fiLE", QStringLiteral("File"));
+  }
   c.MOJIL = LabelCreate(this, "MOJIL", QString());
 }
 
+// The panel and the button painter draw into the window's boxes.
 void QRVMain::FaceBoxesFill() {
-  const MainControls& c = controls_;
-  display::FaceBoxes b;
-  b.Picture1 = c.Picture1;
-  b.PM = c.PM;
-  b.p2 = c.p2;
-  b.PTAG = c.PTAG;
-  b.Ptime = c.Ptime;
-  b.jyou = c.jyou;
-  b.PAllselect = c.PAllselect;
-  b.Pselect = c.Pselect;
-  b.PTRC1 = c.PTRC1;
-  b.PTRC2 = c.PTRC2;
-  b.Pic = c.Pic;
-  b.buttons = {c.playb, c.stopb, c.puse,   c.ffb,    c.rrb,
-               c.skipf, c.skipr, c.Fmaniu, c.Image8, c.Image9};
-  b.fiLE = c.fiLE;
-  b.MOJIL = c.MOJIL;
-  context_.panel.BoxesSet(b);
-  buttons_.BoxesSet(b);
+  context_.panel.BoxesSet(controls_);
+  buttons_.BoxesSet(controls_);
 }
 
 std::optional<QString> QRVMain::Form_Loads() {
@@ -126,16 +94,17 @@ std::optional<QString> QRVMain::Form_Loads() {
   }
   SettingsRecord& record = context_.settings.record;
   GRBitBltFD::CaptionStrip(*this, true);
-  controls_.PM->ScaleSet(PictureBox::Scale::Pixel);
+  controls_[Control::PM]->ScaleSet(PictureBox::Scale::Pixel);
   context_.playback.playState = 2;
   if (!BuiltInFaceLoad()) return QStringLiteral("画像を読み込めませんでした。");
   // a skin that cannot be applied leaves the built-in face or the steps it got through
   if (record.skinOn == 1) context_.settings.SkinApply(context_.skin, context_.panel);
   FaceWiden();
-  setFixedSize(controls_.Picture1->size());
-  controls_.jyou->Place(QRect(controls_.Ptime->x() - layout::kJyouWidth, controls_.Ptime->y(),
-                              layout::kJyouWidth, layout::kJyouHeight));
-  rISYON::RegionFromBitmap(*this, *controls_.Picture1);
+  setFixedSize(controls_[Control::Picture1]->size());
+  controls_[Control::jyou]->Place(QRect(controls_[Control::Ptime]->x() - layout::kJyouWidth,
+                                        controls_[Control::Ptime]->y(), layout::kJyouWidth,
+                                        layout::kJyouHeight));
+  rISYON::RegionFromBitmap(*this, *controls_[Control::Picture1]);
   DesignLookTake();
   InfoLineSet(1, QStringLiteral("RUREzavazLiteVer1.64"));
   InfoLineSet(2, QStringLiteral("MIDI/WAVE/AVI/MP3PLAYER"));
@@ -158,7 +127,7 @@ std::optional<QString> QRVMain::Form_Loads() {
 }
 
 bool QRVMain::BuiltInFaceLoad() {
-  PictureBox& face = *controls_.Picture1;
+  PictureBox& face = *controls_[Control::Picture1];
   face.AutoSizeSet(true);
   face.ScaleSet(PictureBox::Scale::Pixel);
   const QImage picture(QStringLiteral(":/qrv/face.png"));
@@ -168,7 +137,7 @@ bool QRVMain::BuiltInFaceLoad() {
 }
 
 void QRVMain::FaceWiden() {
-  PictureBox& face = *controls_.Picture1;
+  PictureBox& face = *controls_[Control::Picture1];
   face.AutoSizeSet(true);
   face.ScaleSet(PictureBox::Scale::Pixel);
   face.hide();
@@ -179,7 +148,7 @@ void QRVMain::FaceWiden() {
 }
 
 void QRVMain::DesignLookTake() {
-  const PictureBox& face = *controls_.Picture1;
+  const PictureBox& face = *controls_[Control::Picture1];
   for (PictureBox* box : findChildren<PictureBox*>()) {
     if (box == &face) continue;
     const QPoint at = box->mapTo(this, QPoint(0, 0));
@@ -190,7 +159,7 @@ void QRVMain::DesignLookTake() {
 }
 
 void QRVMain::SeekBaseLineDraw() {
-  PictureBox& bar = *controls_.Pic;
+  PictureBox& bar = *controls_[Control::Pic];
   bar.ScaleSet(PictureBox::Scale::Pixel);
   bar.Line(0, 2, bar.width(), 2, forms::FromColorRef(context_.skin.seekBaseLineColor));
   bar.Refresh();
@@ -236,7 +205,7 @@ QWidget* QRVMain::CompanionGet(Companion which) const {
 
 void QRVMain::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, controls_.Picture1->Image());
+  p.drawImage(0, 0, controls_[Control::Picture1]->Image());
 }
 
 void QRVMain::changeEvent(QEvent* event) {
@@ -279,10 +248,7 @@ void QRVMain::Unload() {
 void QRVMain::PositionWrite() {
   const QScreen* s = screen();
   const int screenWidth = s ? s->geometry().width() : 0;
-  const QString section = QStringLiteral("VGA");
-  profile::IniWrite(section, QStringLiteral("VGA"), QString::number(screenWidth));
-  profile::IniWrite(section, QStringLiteral("Left"), QString::number(x()));
-  profile::IniWrite(section, QStringLiteral("Top"), QString::number(y()));
+  StrtMO::WindowPlaceWrite(screenWidth, pos());
 }
 
 // ---- Face ------------------------------------------------------------------------------
@@ -296,7 +262,7 @@ QString QRVMain::InfoLine(int line) const { return context_.panel.InfoLine(line)
 
 void QRVMain::TitlePassReset() { context_.panel.title.passCounter = 0; }
 
-int QRVMain::SeekBarWidth() const { return controls_.Pic->width(); }
+int QRVMain::SeekBarWidth() const { return controls_[Control::Pic]->width(); }
 
 QTimer& QRVMain::Timer(FaceTimer timer) { return timer == FaceTimer::Tclock ? tclock_ : pmt_; }
 
@@ -316,39 +282,14 @@ std::optional<QString> QRVMain::BadgeDraw(const QString& badge) {
   display::ANIMESYON& panel = context_.panel;
   return display::PSetAc256::BadgeDraw(
       sys::ProgramFolder() + QString::fromLatin1(display::PSetAc256::kBadgeFile), badge,
-      *controls_.PM, panel.Tensou().p2.Image(), context_.settings.record.analyzerKind,
+      *controls_[Control::PM], panel.Tensou().p2.Image(), context_.settings.record.analyzerKind,
       panel.analyzerTable);
 }
 
 void QRVMain::PanelReset() { context_.panel.PanelReset(); }
 
-PictureBox* QRVMain::Box(FaceBox box) const {
-  const MainControls& c = controls_;
-  switch (box) {
-    case FaceBox::PM:
-      return c.PM;
-    case FaceBox::p2:
-      return c.p2;
-    case FaceBox::Ptime:
-      return c.Ptime;
-    case FaceBox::jyou:
-      return c.jyou;
-    case FaceBox::PAllselect:
-      return c.PAllselect;
-    case FaceBox::Pselect:
-      return c.Pselect;
-    case FaceBox::PTRC1:
-      return c.PTRC1;
-    case FaceBox::PTRC2:
-      return c.PTRC2;
-    case FaceBox::Pic:
-      return c.Pic;
-  }
-  return nullptr;
-}
-
-void QRVMain::BoxRepaint(FaceBox box) {
-  PictureBox* target = Box(box);
+void QRVMain::BoxRepaint(Control box) {
+  PictureBox* target = controls_[box];
   context_.panel.Reveals().Finish(*target);
   const PictureBox& clean = context_.panel.Tensou().p2;
   forms::BitBlt(*target, 0, 0, target->width(), target->height(), clean, target->x(), target->y(),
@@ -358,22 +299,22 @@ void QRVMain::BoxRepaint(FaceBox box) {
 
 void QRVMain::TrackCountersClear() {
   const PictureBox& clean = context_.panel.Tensou().p2;
-  const int w = controls_.PTRC1->width();
-  const int h = controls_.PTRC1->height();
-  for (PictureBox* box : {controls_.PTRC1, controls_.PTRC2}) {
+  const int w = controls_[Control::PTRC1]->width();
+  const int h = controls_[Control::PTRC1]->height();
+  for (PictureBox* box : {controls_[Control::PTRC1], controls_[Control::PTRC2]}) {
     context_.panel.Reveals().Finish(*box);
     forms::BitBlt(*box, 0, 0, w, h, clean, box->x(), box->y(), forms::RasterOp::SrcCopy);
     box->Refresh();
   }
 }
 
-void QRVMain::RevealDraw(FaceBox target, const QString& text, std::int32_t restoreFlag) {
+void QRVMain::RevealDraw(Control target, const QString& text, std::int32_t restoreFlag) {
   display::TENSOU& t = context_.panel.Tensou();
   PictureBox* buffer = nullptr;
-  if (target == FaceBox::PTRC1) buffer = &t.PTRAC[0];
-  if (target == FaceBox::PTRC2) buffer = &t.PTRAC[1];
-  if (target == FaceBox::p2) buffer = &t.P5;
-  if (buffer) context_.panel.RevealDraw(*Box(target), *buffer, text, restoreFlag);
+  if (target == Control::PTRC1) buffer = &t.PTRAC[0];
+  if (target == Control::PTRC2) buffer = &t.PTRAC[1];
+  if (target == Control::p2) buffer = &t.P5;
+  if (buffer) context_.panel.RevealDraw(*controls_[target], *buffer, text, restoreFlag);
 }
 
 void QRVMain::TrackNoDraw(const QString& number, const QString& count) {
@@ -384,28 +325,28 @@ void QRVMain::GradTextDraw(display::GradMember member, const QString& text) {
   context_.panel.GradTextDraw(member, text);
 }
 
-void QRVMain::WipeRestore(FaceBox target) { context_.panel.WipeRestore(*Box(target)); }
+void QRVMain::WipeRestore(Control target) { context_.panel.WipeRestore(*controls_[target]); }
 
 void QRVMain::TimeShow(display::GradMember member, const QString& text) {
   context_.panel.TimeShow(member, text);
 }
 
 void QRVMain::SeekBarClear() {
-  PictureBox& bar = *controls_.Pic;
+  PictureBox& bar = *controls_[Control::Pic];
   forms::BitBlt(bar, 0, 0, bar.width(), bar.height(), context_.panel.Tensou().p2, bar.x(), bar.y(),
                 forms::RasterOp::SrcCopy);
 }
 
 void QRVMain::SeekBarLine(int x1, int y1, int x2, int y2, std::int32_t color) {
-  controls_.Pic->Line(x1, y1, x2, y2, forms::FromColorRef(color));
+  controls_[Control::Pic]->Line(x1, y1, x2, y2, forms::FromColorRef(color));
 }
 
 void QRVMain::SeekMarkDraw(std::int32_t centerX, std::int16_t r, std::int16_t lastRow,
                            std::int32_t color) {
-  display::SeekMarkDraw(centerX, *controls_.Pic, r, lastRow, color);
+  display::SeekMarkDraw(centerX, *controls_[Control::Pic], r, lastRow, color);
 }
 
-void QRVMain::SeekBarRefresh() { controls_.Pic->Refresh(); }
+void QRVMain::SeekBarRefresh() { controls_[Control::Pic]->Refresh(); }
 
 void QRVMain::MenuItemEnable(FaceMenuItem item, bool on) {
   if (popupMenu_) popupMenu_->ItemEnable(item, on);

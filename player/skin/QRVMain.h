@@ -7,48 +7,15 @@
 #include <array>
 #include <optional>
 
+#include "player/display/FaceBoxes.h"
 #include "player/display/SkinButtons.h"
 #include "player/skin/Face.h"
 #include "player/skin/Transport.h"
 #include "player/skin/WindowHooks.h"
 
-class QLabel;
-
-namespace qrv::forms {
-class PictureBox;
-}
-
 namespace qrv::player {
 
 class PlayerContext;
-
-// The controls of the main window by their names; every one but the labels is a child picture
-// box.
-struct MainControls {
-  forms::PictureBox* Picture1 = nullptr;    // hidden store of the face picture
-  forms::PictureBox* PM = nullptr;          // analyzer box and mode badge
-  forms::PictureBox* p2 = nullptr;          // title line (hidden until the panel shows it)
-  forms::PictureBox* PTAG = nullptr;        // title-line work box inside p2 (hidden)
-  forms::PictureBox* Ptime = nullptr;       // elapsed time
-  forms::PictureBox* jyou = nullptr;        // status glyph
-  forms::PictureBox* PAllselect = nullptr;  // total time
-  forms::PictureBox* Pselect = nullptr;     // analyzer frame rate
-  forms::PictureBox* PTRC1 = nullptr;       // entry number
-  forms::PictureBox* PTRC2 = nullptr;       // entry count
-  forms::PictureBox* Pic = nullptr;         // seek bar
-  forms::PictureBox* skipr = nullptr;       // previous track
-  forms::PictureBox* rrb = nullptr;         // step back
-  forms::PictureBox* stopb = nullptr;       // stop
-  forms::PictureBox* playb = nullptr;       // play
-  forms::PictureBox* puse = nullptr;        // pause
-  forms::PictureBox* ffb = nullptr;         // step forward
-  forms::PictureBox* skipf = nullptr;       // next track
-  forms::PictureBox* Fmaniu = nullptr;      // menu button
-  QLabel* fiLE = nullptr;                   // caption of the menu button (hidden)
-  forms::PictureBox* Image9 = nullptr;      // minimise
-  forms::PictureBox* Image8 = nullptr;      // close
-  QLabel* MOJIL = nullptr;                  // hidden measuring label in the window's own font
-};
 
 class QRVMain final : public QWidget, public Face {
   Q_OBJECT
@@ -77,7 +44,8 @@ class QRVMain final : public QWidget, public Face {
   void CompanionSet(Companion which, QWidget* window);
   QWidget* CompanionGet(Companion which) const;
 
-  const MainControls& Controls() const { return controls_; }
+  // The controls by name, with the two labels.
+  const display::FaceBoxes& Controls() const { return controls_; }
 
   // Face
   void InfoLineSet(int line, const QString& text) override;
@@ -88,12 +56,12 @@ class QRVMain final : public QWidget, public Face {
   bool TimerEnabled(FaceTimer timer) const override;
   std::optional<QString> BadgeDraw(const QString& badge) override;
   void PanelReset() override;
-  void BoxRepaint(FaceBox box) override;
+  void BoxRepaint(Control box) override;
   void TrackCountersClear() override;
-  void RevealDraw(FaceBox target, const QString& text, std::int32_t restoreFlag) override;
+  void RevealDraw(Control target, const QString& text, std::int32_t restoreFlag) override;
   void TrackNoDraw(const QString& number, const QString& count) override;
   void GradTextDraw(display::GradMember member, const QString& text) override;
-  void WipeRestore(FaceBox target) override;
+  void WipeRestore(Control target) override;
   void TimeShow(display::GradMember member, const QString& text) override;
   void SeekBarClear() override;
   void SeekBarLine(int x1, int y1, int x2, int y2, std::int32_t color) override;
@@ -152,12 +120,11 @@ class QRVMain final : public QWidget, public Face {
   void PmtTick();
   void TclockTick();
 
-  forms::PictureBox* Box(FaceBox box) const;
   QTimer& Timer(FaceTimer timer);
   const QTimer& Timer(FaceTimer timer) const;
 
   PlayerContext& context_;
-  MainControls controls_;
+  display::FaceBoxes controls_;       // every control by name; owned as children
   display::SkinButtons buttons_;      // paints the ten buttons
   bool hover_ = false;                // a button shows its hover look (the highlight mark)
   QTimer moji2_;                      // `MOJI2`: title line

@@ -9,7 +9,6 @@
 #include <array>
 
 #include "platform/forms/PictureBox.h"
-#include "platform/profile/QRVINIREJ.h"
 #include "player/PlayerContext.h"
 #include "player/skin/AnalyzerKind.h"
 #include "player/skin/QRVMain.h"
@@ -29,21 +28,21 @@ void QRVMain::ControlsConnect() {
 }
 
 void QRVMain::ButtonsConnect() {
-  const MainControls& c = controls_;
+  const display::FaceBoxes& c = controls_;
   const std::pair<PictureBox*, void (Transport::*)()> plain[] = {
-      {c.playb, &Transport::PlayStart},  {c.stopb, &Transport::PlayStop},
-      {c.puse, &Transport::PauseToggle}, {c.ffb, &Transport::StepForward},
-      {c.rrb, &Transport::StepBack},
+      {c[Control::playb], &Transport::PlayStart},  {c[Control::stopb], &Transport::PlayStop},
+      {c[Control::puse], &Transport::PauseToggle}, {c[Control::ffb], &Transport::StepForward},
+      {c[Control::rrb], &Transport::StepBack},
   };
   for (const auto& [box, action] : plain) {
     connect(box, &PictureBox::Click, this, [this, action = action] {
       if (transport_) (transport_->*action)();
     });
   }
-  connect(c.skipf, &PictureBox::Click, this, [this] {
+  connect(c[Control::skipf], &PictureBox::Click, this, [this] {
     if (transport_) transport_->TrackSkip(1);
   });
-  connect(c.skipr, &PictureBox::Click, this, [this] {
+  connect(c[Control::skipr], &PictureBox::Click, this, [this] {
     if (transport_) transport_->TrackSkip(2);
   });
   // holding the step-forward button plays MP3 faster while double-speed seek is on
@@ -51,43 +50,40 @@ void QRVMain::ButtonsConnect() {
     if (transport_ && context_.settings.record.doubleSpeedSeek == 1)
       transport_->Mp3StepPitchSet(step);
   };
-  connect(c.ffb, &PictureBox::MouseDown, this, [pitch] { pitch(4); });
-  connect(c.ffb, &PictureBox::MouseUp, this, [pitch] { pitch(1); });
-  connect(c.Fmaniu, &PictureBox::MouseDown, this, &QRVMain::MenuButtonDown);
-  connect(c.Fmaniu, &PictureBox::MouseUp, this,
+  connect(c[Control::ffb], &PictureBox::MouseDown, this, [pitch] { pitch(4); });
+  connect(c[Control::ffb], &PictureBox::MouseUp, this, [pitch] { pitch(1); });
+  connect(c[Control::Fmaniu], &PictureBox::MouseDown, this, &QRVMain::MenuButtonDown);
+  connect(c[Control::Fmaniu], &PictureBox::MouseUp, this,
           [this](Qt::MouseButton button) { MenuButtonUp(button); });
-  connect(c.Image8, &PictureBox::Click, this, &QWidget::close);
-  connect(c.Image9, &PictureBox::Click, this, &QRVMain::WindowsMinimise);
+  connect(c[Control::Image8], &PictureBox::Click, this, &QWidget::close);
+  connect(c[Control::Image9], &PictureBox::Click, this, &QRVMain::WindowsMinimise);
 
-  const PictureBox* const transportButtons[] = {c.playb, c.stopb, c.puse,  c.ffb,
-                                                c.rrb,   c.skipf, c.skipr, c.Fmaniu};
-  for (int index = 0; index < 8; ++index) {
-    connect(transportButtons[index], &PictureBox::MouseMove, this, [this, index] {
-      if (!hover_) buttons_.ButtonHover(static_cast<std::int16_t>(index));
-      hover_ = true;
-    });
-  }
-  // the window buttons light up on every move over them
-  for (const auto& [box, index] : {std::pair{c.Image8, 8}, std::pair{c.Image9, 9}}) {
-    connect(box, &PictureBox::MouseMove, this, [this, index = index] {
-      buttons_.ButtonHover(static_cast<std::int16_t>(index));
+  // a transport or menu button lights up once until the face is left; the window buttons light
+  // up on every move over them
+  for (const layout::ControlRow& row : layout::kControls) {
+    if (row.role != Role::Button) continue;
+    const auto index = static_cast<std::int16_t>(row.button);
+    const bool everyMove = index >= kTransportButtonCount;
+    connect(c[row.control], &PictureBox::MouseMove, this, [this, index, everyMove] {
+      if (everyMove || !hover_) buttons_.ButtonHover(index);
       hover_ = true;
     });
   }
 }
 
 void QRVMain::PanelBoxesConnect() {
-  const MainControls& c = controls_;
-  for (PictureBox* box : {c.p2, c.PM, c.Ptime, c.Pselect, c.PAllselect}) {
+  const display::FaceBoxes& c = controls_;
+  for (PictureBox* box : {c[Control::p2], c[Control::PM], c[Control::Ptime], c[Control::Pselect],
+                          c[Control::PAllselect]}) {
     connect(box, &PictureBox::MouseDown, this, [this](Qt::MouseButton button) {
       if (button == Qt::LeftButton) FaceDrag();
     });
     connect(box, &PictureBox::MouseMove, this, [this] { DockFollow(true); });
   }
-  for (PictureBox* box : {c.PTRC1, c.PTRC2}) {
+  for (PictureBox* box : {c[Control::PTRC1], c[Control::PTRC2]}) {
     connect(box, &PictureBox::MouseMove, this, [this] { DockFollow(false); });
   }
-  connect(c.Pic, &PictureBox::MouseDown, this,
+  connect(c[Control::Pic], &PictureBox::MouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
             if (!transport_) return;
             if (button == Qt::RightButton) {
@@ -97,9 +93,9 @@ void QRVMain::PanelBoxesConnect() {
             }
           });
   connect(
-      c.Pic, &PictureBox::MouseMove, this,
+      c[Control::Pic], &PictureBox::MouseMove, this,
       [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos) { SeekTooltipShow(pos.x()); });
-  connect(c.PM, &PictureBox::DblClick, this, &QRVMain::AnalyzerKindStep);
+  connect(c[Control::PM], &PictureBox::DblClick, this, &QRVMain::AnalyzerKindStep);
 }
 
 void QRVMain::FaceDrag() {
@@ -161,7 +157,7 @@ void QRVMain::keyPressEvent(QKeyEvent* event) {
     return;
   }
   MenuButtonDown();
-  const PictureBox& menu = *controls_.Fmaniu;
+  const PictureBox& menu = *controls_[Control::Fmaniu];
   PopupMenuShow(menu.mapToGlobal(QPoint(0, menu.height())));
 }
 
@@ -169,21 +165,22 @@ void QRVMain::SeekTooltipShow(int x) {
   if (!transport_ || context_.settings.record.seekClickOn != 1) return;
   const auto text = SeekTooltipText(x, transport_->SeekBarScale(), transport_->CurrentKind(),
                                     transport_->Mp3EngineState() == 1);
-  if (text) controls_.Pic->setToolTip(*text);
+  if (text) controls_[Control::Pic]->setToolTip(*text);
 }
 
 void QRVMain::AnalyzerKindStep() {
-  std::int16_t& kind = context_.settings.record.analyzerKind;
-  kind = player::AnalyzerKindStep(kind);
-  profile::IniWrite(QStringLiteral("QRVMAIN"), QStringLiteral("SPECTRAM"), QString::number(kind));
+  StrtMO& settings = context_.settings;
+  settings.AnalyzerKindWrite(player::AnalyzerKindStep(settings.record.analyzerKind));
 }
 
 // Drops land on the window itself and on the analyzer, time, frame-rate and title boxes.
 bool QRVMain::DropAllowedAt(const QPoint& pos) const {
   const QWidget* child = childAt(pos);
   if (!child) return true;
-  const MainControls& c = controls_;
-  const std::array<const QWidget*, 5> targets{c.PM, c.Ptime, c.Pselect, c.PAllselect, c.p2};
+  const display::FaceBoxes& c = controls_;
+  const std::array<const QWidget*, 5> targets{c[Control::PM], c[Control::Ptime],
+                                              c[Control::Pselect], c[Control::PAllselect],
+                                              c[Control::p2]};
   return std::find(targets.begin(), targets.end(), child) != targets.end();
 }
 

@@ -48,28 +48,27 @@ std::optional<QString> FacePictureFind(const QString& named, const QString& skin
 
 // Steps 3 to 8 and 10: every control at its skin place.
 bool ControlsPlace(const SkinLayout& s, const display::FaceBoxes& b) {
-  if (!Place(b.p2, s.titleRect)) return false;
-  if (!b.Pic || !Place(b.Pic, s.seekRect.left, s.seekRect.top, s.seekRect.width, b.Pic->height()))
+  if (!Place(b[Control::p2], s.titleRect)) return false;
+  if (!b[Control::Pic] || !Place(b[Control::Pic], s.seekRect.left, s.seekRect.top, s.seekRect.width,
+                                 b[Control::Pic]->height()))
     return false;
-  b.Pic->ScaleSet(PictureBox::Scale::Pixel);
+  b[Control::Pic]->ScaleSet(PictureBox::Scale::Pixel);
   for (int i = 0; i < kTransportButtonCount; ++i) {
-    if (!Place(b.buttons[static_cast<std::size_t>(i)], s.buttonRects[static_cast<std::size_t>(i)]))
-      return false;
+    if (!Place(b.Button(i), s.buttonRects[static_cast<std::size_t>(i)])) return false;
   }
   if (b.fiLE) {
     QPalette palette = b.fiLE->palette();
     palette.setColor(QPalette::WindowText, QColor(forms::FromColorRef(s.menuCaptionColor)));
     b.fiLE->setPalette(palette);
   }
-  if (!Place(b.Ptime, s.timeRect) || !Place(b.PTRC1, s.trackNumberRect) ||
-      !Place(b.PTRC2, s.trackCountRect) || !Place(b.Pselect, s.frameRateRect) ||
-      !Place(b.PAllselect, s.totalTimeRect))
+  if (!Place(b[Control::Ptime], s.timeRect) || !Place(b[Control::PTRC1], s.trackNumberRect) ||
+      !Place(b[Control::PTRC2], s.trackCountRect) || !Place(b[Control::Pselect], s.frameRateRect) ||
+      !Place(b[Control::PAllselect], s.totalTimeRect))
     return false;
-  if (!Place(b.jyou, b.Ptime->x() - layout::kJyouWidth, b.Ptime->y(), layout::kJyouWidth,
-             layout::kJyouHeight))
+  if (!Place(b[Control::jyou], b[Control::Ptime]->x() - layout::kJyouWidth, b[Control::Ptime]->y(),
+             layout::kJyouWidth, layout::kJyouHeight))
     return false;
-  return Place(b.buttons[kButtonClose], s.exitRect) &&
-         Place(b.buttons[kButtonMinimise], s.resizeRect);
+  return Place(b[Control::Image8], s.exitRect) && Place(b[Control::Image9], s.resizeRect);
 }
 
 // Step 9: one button picture into its store; an empty path leaves the store empty.
@@ -107,12 +106,12 @@ bool StrtMO::SkinApply(const SkinLayout& skin, display::ANIMESYON& panel) {
   }
   record.skinImageFile = *face;
   const QImage picture(*face);
-  if (picture.isNull() || !b.Picture1) {
+  if (picture.isNull() || !b[Control::Picture1]) {
     Wrong();
     return false;
   }
-  b.Picture1->AutoSizeSet(true);
-  b.Picture1->PictureSet(picture);
+  b[Control::Picture1]->AutoSizeSet(true);
+  b[Control::Picture1]->PictureSet(picture);
   if (!ControlsPlace(skin, b)) {
     Wrong();
     return false;
@@ -122,12 +121,13 @@ bool StrtMO::SkinApply(const SkinLayout& skin, display::ANIMESYON& panel) {
     return false;
   }
   const AnalyzerBox analyzer = AnalyzerBoxFor(skin.skinAnalyzerKind);
-  if (!Place(b.PM, skin.analyzerLeft, skin.analyzerTop, analyzer.width, analyzer.height)) {
+  if (!Place(b[Control::PM], skin.analyzerLeft, skin.analyzerTop, analyzer.width,
+             analyzer.height)) {
     Wrong();
     return false;
   }
   record.analyzerKind = analyzer.kind;
-  b.PM->ScaleSet(analyzer.twips ? PictureBox::Scale::Twip : PictureBox::Scale::Pixel);
+  b[Control::PM]->ScaleSet(analyzer.twips ? PictureBox::Scale::Twip : PictureBox::Scale::Pixel);
   return true;
 }
 

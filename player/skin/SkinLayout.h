@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "player/skin/BuiltInLayout.h"
+
 namespace qrv::player {
 
 // A rectangle of a skin key, in pixels of the picture it lies on, in the skin's value order.
@@ -15,19 +17,7 @@ struct SkinRect {
   std::int32_t height = 0;
 };
 
-// Skin button index: the ten buttons of the main window.
-enum SkinButton : int {
-  kButtonPlay = 0,
-  kButtonStop = 1,
-  kButtonPause = 2,
-  kButtonStepForward = 3,
-  kButtonStepBack = 4,
-  kButtonNextTrack = 5,
-  kButtonPreviousTrack = 6,
-  kButtonMenu = 7,
-  kButtonClose = 8,
-  kButtonMinimise = 9,
-};
+// Skin button index: the ten buttons of the main window (see ButtonIndex).
 inline constexpr int kSkinButtonCount = 10;
 inline constexpr int kTransportButtonCount = 8;  // indexes 0..7 carry a symbol size
 

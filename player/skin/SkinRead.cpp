@@ -55,14 +55,14 @@ void ButtonsRead(const SkinKeys& keys, SkinLayout& s) {
     int symbolIndex;
   };
   static constexpr ButtonKey kKeys[] = {
-      {"PlayButton", kButtonPlay, kButtonPlay},
-      {"StopButton", kButtonStop, kButtonStop},
-      {"PuseButton", kButtonPause, kButtonPause},
-      {"FFButton", kButtonStepBack, kButtonStepForward},
-      {"RRButton", kButtonStepForward, kButtonStepBack},
-      {"SkipFButton", kButtonPreviousTrack, kButtonNextTrack},
-      {"SkipRButton", kButtonNextTrack, kButtonPreviousTrack},
-      {"MenuButton", kButtonMenu, kButtonMenu},
+      {"PlayButton", ButtonIndex(Control::playb), ButtonIndex(Control::playb)},
+      {"StopButton", ButtonIndex(Control::stopb), ButtonIndex(Control::stopb)},
+      {"PuseButton", ButtonIndex(Control::puse), ButtonIndex(Control::puse)},
+      {"FFButton", ButtonIndex(Control::rrb), ButtonIndex(Control::ffb)},
+      {"RRButton", ButtonIndex(Control::ffb), ButtonIndex(Control::rrb)},
+      {"SkipFButton", ButtonIndex(Control::skipr), ButtonIndex(Control::skipf)},
+      {"SkipRButton", ButtonIndex(Control::skipf), ButtonIndex(Control::skipr)},
+      {"MenuButton", ButtonIndex(Control::Fmaniu), ButtonIndex(Control::Fmaniu)},
   };
   for (const ButtonKey& k : kKeys) {
     keys.Rect(k.key, s.buttonRects[static_cast<std::size_t>(k.rectIndex)],

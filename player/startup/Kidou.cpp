@@ -27,7 +27,7 @@ void MediaPlayerProbe(PlayerContext& ctx) {
 
 // Step 8: the built-in look for this run; the settings file is left as it is.
 void SkinSwitchOff(PlayerContext& ctx) {
-  ctx.settings.flags[17] = 0;
+  ctx.settings.flags[flag::CGxx] = 0;
   ctx.settings.record.skinOn = 0;
 }
 
@@ -67,10 +67,7 @@ int SkinCheck(PlayerContext& ctx) {
 void PlacementRestore(QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen) return;
-  const QString section = QStringLiteral("VGA");
-  if (profile::IniIntRead(section, QStringLiteral("VGA"), 0) != screen->geometry().width()) return;
-  window.move(profile::IniIntRead(section, QStringLiteral("Left"), 0),
-              profile::IniIntRead(section, QStringLiteral("Top"), 0));
+  if (const auto place = StrtMO::WindowPlaceRead(screen->geometry().width())) window.move(*place);
 }
 
 // A relative QRVPLAY_HOME counts from the start folder: made absolute, it names the same folder

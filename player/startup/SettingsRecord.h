@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qrv::player {
@@ -50,8 +51,39 @@ struct SettingsRecord {
   QString skinImageFile;                // path of the skin's face picture (start-up)
 };
 
+// Slots of the stored flag array, each named after the "QRVMAIN" key it mirrors.
+namespace flag {
+enum Slot : std::size_t {
+  MIDIRUP,
+  MIDISKIP,
+  MP3LIMIT,
+  MIDIxx,
+  MP3RUP,
+  MP3x1,
+  MP3x2,
+  WAVERUP,
+  PRORUP,
+  PRORUN,
+  PROINT,
+  CGSEEK,
+  CGBITBLT,
+  CGSKRL,
+  CGGAMEN,
+  CGKOTEI,
+  CGTEMAE,
+  CGxx,
+  MP3KASI,
+  PROBAC,
+  LISTKASI,
+  ALLWMA,
+  SPDLOW,
+  WAVEWMA,
+  kCount
+};
+}  // namespace flag
+
 // The stored flag array: 24 flags mirroring keys of section "QRVMAIN".
-inline constexpr int kStoredFlagCount = 24;
+inline constexpr int kStoredFlagCount = flag::kCount;
 using StoredFlags = std::array<std::int16_t, kStoredFlagCount>;
 
 // Values that have no effect on the player but are read and written back unchanged.

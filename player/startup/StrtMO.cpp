@@ -2,6 +2,7 @@
 #include "player/startup/StrtMO.h"
 
 #include <QtGlobal>
+#include <array>
 #include <limits>
 #include <variant>
 
@@ -17,141 +18,125 @@ namespace {
 using profile::IniIntRead;
 using profile::IniTextRead;
 
+// A slot of the stored flag array and the record field it is applied to (none for the slots
+// that are only kept).
 struct Flag {
-  int index;  // slot of the stored flag array
+  flag::Slot slot;
+  std::int16_t SettingsRecord::*live = nullptr;
 };
-struct Zero {};  // written as "0" whatever is stored
+struct Zero {};      // written as "0" whatever is stored
+struct AsLoaded {};  // the save takes the value from where the load put it
 
 // Where a key's value goes on load, or comes from on save.
 using Field =
-    std::variant<Flag, Zero, std::int16_t SettingsRecord::*, std::int32_t SettingsRecord::*,
-                 QString SettingsRecord::*, bool SettingsRecord::*, std::int16_t KeptSettings::*,
-                 QString KeptSettings::*>;
+    std::variant<AsLoaded, Flag, Zero, std::int16_t SettingsRecord::*,
+                 std::int32_t SettingsRecord::*, QString SettingsRecord::*, bool SettingsRecord::*,
+                 std::int16_t KeptSettings::*, QString KeptSettings::*>;
 
 constexpr const char16_t* kMain = u"QRVMAIN";
 constexpr const char16_t* kFont = u"Font";
 constexpr const char16_t* kColor = u"Color";
+constexpr int kNotSaved = -1;
 
-struct LoadKey {
+struct Key {
   const char16_t* section;
   const char16_t* key;
-  int intDefault;               // integer keys
-  const char16_t* textDefault;  // text and boolean keys
-  Field field;
+  Field field;                            // where the load puts the value
+  int intDefault = 0;                     // integer keys
+  const char16_t* textDefault = nullptr;  // text and boolean keys
+  int saveAt = kNotSaved;                 // place in the save order
+  const char16_t* savedKey = nullptr;     // spelling the save writes, when it differs
+  Field savedFrom = AsLoaded{};           // where the save takes the value, when it differs
 };
 
-// The keys in the order the load reads them.
-const LoadKey kLoadKeys[] = {
-    {kMain, u"MIDIRUP", 0, nullptr, Flag{0}},
-    {kMain, u"MIDISKIP", 0, nullptr, Flag{1}},
-    {kMain, u"MIDIPRO", 0, nullptr, &SettingsRecord::midiTempoOn},
-    {kMain, u"MP3LIMIT", 1, nullptr, Flag{2}},
-    {kMain, u"MIDIxx", 0, nullptr, Flag{3}},
-    {kMain, u"MP3RUP", 0, nullptr, Flag{4}},
-    {kMain, u"MP3x1", 0, nullptr, Flag{5}},
-    {kMain, u"MP3x2", 0, nullptr, Flag{6}},
-    {kMain, u"MP3x3", 0, nullptr, &SettingsRecord::mp3Rate},
-    {kMain, u"MP3x4", 0, nullptr, &SettingsRecord::mp3Channel},
-    {kMain, u"WAVERUP", 0, nullptr, Flag{7}},
-    {kMain, u"PRORUP", 0, nullptr, Flag{8}},
-    {kMain, u"PRORUN", 0, nullptr, Flag{9}},
-    {kMain, u"PROINT", 0, nullptr, Flag{10}},
-    {kMain, u"CGSEEK", 1, nullptr, Flag{11}},
-    {kMain, u"CGBITBLT", 0, nullptr, Flag{12}},
-    {kMain, u"CGSKRL", 0, nullptr, Flag{13}},
-    {kMain, u"CGGAMEN", 0, nullptr, Flag{14}},
-    {kMain, u"CGKOTEI", 0, nullptr, Flag{15}},
-    {kMain, u"CGTEMAE", 0, nullptr, Flag{16}},
-    {kMain, u"CGLAST", 0, nullptr, &SettingsRecord::bottomMost},
-    {kMain, u"CGxx", 0, nullptr, Flag{17}},
-    {kMain, u"SP_SPEC", 32, nullptr, &SettingsRecord::analyzerPeriod},
-    {kMain, u"CD-ROM", 0, u"", &SettingsRecord::cdDrive},
-    {kMain, u"PROBAC", 0, nullptr, Flag{19}},
-    {kMain, u"MP3KASI", 0, nullptr, Flag{18}},
-    {kMain, u"ALLWMA", 0, nullptr, Flag{21}},
-    {kMain, u"SPDLOW", 0, nullptr, Flag{22}},
-    {kMain, u"WAVEWMA", 0, nullptr, Flag{23}},
-    {kMain, u"LISTKASI", 0, nullptr, Flag{20}},
-    {kMain, u"MOJIGR", 0, nullptr, &SettingsRecord::gradientText},
-    {kFont, u"Name", 0, u"ＭＳ Ｐゴシック", &SettingsRecord::fontName},
-    {kFont, u"Bool", 0, u"False", &SettingsRecord::fontBold},
-    {kColor, u"HAL1", 0, nullptr, &SettingsRecord::rainbowAnalyzer},
-    {kColor, u"HAL2", 0, nullptr, &SettingsRecord::rainbowInfo},
-    {u"MCODE", u"RET", 0, nullptr, &KeptSettings::mcodeRet},
-    {u"MCODE", u"TCH", 0, nullptr, &KeptSettings::mcodeTch},
-    {kMain, u"SPECTRAM", 30, nullptr, &SettingsRecord::analyzerKind},
-    {kColor, u"LCOLOR", 16757940, nullptr, &SettingsRecord::textColor},
-    {kColor, u"RCOLOR", 16757940, nullptr, &SettingsRecord::infoColorEnd},
-    {kColor, u"JCOLOR", 16711680, nullptr, &SettingsRecord::analyzerColorStart},
-    {kColor, u"KCOLOR", 16777215, nullptr, &SettingsRecord::analyzerColorEnd},
-    {u"Dir", u"Drive", 0, u"", &KeptSettings::dirDrive},
-    {u"Dir", u"Dir", 0, u"", &KeptSettings::dirDir},
-    {kMain, u"JMODE", 1, nullptr, &SettingsRecord::titleMode},
-    {kMain, u"JSPD", 300, nullptr, &SettingsRecord::titleInterval},
-    {u"Skin", u"File", 0, u"", &KeptSettings::skinFile},
-    {u"KeyCode", u"KST", 0, nullptr, &KeptSettings::keyKst},
-    {u"KeyCode", u"OPEN", 0, nullptr, &KeptSettings::keyOpen},
-    {kMain, u"AVIANARAI", 0, nullptr, &SettingsRecord::aviFullScreen},
-    {kMain, u"MPSEEK", 0, nullptr, &SettingsRecord::doubleSpeedSeek},
-    {kMain, u"NOTMCI", 0, u"0", &SettingsRecord::notMci},
+using R = SettingsRecord;
+using K = KeptSettings;
+
+// Every key of the settings file, in the order the load reads them; `saveAt` gives the order
+// the save writes them in (after the version stamps).
+constexpr Key kKeys[] = {
+    {kMain, u"MIDIRUP", Flag{flag::MIDIRUP, &R::repeatOn}, 0, nullptr, 0},
+    {kMain, u"MIDISKIP", Flag{flag::MIDISKIP, &R::seekStep5}, 0, nullptr, 1},
+    {kMain, u"MIDIPRO", &R::midiTempoOn, 0, nullptr, 2},
+    {kMain, u"MP3LIMIT", Flag{flag::MP3LIMIT, &R::highSpeedMode}, 1, nullptr, 3},
+    {kMain, u"MIDIxx", Flag{flag::MIDIxx, &R::autoPlay}, 0, nullptr, 4},
+    {kMain, u"MP3RUP", Flag{flag::MP3RUP, &R::aviFullScreen}, 0, nullptr, 5},
+    {kMain, u"MP3x1", Flag{flag::MP3x1, &R::doubleSpeedSeek}, 0, nullptr, 6},
+    {kMain, u"MP3x2", Flag{flag::MP3x2, &R::frameRateShow}, 0, nullptr, 7},
+    {kMain, u"MP3x3", &R::mp3Rate, 0, nullptr, 8},
+    {kMain, u"MP3x4", &R::mp3Channel, 0, nullptr, 9},
+    {kMain, u"WAVERUP", Flag{flag::WAVERUP}, 0, nullptr, 10},
+    {kMain, u"PRORUP", Flag{flag::PRORUP}, 0, nullptr, 11},
+    {kMain, u"PRORUN", Flag{flag::PRORUN}, 0, nullptr, 12},
+    {kMain, u"PROINT", Flag{flag::PROINT, &R::introMode}, 0, nullptr, 13},
+    {kMain, u"CGSEEK", Flag{flag::CGSEEK, &R::seekClickOn}, 1, nullptr, 14},
+    {kMain, u"CGBITBLT", Flag{flag::CGBITBLT, &R::analyzerOff}, 0, nullptr, 15},
+    {kMain, u"CGSKRL", Flag{flag::CGSKRL}, 0, nullptr, 16, nullptr, Zero{}},
+    {kMain, u"CGGAMEN", Flag{flag::CGGAMEN}, 0, nullptr, 17},
+    {kMain, u"CGKOTEI", Flag{flag::CGKOTEI, &R::formFixed}, 0, nullptr, 18},
+    {kMain, u"CGTEMAE", Flag{flag::CGTEMAE, &R::topMost}, 0, nullptr, 19},
+    {kMain, u"CGLAST", &R::bottomMost},
+    {kMain, u"CGxx", Flag{flag::CGxx, &R::skinOn}, 0, nullptr, 20},
+    {kMain, u"SP_SPEC", &R::analyzerPeriod, 32, nullptr, 21},
+    {kMain, u"CD-ROM", &R::cdDrive, 0, u"", 22},
+    {kMain, u"PROBAC", Flag{flag::PROBAC}, 0, nullptr, 23},
+    {kMain, u"MP3KASI", Flag{flag::MP3KASI, &R::lyricsAuto}, 0, nullptr, 24},
+    {kMain, u"ALLWMA", Flag{flag::ALLWMA}, 0, nullptr, 25, nullptr, Zero{}},
+    {kMain, u"SPDLOW", Flag{flag::SPDLOW}, 0, nullptr, 26},
+    {kMain, u"WAVEWMA", Flag{flag::WAVEWMA, &R::waveAsMp3}, 0, nullptr, 27},
+    {kMain, u"LISTKASI", Flag{flag::LISTKASI, &R::dockFollow}, 0, nullptr, 28},
+    {kMain, u"MOJIGR", &R::gradientText, 0, nullptr, 31},
+    {kFont, u"Name", &R::fontName, 0, u"ＭＳ Ｐゴシック", 32, u"NAME"},
+    {kFont, u"Bool", &R::fontBold, 0, u"False", 33},
+    {kColor, u"HAL1", &R::rainbowAnalyzer, 0, nullptr, 34},
+    {kColor, u"HAL2", &R::rainbowInfo, 0, nullptr, 35},
+    {u"MCODE", u"RET", &K::mcodeRet},
+    {u"MCODE", u"TCH", &K::mcodeTch},
+    {kMain, u"SPECTRAM", &R::analyzerKind, 30},
+    {kColor, u"LCOLOR", &R::textColor, 16757940, nullptr, 36},
+    {kColor, u"RCOLOR", &R::infoColorEnd, 16757940, nullptr, 37},
+    {kColor, u"JCOLOR", &R::analyzerColorStart, 16711680, nullptr, 38, u"JColor"},
+    {kColor, u"KCOLOR", &R::analyzerColorEnd, 16777215, nullptr, 39, u"KColor"},
+    {u"Dir", u"Drive", &K::dirDrive, 0, u"", 40},
+    {u"Dir", u"Dir", &K::dirDir, 0, u"", 41},
+    {kMain, u"JMODE", &R::titleMode, 1, nullptr, 29},
+    {kMain, u"JSPD", &R::titleInterval, 300, nullptr, 30},
+    {u"Skin", u"File", &K::skinFile, 0, u"", 46, nullptr, &R::skinFile},
+    {u"KeyCode", u"KST", &K::keyKst, 0, nullptr, 42},
+    {u"KeyCode", u"OPEN", &K::keyOpen, 0, nullptr, 43},
+    {kMain, u"AVIANARAI", &R::aviFullScreen, 0, nullptr, 44},
+    {kMain, u"MPSEEK", &R::doubleSpeedSeek, 0, nullptr, 45},
+    {kMain, u"NOTMCI", &R::notMci, 0, u"0"},
 };
 
-struct SaveKey {
-  const char16_t* section;
-  const char16_t* key;  // as written into a new line
-  Field field;
-};
+constexpr std::size_t SavedCount() {
+  std::size_t n = 0;
+  for (const Key& k : kKeys) n += k.saveAt != kNotSaved ? 1 : 0;
+  return n;
+}
 
-// The keys in the order the save writes them (after the version stamps).
-const SaveKey kSaveKeys[] = {
-    {kMain, u"MIDIRUP", Flag{0}},
-    {kMain, u"MIDISKIP", Flag{1}},
-    {kMain, u"MIDIPRO", &SettingsRecord::midiTempoOn},
-    {kMain, u"MP3LIMIT", Flag{2}},
-    {kMain, u"MIDIxx", Flag{3}},
-    {kMain, u"MP3RUP", Flag{4}},
-    {kMain, u"MP3x1", Flag{5}},
-    {kMain, u"MP3x2", Flag{6}},
-    {kMain, u"MP3x3", &SettingsRecord::mp3Rate},
-    {kMain, u"MP3x4", &SettingsRecord::mp3Channel},
-    {kMain, u"WAVERUP", Flag{7}},
-    {kMain, u"PRORUP", Flag{8}},
-    {kMain, u"PRORUN", Flag{9}},
-    {kMain, u"PROINT", Flag{10}},
-    {kMain, u"CGSEEK", Flag{11}},
-    {kMain, u"CGBITBLT", Flag{12}},
-    {kMain, u"CGSKRL", Zero{}},
-    {kMain, u"CGGAMEN", Flag{14}},
-    {kMain, u"CGKOTEI", Flag{15}},
-    {kMain, u"CGTEMAE", Flag{16}},
-    {kMain, u"CGxx", Flag{17}},
-    {kMain, u"SP_SPEC", &SettingsRecord::analyzerPeriod},
-    {kMain, u"CD-ROM", &SettingsRecord::cdDrive},
-    {kMain, u"PROBAC", Flag{19}},
-    {kMain, u"MP3KASI", Flag{18}},
-    {kMain, u"ALLWMA", Zero{}},
-    {kMain, u"SPDLOW", Flag{22}},
-    {kMain, u"WAVEWMA", Flag{23}},
-    {kMain, u"LISTKASI", Flag{20}},
-    {kMain, u"JMODE", &SettingsRecord::titleMode},
-    {kMain, u"JSPD", &SettingsRecord::titleInterval},
-    {kMain, u"MOJIGR", &SettingsRecord::gradientText},
-    {kFont, u"NAME", &SettingsRecord::fontName},
-    {kFont, u"Bool", &SettingsRecord::fontBold},
-    {kColor, u"HAL1", &SettingsRecord::rainbowAnalyzer},
-    {kColor, u"HAL2", &SettingsRecord::rainbowInfo},
-    {kColor, u"LCOLOR", &SettingsRecord::textColor},
-    {kColor, u"RCOLOR", &SettingsRecord::infoColorEnd},
-    {kColor, u"JColor", &SettingsRecord::analyzerColorStart},
-    {kColor, u"KColor", &SettingsRecord::analyzerColorEnd},
-    {u"Dir", u"Drive", &KeptSettings::dirDrive},
-    {u"Dir", u"Dir", &KeptSettings::dirDir},
-    {u"KeyCode", u"KST", &KeptSettings::keyKst},
-    {u"KeyCode", u"OPEN", &KeptSettings::keyOpen},
-    {kMain, u"AVIANARAI", &SettingsRecord::aviFullScreen},
-    {kMain, u"MPSEEK", &SettingsRecord::doubleSpeedSeek},
-    {u"Skin", u"File", &SettingsRecord::skinFile},
-};
+// The table's keys in save order; the build fails unless every saved key has its own place.
+constexpr auto kSaveOrder = [] {
+  std::array<const Key*, SavedCount()> order{};
+  for (const Key& k : kKeys) {
+    if (k.saveAt == kNotSaved) continue;
+    if (k.saveAt < 0 || static_cast<std::size_t>(k.saveAt) >= order.size() ||
+        order[static_cast<std::size_t>(k.saveAt)] != nullptr)
+      throw "save places must be 0..n-1, each once";
+    order[static_cast<std::size_t>(k.saveAt)] = &k;
+  }
+  return order;
+}();
+
+// Each slot of the stored flag array is loaded by exactly one key.
+static_assert([] {
+  std::array<int, flag::kCount> seen{};
+  for (const Key& k : kKeys)
+    if (const Flag* f = std::get_if<Flag>(&k.field)) ++seen[f->slot];
+  for (int n : seen)
+    if (n != 1) return false;
+  return true;
+}());
 
 QString Str(const char16_t* s) { return QString::fromUtf16(s); }
 
@@ -179,7 +164,7 @@ void StrtMO::SettingsLoad() {
   const QString path = profile::SettingsFilePath();
   if (const auto doc = profile::IniDocument::Load(path); doc.Unreadable())
     profile::NoticeUnreadable(path, doc.ReadError());  // every key reads its default
-  for (const LoadKey& k : kLoadKeys) {
+  for (const Key& k : kKeys) {
     const QString section = Str(k.section);
     const QString key = Str(k.key);
     // integer targets of 16 bits must hold the value; anything else stops the load here
@@ -193,8 +178,8 @@ void StrtMO::SettingsLoad() {
         [&](auto&& f) -> bool {
           using F = std::decay_t<decltype(f)>;
           if constexpr (std::is_same_v<F, Flag>) {
-            return read16(flags[static_cast<std::size_t>(f.index)]);
-          } else if constexpr (std::is_same_v<F, Zero>) {
+            return read16(flags[f.slot]);
+          } else if constexpr (std::is_same_v<F, Zero> || std::is_same_v<F, AsLoaded>) {
             return true;
           } else if constexpr (std::is_same_v<F, std::int16_t SettingsRecord::*>) {
             return read16(record.*f);
@@ -233,13 +218,14 @@ void StrtMO::SettingsSave() {
   // the two build stamps: the toolkit and the compiler the player was built with
   doc.SetValue(system, QStringLiteral("QRVBUILD"), QStringLiteral("Qt " QT_VERSION_STR));
   doc.SetValue(system, QStringLiteral("QRVBUILDSP"), QStringLiteral(__VERSION__).simplified());
-  for (const SaveKey& k : kSaveKeys) {
+  for (const Key* k : kSaveOrder) {
+    const Field& from = std::holds_alternative<AsLoaded>(k->savedFrom) ? k->field : k->savedFrom;
     const QString value = std::visit(
         [&](auto&& f) -> QString {
           using F = std::decay_t<decltype(f)>;
           if constexpr (std::is_same_v<F, Flag>) {
-            return QString::number(flags[static_cast<std::size_t>(f.index)]);
-          } else if constexpr (std::is_same_v<F, Zero>) {
+            return QString::number(flags[f.slot]);
+          } else if constexpr (std::is_same_v<F, Zero> || std::is_same_v<F, AsLoaded>) {
             return QStringLiteral("0");
           } else if constexpr (std::is_same_v<F, bool SettingsRecord::*>) {
             return BoolText(record.*f);
@@ -253,8 +239,8 @@ void StrtMO::SettingsSave() {
             return QString::number(record.*f);
           }
         },
-        k.field);
-    doc.SetValue(Str(k.section), Str(k.key), value);
+        from);
+    doc.SetValue(Str(k->section), Str(k->savedKey != nullptr ? k->savedKey : k->key), value);
   }
   doc.Save(path);  // a failed write leaves the old file whole and is told once per run
   kept.skinFile = record.skinFile;
@@ -262,23 +248,10 @@ void StrtMO::SettingsSave() {
 }
 
 void StrtMO::FlagsApply() {
-  record.repeatOn = flags[0];
-  record.seekStep5 = flags[1];
-  record.highSpeedMode = flags[2];
-  record.autoPlay = flags[3];
-  record.aviFullScreen = flags[4];
-  record.doubleSpeedSeek = flags[5];
-  record.frameRateShow = flags[6];
-  record.introMode = flags[10];
-  record.seekClickOn = flags[11];
-  record.analyzerOff = flags[12];
-  record.formFixed = flags[15];
-  record.topMost = flags[16];
-  record.skinOn = flags[17];
+  for (const Key& k : kKeys)
+    if (const Flag* f = std::get_if<Flag>(&k.field); f != nullptr && f->live != nullptr)
+      record.*(f->live) = flags[f->slot];
   record.skinFile = kept.skinFile;
-  record.lyricsAuto = flags[18];
-  record.dockFollow = flags[20];
-  record.waveAsMp3 = flags[23];
 }
 
 std::int16_t StrtMO::CdDriveCheck(const QString& drive) { return sys::IsCdDrive(drive) ? 4 : 0; }

@@ -1,8 +1,10 @@
 // The settings store: loads and saves "QRVPlay.ini" and keeps the settings record in step.
 #pragma once
 
+#include <QPoint>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 #include "player/startup/SettingsRecord.h"
 
@@ -44,6 +46,18 @@ class StrtMO {
 
   // Copies the stored flags into the record.
   void FlagsApply();
+
+  // ---- Single keys written at once (StrtMOWrites.cpp) ----
+
+  // A skin file chosen for the next start: "CGxx" 1 and "Skin" "File" written now, and the
+  // flag, kept and live values changed so that a later full save keeps the choice.
+  void SkinFileChoose(const QString& file);
+  // The analyzer style into the record and "SPECTRAM".
+  void AnalyzerKindWrite(std::int16_t kind);
+  // The main window's top-left corner with the screen width it was taken on ("VGA").
+  static void WindowPlaceWrite(int screenWidth, const QPoint& topLeft);
+  // The stored top-left corner when it was taken on a screen `screenWidth` pixels wide.
+  static std::optional<QPoint> WindowPlaceRead(int screenWidth);
 
   // 4 when `drive` (a device path or a CUE sheet) is a CD-ROM drive, else 0.
   static std::int16_t CdDriveCheck(const QString& drive);

@@ -66,9 +66,7 @@ class CdPlayer {
         done, [this] { return TclockOn(); }, [this] { control().StatusTick(); }, ms);
   }
   // The picture of a panel box.
-  QImage Box(forms::PictureBox* display::FaceBoxes::*box) const {
-    return (context.panel.Boxes().*box)->Image().copy();
-  }
+  QImage Box(player::Control box) const { return context.panel.Boxes()[box]->Image().copy(); }
 
   TempHome home;
   QString cue;
@@ -173,24 +171,24 @@ TEST(CdFromStartUp, TimesAreDrawnInTheTimeFormat) {
   ASSERT_EQ(player.g().trackPosition, 5);
   EXPECT_EQ(player.g().totalMinutesText + ":" + player.g().totalSecondsText, " 0:12");
 
-  using display::FaceBoxes;
-  const QImage elapsed = player.Box(&FaceBoxes::Ptime);
-  const QImage total = player.Box(&FaceBoxes::PAllselect);
+  using player::Control;
+  const QImage elapsed = player.Box(Control::Ptime);
+  const QImage total = player.Box(Control::PAllselect);
   display::ANIMESYON& panel = player.context.panel;
   panel.TimeShow(display::GradMember::ElapsedTime, QStringLiteral(" 0:05"));
-  EXPECT_EQ(player.Box(&FaceBoxes::Ptime), elapsed);
+  EXPECT_EQ(player.Box(Control::Ptime), elapsed);
   panel.TimeShow(display::GradMember::TotalTime, QStringLiteral(" 0:12"));
-  EXPECT_EQ(player.Box(&FaceBoxes::PAllselect), total);
+  EXPECT_EQ(player.Box(Control::PAllselect), total);
   panel.TimeShow(display::GradMember::ElapsedTime, QStringLiteral(" 00:005"));
-  EXPECT_NE(player.Box(&FaceBoxes::Ptime), elapsed) << "the comparison sees the text";
+  EXPECT_NE(player.Box(Control::Ptime), elapsed) << "the comparison sees the text";
 
   // a skip while paused selects the next track: its total is drawn in the same form
   player.control().TrackSkip(1);
   player.control().StatusTick();
   EXPECT_EQ(player.g().totalMinutesText + ":" + player.g().totalSecondsText, " 0:03");
-  const QImage next = player.Box(&FaceBoxes::PAllselect);
+  const QImage next = player.Box(Control::PAllselect);
   panel.TimeShow(display::GradMember::TotalTime, QStringLiteral(" 0:03"));
-  EXPECT_EQ(player.Box(&FaceBoxes::PAllselect), next);
+  EXPECT_EQ(player.Box(Control::PAllselect), next);
   EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 }
 

@@ -19,19 +19,19 @@ class Badge : public test::PanelFixture {
 
   std::optional<QString> Draw(const QByteArray& data, const QString& name, std::int32_t kind = 30) {
     const QString path = home.write(QStringLiteral("qrvp152.dat"), data);
-    return PSetAc256::BadgeDraw(path, name, *boxes.PM, panel.Tensou().p2.Image(), kind,
-                                panel.analyzerTable);
+    return PSetAc256::BadgeDraw(path, name, *boxes[player::Control::PM], panel.Tensou().p2.Image(),
+                                kind, panel.analyzerTable);
   }
 
   // The painted pixels of PM as rows of '#' (a table colour) and '.' (the face).
   std::vector<std::string> Painted() {
     std::vector<std::string> rows;
-    for (int y = 0; y < boxes.PM->height(); ++y) {
+    for (int y = 0; y < boxes[player::Control::PM]->height(); ++y) {
       std::string row;
-      for (int x = 0; x < boxes.PM->width(); ++x) {
-        const bool face = ShowsFaceAt(*boxes.PM, x, y);
+      for (int x = 0; x < boxes[player::Control::PM]->width(); ++x) {
+        const bool face = ShowsFaceAt(*boxes[player::Control::PM], x, y);
         if (!face) {
-          EXPECT_EQ(At(*boxes.PM, x, y), qRgb(6 * y, 0, 255)) << x << "," << y;
+          EXPECT_EQ(At(*boxes[player::Control::PM], x, y), qRgb(6 * y, 0, 255)) << x << "," << y;
         }
         row += face ? '.' : '#';
       }
@@ -72,29 +72,29 @@ TEST_F(Badge, OnlyRowsZeroToFortyAreDrawn) {
   QByteArray stream("AVI");
   for (int row = 0; row < 45; ++row) stream += QByteArray("\x01\x01\x03", 3);
   stream += "EOP";
-  boxes.PM->SizeSet(QSize(100, 50));
+  boxes[player::Control::PM]->SizeSet(QSize(100, 50));
   panel.PanelReset();
   EXPECT_FALSE(Draw(stream, "AVI"));
   EXPECT_EQ(Painted(), Rows(41, "#"));
 }
 
 TEST_F(Badge, MissingNameOrSmallStyleLeavesTheFace) {
-  boxes.PM->Image().fill(qRgb(0, 0, 0));
+  boxes[player::Control::PM]->Image().fill(qRgb(0, 0, 0));
   EXPECT_FALSE(Draw(QByteArray("MP3\x01\x05"
                                "EOP",
                                8),
                     "WAV"));
   EXPECT_EQ(Painted(), Rows());
-  boxes.PM->Image().fill(qRgb(0, 0, 0));
+  boxes[player::Control::PM]->Image().fill(qRgb(0, 0, 0));
   // a small analyzer style does not even read the file
-  EXPECT_FALSE(PSetAc256::BadgeDraw(home.file("none.dat"), "MP3", *boxes.PM,
+  EXPECT_FALSE(PSetAc256::BadgeDraw(home.file("none.dat"), "MP3", *boxes[player::Control::PM],
                                     panel.Tensou().p2.Image(), 15, panel.analyzerTable));
   EXPECT_EQ(Painted(), Rows());
 }
 
 TEST_F(Badge, MissingFileIsReported) {
-  EXPECT_EQ(PSetAc256::BadgeDraw(home.file("none.dat"), "MP3", *boxes.PM, panel.Tensou().p2.Image(),
-                                 30, panel.analyzerTable),
+  EXPECT_EQ(PSetAc256::BadgeDraw(home.file("none.dat"), "MP3", *boxes[player::Control::PM],
+                                 panel.Tensou().p2.Image(), 30, panel.analyzerTable),
             QStringLiteral("ファイルが見つかりません。\r\n") + home.file("none.dat"));
   EXPECT_EQ(Painted(), Rows());
 }
@@ -103,7 +103,7 @@ TEST_F(Badge, StagedFileHoldsSevenDistinctLegibleBadges) {
   QFile file(QStringLiteral(QRV_TEST_DATA "/../../assets/stage/qrvp152.dat"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray data = file.readAll();
-  boxes.PM->SizeSet(QSize(100, 41));
+  boxes[player::Control::PM]->SizeSet(QSize(100, 41));
   panel.PanelReset();
   std::vector<Rows> seen;
   for (const char* name : {"LOD", "MP3", "MID", "WAV", "AVI", "WMA", "CDA"}) {

@@ -46,10 +46,11 @@ class GradientText : public test::PanelFixture {
 TEST_F(GradientText, RowsTakeTableEntriesByBoxHeight) {
   // 15 rows use entries 0, 17, ..., 238; 16 rows use 0, 16, ..., 240
   for (const auto& [height, step] : {std::pair{15, 17}, std::pair{16, 16}}) {
-    boxes.Ptime->SizeSet(QSize(40, height));
+    boxes[player::Control::Ptime]->SizeSet(QSize(40, height));
     panel.Tensou().TIM.SizeSet(QSize(40, height));
     panel.GradTextDraw(GradMember::ElapsedTime, QStringLiteral("88:88"));
-    const int pixels = TextPixels(*boxes.Ptime, [s = step](int y) { return qRgb(s * y, 0, 255); });
+    const int pixels = TextPixels(*boxes[player::Control::Ptime],
+                                  [s = step](int y) { return qRgb(s * y, 0, 255); });
     EXPECT_GT(pixels, 20) << height;
   }
 }
@@ -57,40 +58,43 @@ TEST_F(GradientText, RowsTakeTableEntriesByBoxHeight) {
 TEST_F(GradientText, BlackTextColourUsesTheFixedRamps) {
   settings.textColor = 0;
   panel.infoTable.fill(forms::Rgb(1, 2, 3));  // not used while the text colour is black
-  panel.Tensou().TIM.SizeSet(boxes.Ptime->size());
+  panel.Tensou().TIM.SizeSet(boxes[player::Control::Ptime]->size());
   panel.GradTextDraw(GradMember::ElapsedTime, QStringLiteral("12:34"));
-  EXPECT_GT(TextPixels(*boxes.Ptime, [](int y) { return qRgb(255, 255, std::min(19 * y, 255)); }),
+  EXPECT_GT(TextPixels(*boxes[player::Control::Ptime],
+                       [](int y) { return qRgb(255, 255, std::min(19 * y, 255)); }),
             20);
 
-  panel.Tensou().P4.SizeSet(boxes.Pselect->size());
+  panel.Tensou().P4.SizeSet(boxes[player::Control::Pselect]->size());
   panel.GradTextDraw(GradMember::FrameRate, QStringLiteral("45/s"));
-  EXPECT_GT(TextPixels(*boxes.Pselect, [](int y) { return qRgb(std::min(19 * y, 255), 255, 255); }),
+  EXPECT_GT(TextPixels(*boxes[player::Control::Pselect],
+                       [](int y) { return qRgb(std::min(19 * y, 255), 255, 255); }),
             20);
 }
 
 TEST_F(GradientText, FrameRateIsPaddedToFourCharactersOnlyInGradientMode) {
-  panel.Tensou().P4.SizeSet(boxes.Pselect->size());
+  panel.Tensou().P4.SizeSet(boxes[player::Control::Pselect]->size());
   const int space = QFontMetrics(Font()).horizontalAdvance(u' ');
   panel.FrameRateShow(7);
-  EXPECT_GE(FirstTextColumn(*boxes.Pselect), space);  // " 7/s"
+  EXPECT_GE(FirstTextColumn(*boxes[player::Control::Pselect]), space);  // " 7/s"
 
   settings.gradientText = 0;
   panel.FrameRateShow(7);
-  EXPECT_LT(FirstTextColumn(*boxes.Pselect), space);  // "7/s" in the plain text colour
+  EXPECT_LT(FirstTextColumn(*boxes[player::Control::Pselect]),
+            space);  // "7/s" in the plain text colour
 }
 
 TEST_F(GradientText, TimeShowReplacesTheEarlierText) {
-  panel.Tensou().PALL.SizeSet(boxes.PAllselect->size());
+  panel.Tensou().PALL.SizeSet(boxes[player::Control::PAllselect]->size());
   panel.TimeShow(GradMember::TotalTime, QStringLiteral("88:88"));
   panel.TimeShow(GradMember::TotalTime, ANIMESYON::TimeText(4, 5));
   EXPECT_EQ(ANIMESYON::TimeText(4, 5), " 4:05");
   EXPECT_EQ(ANIMESYON::TimeText(12, 30), "12:30");
   // only the new text remains: its first column is the blank's width to the right
-  EXPECT_GE(FirstTextColumn(*boxes.PAllselect), 1);
+  EXPECT_GE(FirstTextColumn(*boxes[player::Control::PAllselect]), 1);
 }
 
 TEST_F(GradientText, RevealPrintsIntoTheBufferAtTheTargetSize) {
-  forms::PictureBox& target = *boxes.PTRC1;
+  forms::PictureBox& target = *boxes[player::Control::PTRC1];
   target.Image().fill(qRgb(1, 1, 1));
   panel.RevealDraw(target, panel.Tensou().PTRAC[0], QStringLiteral("  7"), 255);
   EXPECT_EQ(panel.Tensou().PTRAC[0].size(), target.size());
@@ -106,7 +110,7 @@ TEST_F(GradientText, RevealPrintsIntoTheBufferAtTheTargetSize) {
 }
 
 TEST_F(GradientText, WipeRestoresTheCleanFace) {
-  forms::PictureBox& title = *boxes.p2;
+  forms::PictureBox& title = *boxes[player::Control::p2];
   title.Image().fill(qRgb(0, 0, 0));
   panel.WipeRestore(title);
   for (int y = 0; y < title.height(); ++y) {
@@ -121,12 +125,15 @@ TEST_F(GradientText, CountersAreRevealedOrDrawnPlain) {
   EXPECT_EQ(ANIMESYON::CounterText(12), " 12");
   EXPECT_EQ(ANIMESYON::CounterText(123), "123");
   const int step1 = 26;
-  EXPECT_GT(TextPixels(*boxes.PTRC1, [step1](int y) { return qRgb(step1 * y, 0, 255); }), 5);
+  EXPECT_GT(TextPixels(*boxes[player::Control::PTRC1],
+                       [step1](int y) { return qRgb(step1 * y, 0, 255); }),
+            5);
 
   settings.gradientText = 0;
   panel.TrackCountersDraw(QStringLiteral("  3"), QStringLiteral(" 12"), 255);
   // plain text in the text colour: no table colours any more
-  for (const forms::PictureBox* box : {boxes.PTRC1, boxes.PTRC2}) {
+  for (const forms::PictureBox* box :
+       {boxes[player::Control::PTRC1], boxes[player::Control::PTRC2]}) {
     int text = 0;
     for (int y = 0; y < box->height(); ++y) {
       for (int x = 0; x < box->width(); ++x) {
@@ -143,7 +150,7 @@ TEST_F(GradientText, CountersAreRevealedOrDrawnPlain) {
 // the next column of the pass (0, 3, 6, ..., then 1, 4, ..., then 2, 5, ...), and the last step
 // leaves the whole text.
 TEST_F(GradientText, RevealSweepsOneColumnPerStepInThreePasses) {
-  forms::PictureBox& title = *boxes.p2;
+  forms::PictureBox& title = *boxes[player::Control::p2];
   const PictureBox& printed = panel.Tensou().P5;
   panel.RevealDraw(title, panel.Tensou().P5, QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), 255);
   ASSERT_TRUE(panel.Reveals().Running(title));
@@ -181,7 +188,7 @@ TEST_F(GradientText, RevealSweepsOneColumnPerStepInThreePasses) {
 // A newer reveal, a wipe or a repaint of the same box ends the unfinished reveal first: the
 // box ends as if each had been drawn whole, one after the other.
 TEST_F(GradientText, AnUnfinishedRevealIsEndedBeforeTheBoxIsDrawnAgain) {
-  forms::PictureBox& box = *boxes.PTRC1;
+  forms::PictureBox& box = *boxes[player::Control::PTRC1];
   forms::PictureBox& buffer = panel.Tensou().PTRAC[0];
   const auto reveal = [&](const char* text, std::int32_t restore, bool whole) {
     panel.RevealDraw(box, buffer, QString::fromLatin1(text), restore);

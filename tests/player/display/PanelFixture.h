@@ -43,18 +43,18 @@ class PanelFixture : public ::testing::Test {
     for (int y = 0; y < face.height(); ++y) {
       for (int x = 0; x < face.width(); ++x) face.setPixel(x, y, FaceColor(x, y));
     }
-    boxes.Picture1 = Box({"Picture1", 0, 0, face.width(), face.height(), -1});
-    boxes.Picture1->PictureSet(face);
-    boxes.p2 = Box(player::layout::kP2);
-    boxes.p2->hide();
-    boxes.Ptime = Box(player::layout::kPtime);
-    boxes.PAllselect = Box(player::layout::kPAllselect);
-    boxes.Pselect = Box(player::layout::kPselect);
-    boxes.PTRC1 = Box(player::layout::kPTRC1);
-    boxes.PTRC2 = Box(player::layout::kPTRC2);
-    boxes.jyou = Box({"jyou", 146, 17, 10, 7, -1});
-    boxes.Pic = Box(player::layout::kPic);
-    boxes.PM = Box(player::layout::kPM);
+    boxes[player::Control::Picture1] = Box(face.rect());
+    boxes[player::Control::Picture1]->PictureSet(face);
+    boxes[player::Control::p2] = Box(player::Control::p2);
+    boxes[player::Control::p2]->hide();
+    boxes[player::Control::Ptime] = Box(player::Control::Ptime);
+    boxes[player::Control::PAllselect] = Box(player::Control::PAllselect);
+    boxes[player::Control::Pselect] = Box(player::Control::Pselect);
+    boxes[player::Control::PTRC1] = Box(player::Control::PTRC1);
+    boxes[player::Control::PTRC2] = Box(player::Control::PTRC2);
+    boxes[player::Control::jyou] = Box(QRect(146, 17, 10, 7));
+    boxes[player::Control::Pic] = Box(player::Control::Pic);
+    boxes[player::Control::PM] = Box(player::Control::PM);
     mojil = new QLabel(&window);
     mojil->hide();
     mojil->setFont(Font());
@@ -74,9 +74,13 @@ class PanelFixture : public ::testing::Test {
     return font;
   }
 
-  forms::PictureBox* Box(const player::layout::ControlPlace& place) {
+  forms::PictureBox* Box(player::Control control) {
+    const player::layout::ControlRow& place = player::layout::Row(control);
+    return Box(QRect(place.left, place.top, place.width, place.height));
+  }
+  forms::PictureBox* Box(const QRect& rect) {
     auto* box = new forms::PictureBox(&window);
-    box->Place(QRect(place.left, place.top, place.width, place.height));
+    box->Place(rect);
     box->setFont(Font());
     return box;
   }

@@ -138,16 +138,17 @@ class Buttons : public test::PanelFixture {
  protected:
   Buttons() : painter(skin, settings, panel.Tensou()) {
     for (std::size_t i = 0; i < 10; ++i) {
-      const auto& place = player::layout::kButtons[i];
-      buttons.buttons[i] = Box(place);
+      const player::Control control = player::layout::kButtonControls[i];
+      const auto& place = player::layout::Row(control);
+      buttons[control] = Box(control);
       if (i < 8) skin.buttonRects[i] = {place.top, place.left, place.width, place.height};
       if (i < 8) skin.symbolSizes[i] = 8;
     }
     skin.exitRect = {8, 271, 7, 8};
     skin.resizeRect = {8, 264, 7, 8};
-    fiLE = new QLabel(QStringLiteral("File"), buttons.buttons[7]);
+    fiLE = new QLabel(QStringLiteral("File"), buttons.Button(7));
     buttons.fiLE = fiLE;
-    buttons.Picture1 = boxes.Picture1;
+    buttons[player::Control::Picture1] = boxes[player::Control::Picture1];
     painter.BoxesSet(buttons);
     skin.paintedButtons = 1;
     skin.symbolColor = Rgb(40, 60, 200);
@@ -159,7 +160,7 @@ class Buttons : public test::PanelFixture {
       panel.Tensou().CTBB[i].PictureSet(normal);
     }
   }
-  forms::PictureBox& Button(int i) { return *buttons.buttons[static_cast<std::size_t>(i)]; }
+  forms::PictureBox& Button(int i) { return *buttons.Button(i); }
 
   FaceBoxes buttons;
   QLabel* fiLE = nullptr;
@@ -183,14 +184,14 @@ TEST_F(Buttons, HoverPerEffectNumber) {
   for (std::int32_t effect : {30, 31, 32, 33, 34, 35, 36, 37}) {
     skin.buttonEffect = effect;
     painter.ButtonsPaint();
-    const QImage before = Button(player::kButtonStop).Image();
-    painter.ButtonHover(player::kButtonStop);
+    const QImage before = Button(player::ButtonIndex(player::Control::stopb)).Image();
+    painter.ButtonHover(player::ButtonIndex(player::Control::stopb));
     const bool lit = effect == 32 || effect == 33;
-    EXPECT_EQ(Button(player::kButtonStop).Image() != before, lit) << effect;
+    EXPECT_EQ(Button(player::ButtonIndex(player::Control::stopb)).Image() != before, lit) << effect;
     if (lit) {
-      EXPECT_EQ(test::At(Button(player::kButtonStop), 0, 0), hover);
+      EXPECT_EQ(test::At(Button(player::ButtonIndex(player::Control::stopb)), 0, 0), hover);
       painter.ButtonHover(10);
-      EXPECT_EQ(test::At(Button(player::kButtonStop), 0, 0), normal);
+      EXPECT_EQ(test::At(Button(player::ButtonIndex(player::Control::stopb)), 0, 0), normal);
     }
   }
 }

@@ -47,12 +47,12 @@ class StatusGlyph : public test::PanelFixture {
   }
   Pixels Lit() {
     Pixels p;
-    for (int y = 0; y < boxes.jyou->height(); ++y) {
-      for (int x = 0; x < boxes.jyou->width(); ++x) {
-        if (test::At(*boxes.jyou, x, y) == qRgb(0, 255, 0)) {
+    for (int y = 0; y < boxes[player::Control::jyou]->height(); ++y) {
+      for (int x = 0; x < boxes[player::Control::jyou]->width(); ++x) {
+        if (test::At(*boxes[player::Control::jyou], x, y) == qRgb(0, 255, 0)) {
           p.insert({x, y});
         } else {
-          EXPECT_TRUE(ShowsFaceAt(*boxes.jyou, x, y));
+          EXPECT_TRUE(ShowsFaceAt(*boxes[player::Control::jyou], x, y));
         }
       }
     }
@@ -80,7 +80,7 @@ TEST_F(StatusGlyph, PixelsPerState) {
   };
   for (const Case& c : cases) {
     settings.introMode = c.intro;
-    panel.StatusGlyphDraw(*boxes.jyou, forms::Rgb(0, 255, 0), c.state);
+    panel.StatusGlyphDraw(*boxes[player::Control::jyou], forms::Rgb(0, 255, 0), c.state);
     EXPECT_EQ(Lit(), Visible(c.pixels)) << "state " << c.state << " intro " << c.intro;
   }
 }
@@ -95,10 +95,10 @@ TEST_F(StatusGlyph, BlinkStartsOffAndStopsWhenTheSkinSaysSo) {
   EXPECT_TRUE(Lit().empty());
 
   skin.statusBlinkOff = 1;
-  boxes.jyou->Image().fill(qRgb(9, 9, 9));
+  boxes[player::Control::jyou]->Image().fill(qRgb(9, 9, 9));
   panel.StatusGlyphTick(1);
   panel.StatusGlyphTick(1);
-  EXPECT_EQ(test::At(*boxes.jyou, 0, 0), qRgb(9, 9, 9));
+  EXPECT_EQ(test::At(*boxes[player::Control::jyou], 0, 0), qRgb(9, 9, 9));
 }
 
 }  // namespace

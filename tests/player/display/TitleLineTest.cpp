@@ -30,10 +30,10 @@ TEST_F(TitleLine, ATitleAsWideAsTheBoxDoesNotFit) {
   panel.TitleTick(track);
   const int spriteWidth = panel.Tensou().P6[0].width();
   ASSERT_GT(spriteWidth, 0);
-  boxes.p2->SizeSet(QSize(spriteWidth, 11));
+  boxes[player::Control::p2]->SizeSet(QSize(spriteWidth, 11));
   panel.TitleTick(track);
   EXPECT_EQ(panel.title.fits, 0);
-  boxes.p2->SizeSet(QSize(spriteWidth + 1, 11));
+  boxes[player::Control::p2]->SizeSet(QSize(spriteWidth + 1, 11));
   panel.TitleTick(track);
   EXPECT_EQ(panel.title.fits, 1);
 }
@@ -43,7 +43,7 @@ TEST_F(TitleLine, LineOneSubstitutions) {
   panel.TitleTick({1, 3, QStringLiteral("/music/Song.mp3"), 1});
   EXPECT_EQ(panel.InfoLine(1), "3.[/music/Song.mp3]");
   // single file that does not fit: the bare name once the title has left the box
-  boxes.p2->SizeSet(QSize(20, 11));
+  boxes[player::Control::p2]->SizeSet(QSize(20, 11));
   panel.InfoLineSet(1, QStringLiteral("[/music/Song.mp3]"));
   panel.TitleTick(track);
   panel.TitleTick(track);
@@ -105,7 +105,7 @@ TEST_F(TitleLine, ShortTitleLeavesOnceThenRestsAtTheLeftEdge) {
     ++ticks;
   }
   ASSERT_EQ(panel.title.passCounter, 1);
-  EXPECT_EQ(panel.title.PosX, boxes.p2->width());  // enters again from the right
+  EXPECT_EQ(panel.title.PosX, boxes[player::Control::p2]->width());  // enters again from the right
   for (int i = 0; i < 100; ++i) panel.TitleTick(none);
   EXPECT_EQ(panel.title.PosX, 0);
   EXPECT_EQ(panel.title.passCounter, 1);
@@ -129,15 +129,16 @@ TEST_F(TitleLine, LongGradientTitleIsAnEndlessBand) {
   panel.InfoLineSet(2, QString(60, u'W'));
   panel.TitleTick(track);
   const int spriteWidth = panel.Tensou().P6[0].width();
-  ASSERT_GT(spriteWidth, boxes.p2->width());
+  ASSERT_GT(spriteWidth, boxes[player::Control::p2]->width());
   panel.title.PosX = -(spriteWidth - 2);
   panel.TitleTick(track);  // 3 pixels on: one whole sprite width, back to 0
   EXPECT_EQ(panel.title.PosX, 0);
   EXPECT_EQ(panel.title.passCounter, 0);
   // the band covers the box: gradient glyph pixels all along it
   int lit = 0;
-  for (int x = 0; x < boxes.p2->width(); ++x) {
-    for (int y = 0; y < boxes.p2->height(); ++y) lit += qBlue(test::At(*boxes.p2, x, y)) == 255;
+  for (int x = 0; x < boxes[player::Control::p2]->width(); ++x) {
+    for (int y = 0; y < boxes[player::Control::p2]->height(); ++y)
+      lit += qBlue(test::At(*boxes[player::Control::p2], x, y)) == 255;
   }
   EXPECT_GT(lit, 100);
 }
@@ -152,12 +153,12 @@ TEST_F(TitleLine, ShortGradientTitleIsCutOutOfTheFace) {
   panel.TitleTick(plain);
   ASSERT_EQ(panel.title.fits, 1);
   // left of the sprite the face shows; inside, glyph pixels carry table colours
-  EXPECT_TRUE(ShowsFaceAt(*boxes.p2, 0, 5));
+  EXPECT_TRUE(ShowsFaceAt(*boxes[player::Control::p2], 0, 5));
   int glyph = 0;
-  for (int x = panel.title.PosX; x < boxes.p2->width(); ++x) {
-    for (int y = 0; y < boxes.p2->height(); ++y) {
-      const QRgb c = test::At(*boxes.p2, x, y);
-      if (!ShowsFaceAt(*boxes.p2, x, y)) {
+  for (int x = panel.title.PosX; x < boxes[player::Control::p2]->width(); ++x) {
+    for (int y = 0; y < boxes[player::Control::p2]->height(); ++y) {
+      const QRgb c = test::At(*boxes[player::Control::p2], x, y);
+      if (!ShowsFaceAt(*boxes[player::Control::p2], x, y)) {
         EXPECT_EQ(qGreen(c), 0);
         EXPECT_EQ(qBlue(c), 255);
         ++glyph;

@@ -51,7 +51,7 @@ class MainWindowTest : public ::testing::Test {
     context.mainWindow = std::make_unique<QRVMain>(context);
   }
   QRVMain& Main() { return *context.mainWindow; }
-  const MainControls& C() { return Main().Controls(); }
+  const qrv::display::FaceBoxes& C() { return Main().Controls(); }
 
   qrv::test::TempHome home;
   qrv::test::ScriptedMessages messages;
@@ -85,16 +85,17 @@ TEST_F(MainWindowTest, BuildsTheBuiltInFaceWithEveryControlInPlace) {
   EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), Main().InfoLine(1));
   EXPECT_EQ(QStringLiteral("MIDI/WAVE/AVI/MP3PLAYER"), Main().InfoLine(2));
 
-  const QImage& face = C().Picture1->Image();
+  const QImage& face = C()[Control::Picture1]->Image();
   ASSERT_EQ(QSize(layout::kFaceWidth, layout::kFaceHeight), face.size());
-  EXPECT_TRUE(C().Picture1->isHidden());
-  EXPECT_FALSE(C().p2->isHidden());  // the panel reset shows the title box
-  EXPECT_TRUE(C().PTAG->isHidden());
+  EXPECT_TRUE(C()[Control::Picture1]->isHidden());
+  EXPECT_FALSE(C()[Control::p2]->isHidden());  // the panel reset shows the title box
+  EXPECT_TRUE(C()[Control::PTAG]->isHidden());
 
   // every control at its built-in place, fully inside the outline and showing the face there
   const QRegion outline = Main().mask();
   EXPECT_FALSE(outline.contains(QPoint(0, 0)));
-  for (const auto& place : layout::kButtons) {
+  for (const auto& place : layout::kControls) {
+    if (place.role != Role::Button) continue;
     SCOPED_TRACE(place.name);
     const auto* box = Main().findChild<PictureBox*>(QString::fromLatin1(place.name));
     ASSERT_NE(nullptr, box);
@@ -103,16 +104,17 @@ TEST_F(MainWindowTest, BuildsTheBuiltInFaceWithEveryControlInPlace) {
     EXPECT_EQ(QRegion(rect), outline.intersected(rect));
     EXPECT_EQ(face.copy(rect), box->Image());
   }
-  EXPECT_EQ(QRect(146, 17, 10, 7), C().jyou->geometry());
-  for (const auto& place : layout::kPanelBoxes) {
+  EXPECT_EQ(QRect(146, 17, 10, 7), C()[Control::jyou]->geometry());
+  for (const auto& place : layout::kControls) {
+    if (place.role != Role::Panel) continue;
     const QRect rect = Main().findChild<PictureBox*>(QString::fromLatin1(place.name))->geometry();
     EXPECT_EQ(QRegion(rect), outline.intersected(rect)) << place.name;
   }
   // the seek bar's base line in the base-line colour, across the whole bar
   const QRgb line = qRgb(128, 128, 255);
-  EXPECT_EQ(line, C().Pic->Image().pixel(0, 2));
-  EXPECT_EQ(line, C().Pic->Image().pixel(252, 2));
-  EXPECT_NE(line, C().Pic->Image().pixel(10, 0));
+  EXPECT_EQ(line, C()[Control::Pic]->Image().pixel(0, 2));
+  EXPECT_EQ(line, C()[Control::Pic]->Image().pixel(252, 2));
+  EXPECT_NE(line, C()[Control::Pic]->Image().pixel(10, 0));
 }
 
 TEST_F(MainWindowTest, WithoutBuildPermissionItOnlyHides) {
@@ -126,7 +128,7 @@ TEST_F(MainWindowTest, CloseButtonWritesTheScreenPosition) {
   ASSERT_FALSE(Main().Form_Loads());
   Main().show();
   Main().move(33, 44);
-  Click(C().Image8);
+  Click(C()[Control::Image8]);
   EXPECT_FALSE(Main().isVisible());
   const QString width = QString::number(Main().screen()->geometry().width());
   EXPECT_EQ(width, qrv::profile::IniTextRead("VGA", "VGA", {}));
@@ -138,7 +140,7 @@ TEST_F(MainWindowTest, CloseButtonWritesTheScreenPosition) {
 TEST_F(MainWindowTest, MinimiseButtonMinimises) {
   ASSERT_FALSE(Main().Form_Loads());
   Main().show();
-  Click(C().Image9);
+  Click(C()[Control::Image9]);
   EXPECT_TRUE(Main().windowState().testFlag(Qt::WindowMinimized));
 }
 
@@ -149,7 +151,7 @@ TEST_F(MainWindowTest, DraggingTheFaceMovesTheWindowUnlessFixed) {
     SCOPED_TRACE(fixed ? "fixed" : "free");
     context.settings.record.formFixed = fixed ? 1 : 0;
     Main().move(100, 100);
-    QWidget* pm = C().PM;
+    QWidget* pm = C()[Control::PM];
     const QPoint start(5, 5);
     QCursor::setPos(pm->mapToGlobal(start));
     MouseSend(pm, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -256,26 +258,27 @@ class MainInputTest : public MainWindowTest {
 
 TEST_F(MainInputTest, ButtonsAndTheSeekBarCallPlaybackControl) {
   const std::pair<QWidget*, const char*> clicks[] = {
-      {C().playb, "PlayStart"},   {C().stopb, "PlayStop"}, {C().puse, "PauseToggle"},
-      {C().ffb, "StepForward"},   {C().rrb, "StepBack"},   {C().skipf, "TrackSkip(1)"},
-      {C().skipr, "TrackSkip(2)"}};
+      {C()[Control::playb], "PlayStart"},   {C()[Control::stopb], "PlayStop"},
+      {C()[Control::puse], "PauseToggle"},  {C()[Control::ffb], "StepForward"},
+      {C()[Control::rrb], "StepBack"},      {C()[Control::skipf], "TrackSkip(1)"},
+      {C()[Control::skipr], "TrackSkip(2)"}};
   for (const auto& [box, call] : clicks) {
     transport.calls.clear();
     Click(box);
     EXPECT_EQ(QStringList{QString::fromLatin1(call)}, transport.calls);
   }
   transport.calls.clear();
-  ButtonSend(C().Pic, QEvent::MouseButtonPress, Qt::RightButton, {40, 2});
-  ButtonSend(C().Pic, QEvent::MouseButtonPress, Qt::LeftButton, {70, 2});
-  ButtonSend(C().Pic, QEvent::MouseButtonPress, Qt::MiddleButton, {90, 2});
+  ButtonSend(C()[Control::Pic], QEvent::MouseButtonPress, Qt::RightButton, {40, 2});
+  ButtonSend(C()[Control::Pic], QEvent::MouseButtonPress, Qt::LeftButton, {70, 2});
+  ButtonSend(C()[Control::Pic], QEvent::MouseButtonPress, Qt::MiddleButton, {90, 2});
   EXPECT_EQ((QStringList{"SectionMark(40)", "SeekTo(70)", "SeekTo(90)"}), transport.calls);
 
   // holding the step-forward button changes the pitch only with double-speed seek on
   for (const int doubleSpeed : {0, 1}) {
     transport.calls.clear();
     context.settings.record.doubleSpeedSeek = static_cast<std::int16_t>(doubleSpeed);
-    ButtonSend(C().ffb, QEvent::MouseButtonPress, Qt::LeftButton);
-    ButtonSend(C().ffb, QEvent::MouseButtonRelease, Qt::LeftButton);
+    ButtonSend(C()[Control::ffb], QEvent::MouseButtonPress, Qt::LeftButton);
+    ButtonSend(C()[Control::ffb], QEvent::MouseButtonRelease, Qt::LeftButton);
     const QStringList pitch{"Mp3StepPitchSet(4)", "Mp3StepPitchSet(1)", "StepForward"};
     EXPECT_EQ(doubleSpeed ? pitch : QStringList{"StepForward"}, transport.calls);
   }
@@ -283,16 +286,16 @@ TEST_F(MainInputTest, ButtonsAndTheSeekBarCallPlaybackControl) {
 
 TEST_F(MainInputTest, MenuButtonShowsThePopUpMenuOrTheToolsMenu) {
   transport.currentFile = QStringLiteral("/music/a.mp3");
-  ButtonSend(C().Fmaniu, QEvent::MouseButtonPress, Qt::LeftButton);
-  ButtonSend(C().Fmaniu, QEvent::MouseButtonRelease, Qt::LeftButton);
-  ButtonSend(C().Fmaniu, QEvent::MouseButtonPress, Qt::RightButton);
-  ButtonSend(C().Fmaniu, QEvent::MouseButtonRelease, Qt::RightButton);
+  ButtonSend(C()[Control::Fmaniu], QEvent::MouseButtonPress, Qt::LeftButton);
+  ButtonSend(C()[Control::Fmaniu], QEvent::MouseButtonRelease, Qt::LeftButton);
+  ButtonSend(C()[Control::Fmaniu], QEvent::MouseButtonPress, Qt::RightButton);
+  ButtonSend(C()[Control::Fmaniu], QEvent::MouseButtonRelease, Qt::RightButton);
   EXPECT_EQ((QStringList{"Refresh", "Popup", "Refresh", "Show_Menu(/music/a.mp3)"}), menus.calls);
 
   // without menus nothing is shown and nothing breaks
   Main().PopupMenuSet(nullptr);
   Main().ToolsMenuSet(nullptr);
-  ButtonSend(C().Fmaniu, QEvent::MouseButtonRelease, Qt::LeftButton);
+  ButtonSend(C()[Control::Fmaniu], QEvent::MouseButtonRelease, Qt::LeftButton);
   KeySend(&Main(), Qt::ShiftModifier);
 }
 
@@ -320,14 +323,15 @@ TEST_F(MainInputTest, ContextMenuKeyWithShiftOpensTheToolsMenuAndOtherwiseThePop
 TEST_F(MainInputTest, DroppedFilesReachDropOpenInReverseOrder) {
   const QList<QUrl> files{QUrl::fromLocalFile("/m/One.mp3"), QUrl::fromLocalFile("/m/two b.mid"),
                           QUrl::fromLocalFile("/m/three.wav")};
-  const QPoint onPM = C().PM->geometry().center();
+  const QPoint onPM = C()[Control::PM]->geometry().center();
   EXPECT_TRUE(DropSend(&Main(), files, onPM));
   EXPECT_EQ(QStringList{"DropOpen(/m/three.wav|/m/two b.mid|/m/One.mp3)"}, transport.calls);
 
   transport.calls.clear();
-  EXPECT_TRUE(DropSend(&Main(), files.mid(0, 1), QPoint(4, 70)));          // the face itself
-  EXPECT_FALSE(DropSend(&Main(), files, C().playb->geometry().center()));  // not on a button
-  EXPECT_FALSE(DropSend(&Main(), files, C().PTRC1->geometry().center()));
+  EXPECT_TRUE(DropSend(&Main(), files.mid(0, 1), QPoint(4, 70)));  // the face itself
+  EXPECT_FALSE(
+      DropSend(&Main(), files, C()[Control::playb]->geometry().center()));  // not on a button
+  EXPECT_FALSE(DropSend(&Main(), files, C()[Control::PTRC1]->geometry().center()));
   EXPECT_FALSE(DropSend(&Main(), {}, onPM, QStringLiteral("plain text")));
   EXPECT_EQ(QStringList{"DropOpen(/m/One.mp3)"}, transport.calls);
 }
@@ -340,7 +344,8 @@ TEST_F(MainInputTest, AnalyzerKindStepsOnDoubleClickAndIsWritten) {
   for (const auto& c : cases) {
     context.settings.record.analyzerKind = static_cast<std::int16_t>(c.from);
     qrv::profile::IniWrite("QRVMAIN", "SPECTRAM", "-5");
-    MouseSend(C().PM, QEvent::MouseButtonDblClick, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    MouseSend(C()[Control::PM], QEvent::MouseButtonDblClick, {3, 3}, Qt::LeftButton,
+              Qt::LeftButton);
     EXPECT_EQ(c.to, context.settings.record.analyzerKind) << c.from;
     EXPECT_EQ(c.to, qrv::profile::IniIntRead("QRVMAIN", "SPECTRAM", 0)) << c.from;
   }
@@ -379,9 +384,9 @@ TEST_F(MainInputTest, SeekTooltipFollowsThePointerWhenClickToSeekIsOn) {
   transport.kind = 2;
   for (const int seekClick : {0, 1}) {
     context.settings.record.seekClickOn = static_cast<std::int16_t>(seekClick);
-    C().Pic->setToolTip(QString());
-    MouseSend(C().Pic, QEvent::MouseMove, {150, 2}, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(seekClick ? QStringLiteral("1:15") : QString(), C().Pic->toolTip());
+    C()[Control::Pic]->setToolTip(QString());
+    MouseSend(C()[Control::Pic], QEvent::MouseMove, {150, 2}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(seekClick ? QStringLiteral("1:15") : QString(), C()[Control::Pic]->toolTip());
   }
 }
 
@@ -429,11 +434,11 @@ TEST_F(MainInputTest, DockedWindowsFollowTheFaceOnlyWhenAsked) {
   // "LISTKASI" off and no offsets: moving over the face leaves them where they are
   context.settings.record.dockFollow = 0;
   MouseSend(&Main(), QEvent::MouseMove, {2, 60}, Qt::NoButton, Qt::NoButton);
-  MouseSend(C().PTRC1, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
+  MouseSend(C()[Control::PTRC1], QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(QRect(0, 0, 150, 200), lyrics.geometry());
 
   context.settings.record.dockFollow = 1;
-  MouseSend(C().PM, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
+  MouseSend(C()[Control::PM], QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
   const QRect main = Main().geometry();
   EXPECT_EQ(QRect(main.left(), main.top() - 200, main.width(), 200), lyrics.geometry());
   EXPECT_EQ(QRect(main.left(), main.bottom() + 1, main.width(), 90), list.geometry());
@@ -442,7 +447,7 @@ TEST_F(MainInputTest, DockedWindowsFollowTheFaceOnlyWhenAsked) {
   context.settings.record.dockFollow = 0;
   context.skin.dockLooks[kDockPlayList] = DockLook{};
   context.skin.dockLooks[kDockPlayList].offsetLeft = 40;
-  MouseSend(C().PTRC2, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
+  MouseSend(C()[Control::PTRC2], QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(main.left(), list.x());
   MouseSend(&Main(), QEvent::MouseMove, {2, 60}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(QPoint(main.left() + 40, main.top()), list.pos());
@@ -455,12 +460,12 @@ TEST_F(MainInputTest, StatusTickThenTheFrameRateExceptForAvi) {
     transport.calls.clear();
     transport.kind = kind;
     transport.frames = 7;
-    C().Pselect->Image().fill(Qt::black);
+    C()[Control::Pselect]->Image().fill(Qt::black);
     TimerFire(Main(), "TCLOCK");
     EXPECT_EQ(QStringList{"StatusTick"}, transport.calls);
     EXPECT_EQ(0, transport.frames);  // the counter is taken every second
-    const bool drawn = C().Pselect->Image() != [&] {
-      QImage black(C().Pselect->Image().size(), QImage::Format_RGB32);
+    const bool drawn = C()[Control::Pselect]->Image() != [&] {
+      QImage black(C()[Control::Pselect]->Image().size(), QImage::Format_RGB32);
       black.fill(Qt::black);
       return black;
     }();
@@ -491,7 +496,7 @@ TEST_F(MainInputTest, UnloadClosesPlaybackWritesThePositionAndClosesTheOtherWind
   Main().CompanionSet(Companion::Options, &options);
   Main().show();
   transport.calls.clear();
-  Click(C().Image8);
+  Click(C()[Control::Image8]);
   EXPECT_EQ((QStringList{"MediaClose", "CdClose", "WmpRelease", "PlayListEmpty", "Mp3Free"}),
             transport.calls);
   EXPECT_FALSE(context.startup.engineInitialised);

@@ -61,11 +61,14 @@ struct Region {
 // Every panel box and button of the window as a region of its own, so that a missing or moved
 // field (an elapsed time, a track counter) cannot hide in a tolerance for the whole window.
 std::vector<Region> FaceRegions(QRVMain& window) {
-  const MainControls& c = window.Controls();
+  const qrv::display::FaceBoxes& c = window.Controls();
   std::vector<Region> regions;
   for (const auto* box :
-       {c.PM, c.p2, c.Ptime, c.jyou, c.PAllselect, c.Pselect, c.PTRC1, c.PTRC2, c.Pic, c.skipr,
-        c.rrb, c.stopb, c.playb, c.puse, c.ffb, c.skipf, c.Fmaniu, c.Image9, c.Image8}) {
+       {c[Control::PM], c[Control::p2], c[Control::Ptime], c[Control::jyou], c[Control::PAllselect],
+        c[Control::Pselect], c[Control::PTRC1], c[Control::PTRC2], c[Control::Pic],
+        c[Control::skipr], c[Control::rrb], c[Control::stopb], c[Control::playb], c[Control::puse],
+        c[Control::ffb], c[Control::skipf], c[Control::Fmaniu], c[Control::Image9],
+        c[Control::Image8]}) {
     if (box && !box->isHidden())
       regions.push_back({box->objectName(), QRect(box->mapTo(&window, QPoint(0, 0)), box->size())});
   }
@@ -144,8 +147,8 @@ class ScreenshotTest : public ::testing::Test {
     face.TimeShow(qrv::display::GradMember::ElapsedTime, QStringLiteral(" 1:23"));
     face.TimeShow(qrv::display::GradMember::TotalTime, QStringLiteral(" 4:05"));
     if (context.settings.record.gradientText == 1) {
-      face.RevealDraw(FaceBox::PTRC1, QStringLiteral("  3"), 255);
-      face.RevealDraw(FaceBox::PTRC2, QStringLiteral(" 12"), 255);
+      face.RevealDraw(Control::PTRC1, QStringLiteral("  3"), 255);
+      face.RevealDraw(Control::PTRC2, QStringLiteral(" 12"), 255);
     } else {
       face.TrackNoDraw(QStringLiteral("  3"), QStringLiteral(" 12"));
     }
@@ -195,7 +198,7 @@ TEST_F(ScreenshotTest, SampleSkinWithGradientText) {
   EXPECT_EQ(2, context.skin.skinMode);
   EXPECT_EQ(QSize(352, 132), window.size());
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
-  HoverOver(window.Controls().playb);
+  HoverOver(window.Controls()[Control::playb]);
   CompareWithReference(window, Render(window), QStringLiteral("yuuyake"));
 }
 
@@ -213,7 +216,7 @@ TEST_F(ScreenshotTest, SampleSkinWithPictureButtons) {
       Start(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\nMOJIGR=0\r\n[Skin]\r\nFile=%1\r\n").arg(skin));
   EXPECT_EQ(50, context.skin.buttonEffect);
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
-  HoverOver(window.Controls().playb);
+  HoverOver(window.Controls()[Control::playb]);
   CompareWithReference(window, Render(window), QStringLiteral("yuuyake-pictures"));
 }
 

@@ -59,7 +59,7 @@ class SkinTest : public ::testing::Test {
     EXPECT_FALSE(context.mainWindow->Form_Loads());
     return *context.mainWindow;
   }
-  const MainControls& C() { return context.mainWindow->Controls(); }
+  const qrv::display::FaceBoxes& C() { return context.mainWindow->Controls(); }
 
   qrv::test::TempHome home;
   qrv::test::ScriptedMessages messages;
@@ -127,14 +127,14 @@ TEST_F(SkinTest, CrossedButtonKeysFontSizesColoursAndStyleAreRead) {
   SkinLayout& s = context.skin;
   context.settings.SkinRead(file, s);
   // the step-back button takes "FFButton"'s place, the step-forward one "RRButton"'s
-  EXPECT_EQ(200, s.buttonRects[kButtonStepBack].left);
-  EXPECT_EQ(20, s.buttonRects[kButtonStepForward].left);
-  EXPECT_EQ(6, s.symbolSizes[kButtonStepForward]);
-  EXPECT_EQ(8, s.symbolSizes[kButtonStepBack]);
-  EXPECT_EQ(2, s.buttonRects[kButtonPreviousTrack].left);
-  EXPECT_EQ(7, s.buttonRects[kButtonNextTrack].left);
-  EXPECT_EQ(5, s.symbolSizes[kButtonNextTrack]);
-  EXPECT_EQ(10, s.symbolSizes[kButtonPreviousTrack]);
+  EXPECT_EQ(200, s.buttonRects[ButtonIndex(Control::rrb)].left);
+  EXPECT_EQ(20, s.buttonRects[ButtonIndex(Control::ffb)].left);
+  EXPECT_EQ(6, s.symbolSizes[ButtonIndex(Control::ffb)]);
+  EXPECT_EQ(8, s.symbolSizes[ButtonIndex(Control::rrb)]);
+  EXPECT_EQ(2, s.buttonRects[ButtonIndex(Control::skipr)].left);
+  EXPECT_EQ(7, s.buttonRects[ButtonIndex(Control::skipf)].left);
+  EXPECT_EQ(5, s.symbolSizes[ButtonIndex(Control::skipf)]);
+  EXPECT_EQ(10, s.symbolSizes[ButtonIndex(Control::skipr)]);
   EXPECT_EQ((std::array{10, 11, 12, 13}), (std::array{s.fontSizeTime, s.fontSizeTrackNumber,
                                                       s.fontSizeTrackCount, s.fontSizeFrameRate}));
   EXPECT_EQ(9, s.fontSizeTotalTime);
@@ -210,24 +210,26 @@ TEST_F(SkinTest, OnlyVersionAndFacePutEveryControlAtTheCorner) {
   QRVMain& main = Build(SkinWrite(QString()));
   EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
   EXPECT_EQ(QSize(288, 142), main.size());
-  for (const QWidget* box : {static_cast<QWidget*>(C().playb), static_cast<QWidget*>(C().ffb),
-                             static_cast<QWidget*>(C().Fmaniu), static_cast<QWidget*>(C().Image8),
-                             static_cast<QWidget*>(C().Image9), static_cast<QWidget*>(C().p2)}) {
+  for (const QWidget* box :
+       {static_cast<QWidget*>(C()[Control::playb]), static_cast<QWidget*>(C()[Control::ffb]),
+        static_cast<QWidget*>(C()[Control::Fmaniu]), static_cast<QWidget*>(C()[Control::Image8]),
+        static_cast<QWidget*>(C()[Control::Image9]), static_cast<QWidget*>(C()[Control::p2])}) {
     SCOPED_TRACE(box->objectName().toStdString());
     EXPECT_EQ(QRect(0, 0, 0, 0), box->geometry());
   }
-  EXPECT_EQ(QRect(0, 0, 0, 5), C().Pic->geometry());  // the seek bar keeps its height
+  EXPECT_EQ(QRect(0, 0, 0, 5), C()[Control::Pic]->geometry());  // the seek bar keeps its height
   // the text boxes are sized from their sample texts, in place
-  for (const PictureBox* box : {C().Ptime, C().PTRC1, C().PTRC2, C().Pselect, C().PAllselect}) {
+  for (const PictureBox* box : {C()[Control::Ptime], C()[Control::PTRC1], C()[Control::PTRC2],
+                                C()[Control::Pselect], C()[Control::PAllselect]}) {
     SCOPED_TRACE(box->objectName().toStdString());
     EXPECT_EQ(QPoint(0, 0), box->pos());
     EXPECT_GT(box->width(), 0);
     EXPECT_GT(box->height(), 0);
   }
-  EXPECT_EQ(QRect(-10, 0, 10, 7), C().jyou->geometry());
+  EXPECT_EQ(QRect(-10, 0, 10, 7), C()[Control::jyou]->geometry());
   EXPECT_EQ(29, context.settings.record.analyzerKind);
-  EXPECT_EQ(QRect(0, 0, 100, 37), C().PM->geometry());
-  EXPECT_EQ(PictureBox::Scale::Twip, C().PM->ScaleMode());
+  EXPECT_EQ(QRect(0, 0, 100, 37), C()[Control::PM]->geometry());
+  EXPECT_EQ(PictureBox::Scale::Twip, C()[Control::PM]->ScaleMode());
   EXPECT_EQ(0, context.skin.seekMarkStyle);
   EXPECT_EQ(30, context.skin.buttonEffect);
 }
@@ -248,7 +250,7 @@ TEST_F(SkinTest, SpectramKindReplacesTheSettingForTheRun) {
     context.settings.record.analyzerKind = 33;
     Build(SkinWrite(QStringLiteral("Spectram=%1\r\nSpectramLabel=20/30\r\n").arg(c.value)));
     EXPECT_EQ(c.kind, context.settings.record.analyzerKind);
-    EXPECT_EQ(QRect(QPoint(30, 20), c.box), C().PM->geometry());
+    EXPECT_EQ(QRect(QPoint(30, 20), c.box), C()[Control::PM]->geometry());
   }
 }
 
@@ -261,29 +263,30 @@ TEST_F(SkinTest, PlacesTheControlsFromTheSkin) {
           "LabelFontSize1=11/7/8/6\r\nLabelFontSize2=10/99/13\r\n"),
       QSize(300, 150)));
   EXPECT_EQ(QSize(300, 150), main.size());
-  EXPECT_EQ(QRect(50, 100, 30, 20), C().playb->geometry());
-  EXPECT_EQ(QRect(200, 10, 20, 12), C().rrb->geometry());
-  EXPECT_EQ(QRect(20, 10, 20, 12), C().ffb->geometry());
-  EXPECT_EQ(QRect(12, 80, 150, 14), C().p2->geometry());
-  EXPECT_EQ(QRect(12, 110, 180, 5), C().Pic->geometry());
-  EXPECT_EQ(QPoint(150, 30), C().Ptime->pos());
-  EXPECT_EQ(QRect(140, 30, 10, 7), C().jyou->geometry());
-  EXPECT_EQ(QRect(280, 4, 8, 8), C().Image8->geometry());
-  EXPECT_EQ(QRect(270, 4, 8, 8), C().Image9->geometry());
+  EXPECT_EQ(QRect(50, 100, 30, 20), C()[Control::playb]->geometry());
+  EXPECT_EQ(QRect(200, 10, 20, 12), C()[Control::rrb]->geometry());
+  EXPECT_EQ(QRect(20, 10, 20, 12), C()[Control::ffb]->geometry());
+  EXPECT_EQ(QRect(12, 80, 150, 14), C()[Control::p2]->geometry());
+  EXPECT_EQ(QRect(12, 110, 180, 5), C()[Control::Pic]->geometry());
+  EXPECT_EQ(QPoint(150, 30), C()[Control::Ptime]->pos());
+  EXPECT_EQ(QRect(140, 30, 10, 7), C()[Control::jyou]->geometry());
+  EXPECT_EQ(QRect(280, 4, 8, 8), C()[Control::Image8]->geometry());
+  EXPECT_EQ(QRect(270, 4, 8, 8), C()[Control::Image9]->geometry());
   EXPECT_EQ(QColor(255, 0, 0), C().fiLE->palette().color(QPalette::WindowText));
-  EXPECT_EQ(qRgb(0, 255, 0), C().Pic->Image().pixel(0, 2));  // base line in "LabelColor2" d
+  EXPECT_EQ(qRgb(0, 255, 0),
+            C()[Control::Pic]->Image().pixel(0, 2));  // base line in "LabelColor2" d
   // the skin's font sizes go to the boxes and their buffers
   const auto& t = context.panel.Tensou();
-  EXPECT_EQ(11, C().Ptime->font().pointSize());
+  EXPECT_EQ(11, C()[Control::Ptime]->font().pointSize());
   EXPECT_EQ(11, t.TIM.font().pointSize());
   EXPECT_EQ(7, t.PTRAC[0].font().pointSize());
-  EXPECT_EQ(8, C().PTRC2->font().pointSize());
+  EXPECT_EQ(8, C()[Control::PTRC2]->font().pointSize());
   EXPECT_EQ(6, t.P4.font().pointSize());
-  EXPECT_EQ(10, C().PAllselect->font().pointSize());
-  EXPECT_EQ(13, C().p2->font().pointSize());
+  EXPECT_EQ(10, C()[Control::PAllselect]->font().pointSize());
+  EXPECT_EQ(13, C()[Control::p2]->font().pointSize());
   EXPECT_EQ(13, t.P5.font().pointSize());
   // and the time box takes the size of " 00:00" in its font
-  EXPECT_EQ(t.TIM.size(), C().Ptime->size());
+  EXPECT_EQ(t.TIM.size(), C()[Control::Ptime]->size());
 }
 
 TEST_F(SkinTest, OptionLookRebuildsEachTableByTheOtherTablesRainbowFlag) {
@@ -315,8 +318,8 @@ TEST_F(SkinTest, OptionLookRebuildsEachTableByTheOtherTablesRainbowFlag) {
   EXPECT_EQ(analyzerBefore, panel.analyzerTable);
   EXPECT_EQ(qrv::display::GradientTable(0x00FF00, 0x000080), panel.infoTable);
   EXPECT_EQ(0x123456, r.analyzerColorStart);
-  EXPECT_TRUE(C().Ptime->font().bold());
-  EXPECT_EQ(QStringLiteral("IPAGothic"), C().p2->font().family());
+  EXPECT_TRUE(C()[Control::Ptime]->font().bold());
+  EXPECT_EQ(QStringLiteral("IPAGothic"), C()[Control::p2]->font().family());
 }
 
 TEST_F(SkinTest, ColorTablesFollowTheRainbowFlags) {
@@ -359,8 +362,8 @@ TEST_F(SkinTest, MissingFaceKeepsTheBuiltInLook) {
   QRVMain& main = Build(file);
   EXPECT_EQ(QStringList{kNotFound}, messages.texts);
   EXPECT_EQ(QSize(288, 142), main.size());
-  EXPECT_EQ(QRect(99, 97, 25, 21), C().playb->geometry());  // the built-in place
-  EXPECT_EQ(0, context.settings.record.analyzerKind);       // the setting's kind stays
+  EXPECT_EQ(QRect(99, 97, 25, 21), C()[Control::playb]->geometry());  // the built-in place
+  EXPECT_EQ(0, context.settings.record.analyzerKind);                 // the setting's kind stays
 }
 
 TEST_F(SkinTest, BadPicturesAndRectanglesStopTheSkinWithItsMessage) {
@@ -396,7 +399,7 @@ TEST_F(SkinTest, BadPicturesAndRectanglesStopTheSkinWithItsMessage) {
     fresh.mainWindow = std::make_unique<QRVMain>(fresh);
     EXPECT_FALSE(fresh.mainWindow->Form_Loads());
     EXPECT_EQ(QStringList{kWrong}, messages.texts);
-    EXPECT_EQ(c.playb, fresh.mainWindow->Controls().playb->geometry());
+    EXPECT_EQ(c.playb, fresh.mainWindow->Controls()[Control::playb]->geometry());
   }
 }
 
@@ -427,7 +430,7 @@ TEST_F(SkinTest, ButtonPicturesResolveFromTheCurrentFolder) {
 TEST_F(SkinTest, FaceWidthIsPaddedToAMultipleOfFourWithTransparentColumns) {
   QRVMain& main = Build(SkinWrite(QString(), QSize(301, 120)));
   EXPECT_EQ(QSize(304, 120), main.size());
-  const QImage& face = C().Picture1->Image();
+  const QImage& face = C()[Control::Picture1]->Image();
   for (int x = 301; x < 304; ++x) EXPECT_EQ(qRgb(255, 0, 255), face.pixel(x, 60)) << x;
   const QRegion outline = main.mask();
   EXPECT_TRUE(outline.contains(QPoint(300, 60)));

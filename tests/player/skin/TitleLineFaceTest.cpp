@@ -54,7 +54,7 @@ TEST(TitleLineOnTheFace, ShowsOnlyTheCurrentEntrysTexts) {
   player::PlayerContext context;
   ASSERT_TRUE(player::Kidou::Main(context, {list}));
   player::QRVMain& window = *context.mainWindow;
-  const player::MainControls& c = window.Controls();
+  const display::FaceBoxes& c = window.Controls();
   struct Step {
     QWidget* button;
     const char* what;
@@ -64,11 +64,11 @@ TEST(TitleLineOnTheFace, ShowsOnlyTheCurrentEntrysTexts) {
   const QString two = QStringLiteral("2.[") + t2 + QStringLiteral("]");
   for (const Step& step : {
            Step{nullptr, "auto play", one + QStringLiteral(" Title One  ")},
-           Step{c.skipf, "next", two + QStringLiteral(" Title Two  ")},
-           Step{c.stopb, "first stop", two + QStringLiteral(" Title Two  ")},
-           Step{c.stopb, "second stop", one + QStringLiteral("   ")},
-           Step{c.skipf, "next while stopped", two + QStringLiteral("   ")},
-           Step{c.playb, "play", two + QStringLiteral(" Title Two  ")},
+           Step{c[player::Control::skipf], "next", two + QStringLiteral(" Title Two  ")},
+           Step{c[player::Control::stopb], "first stop", two + QStringLiteral(" Title Two  ")},
+           Step{c[player::Control::stopb], "second stop", one + QStringLiteral("   ")},
+           Step{c[player::Control::skipf], "next while stopped", two + QStringLiteral("   ")},
+           Step{c[player::Control::playb], "play", two + QStringLiteral(" Title Two  ")},
        }) {
     if (step.button) Click(step.button);
     TimerFire(window, "MOJI2");

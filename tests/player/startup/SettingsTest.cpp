@@ -214,3 +214,34 @@ TEST_F(SettingsTest, UnreadableFileIsToldOnceAtStartAndNeverWritten) {
             messages.texts);
   EXPECT_EQ(before, home.read(QStringLiteral("QRVPlay.ini")));
 }
+
+TEST_F(SettingsTest, SaveIntoANewFileWritesTheKeysInTheirOrder) {
+  store.SettingsLoad();
+  store.SettingsSave();
+  const QString text = qrv::text::DecodeFileText(home.read(QStringLiteral("QRVPlay.ini")));
+  QStringList written;  // "section/key" in file order
+  QString section;
+  for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    if (line.startsWith(u'['))
+      section = line.mid(1, line.size() - 2);
+    else
+      written << section + u'/' + line.section(u'=', 0, 0);
+  }
+  const QStringList main = QStringLiteral(
+                               "MIDIRUP MIDISKIP MIDIPRO MP3LIMIT MIDIxx MP3RUP MP3x1 MP3x2 MP3x3 "
+                               "MP3x4 WAVERUP PRORUP PRORUN PROINT CGSEEK CGBITBLT CGSKRL CGGAMEN "
+                               "CGKOTEI CGTEMAE CGxx SP_SPEC CD-ROM PROBAC MP3KASI ALLWMA SPDLOW "
+                               "WAVEWMA LISTKASI JMODE JSPD MOJIGR AVIANARAI MPSEEK")
+                               .split(u' ');
+  QStringList expected{QStringLiteral("QRVSYSTEM/QRVVER"), QStringLiteral("QRVSYSTEM/QRVBUILD"),
+                       QStringLiteral("QRVSYSTEM/QRVBUILDSP")};
+  for (const QString& key : main) expected << QStringLiteral("QRVMAIN/") + key;
+  expected << QStringLiteral("Font/NAME") << QStringLiteral("Font/Bool")
+           << QStringLiteral("Color/HAL1") << QStringLiteral("Color/HAL2")
+           << QStringLiteral("Color/LCOLOR") << QStringLiteral("Color/RCOLOR")
+           << QStringLiteral("Color/JColor") << QStringLiteral("Color/KColor")
+           << QStringLiteral("Dir/Drive") << QStringLiteral("Dir/Dir")
+           << QStringLiteral("KeyCode/KST") << QStringLiteral("KeyCode/OPEN")
+           << QStringLiteral("Skin/File");
+  EXPECT_EQ(expected, written);
+}

@@ -36,11 +36,11 @@ class RecordingFace final : public player::Face {
     return badgeError;
   }
   void PanelReset() override { calls << QStringLiteral("PanelReset"); }
-  void BoxRepaint(player::FaceBox box) override {
+  void BoxRepaint(player::Control box) override {
     calls << QStringLiteral("BoxRepaint(%1)").arg(BoxName(box));
   }
   void TrackCountersClear() override { calls << QStringLiteral("TrackCountersClear"); }
-  void RevealDraw(player::FaceBox target, const QString& text, std::int32_t restoreFlag) override {
+  void RevealDraw(player::Control target, const QString& text, std::int32_t restoreFlag) override {
     calls << QStringLiteral("RevealDraw(%1,%2,%3)").arg(BoxName(target), text).arg(restoreFlag);
   }
   void TrackNoDraw(const QString& number, const QString& count) override {
@@ -49,7 +49,7 @@ class RecordingFace final : public player::Face {
   void GradTextDraw(display::GradMember member, const QString& text) override {
     calls << QStringLiteral("GradTextDraw(%1,%2)").arg(MemberName(member), text);
   }
-  void WipeRestore(player::FaceBox target) override {
+  void WipeRestore(player::Control target) override {
     calls << QStringLiteral("WipeRestore(%1)").arg(BoxName(target));
   }
   void TimeShow(display::GradMember member, const QString& text) override {
@@ -74,10 +74,8 @@ class RecordingFace final : public player::Face {
   void LyricsWindowShow() override { calls << QStringLiteral("LyricsWindowShow"); }
   QWidget* OwnerWindow() override { return nullptr; }
 
-  static QString BoxName(player::FaceBox box) {
-    static const char* const kNames[] = {"PM",      "p2",    "Ptime", "jyou", "PAllselect",
-                                         "Pselect", "PTRC1", "PTRC2", "Pic"};
-    return QString::fromLatin1(kNames[static_cast<int>(box)]);
+  static QString BoxName(player::Control box) {
+    return QString::fromLatin1(player::layout::Row(box).name);
   }
   static QString MemberName(display::GradMember member) {
     switch (member) {
