@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "MediaFixtures.h"
 #include "bench/common/ProcessUsage.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/mci/DeviceTable.h"
@@ -23,6 +22,7 @@
 #include "platform/mci/MidiFile.h"
 #include "platform/mci/MidiSynth.h"
 #include "platform/mci/WindowHandles.h"
+#include "support/media/MediaFixtures.h"
 
 namespace {
 

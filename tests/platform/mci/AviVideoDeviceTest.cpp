@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QWidget>
 
-#include "DeviceTestSupport.h"
-#include "MediaFixtures.h"
 #include "platform/mci/AviVideoDevice.h"
 #include "platform/mci/Mci.h"
 #include "platform/mci/MciQuote.h"
 #include "platform/mci/VideoWindow.h"
 #include "platform/mci/WindowHandles.h"
+#include "support/media/DeviceTestSupport.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::mci {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QRandomGenerator>
 
-#include "MediaFixtures.h"
 #include "platform/mci/MidiFile.h"
 #include "platform/mci/TempoMap.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::mci {
 namespace {

@@ -5,12 +5,12 @@
 #include <QFile>
 #include <cmath>
 
-#include "DeviceTestSupport.h"
-#include "MediaFixtures.h"
 #include "platform/mci/Mci.h"
 #include "platform/mci/MciQuote.h"
 #include "platform/mci/MidiFile.h"
 #include "platform/mci/MidiSynth.h"
+#include "support/media/DeviceTestSupport.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::mci {
 namespace {

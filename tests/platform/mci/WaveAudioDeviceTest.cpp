@@ -2,10 +2,10 @@
 // pause, resume and seek exactly; damaged files are refused.
 #include <gtest/gtest.h>
 
-#include "DeviceTestSupport.h"
-#include "MediaFixtures.h"
 #include "platform/mci/Mci.h"
 #include "platform/mci/MciQuote.h"
+#include "support/media/DeviceTestSupport.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::mci {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <QFile>
 
-#include "DeviceTestSupport.h"
-#include "MediaFixtures.h"
 #include "platform/mediaplayer/MediaPlayer.h"
 #include "platform/mediaplayer/MidiEngine.h"
 #include "platform/mediaplayer/PlayerVersion.h"
 #include "platform/profile/Registry.h"
+#include "support/media/DeviceTestSupport.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::mediaplayer {
 namespace {

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <cmath>
 
-#include "ReferenceDecode.h"
-#include "Vbmp3Fixture.h"
 #include "platform/text/CodePage.h"
+#include "support/vbmp3/ReferenceDecode.h"
+#include "support/vbmp3/Vbmp3Fixture.h"
 
 namespace qrv::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ReferenceDecode.h"
-#include "Vbmp3Fixture.h"
+#include "support/vbmp3/ReferenceDecode.h"
+#include "support/vbmp3/Vbmp3Fixture.h"
 
 namespace qrv::test {
 namespace {

@@ -13,14 +13,14 @@
 #include <functional>
 #include <memory>
 
-#include "MediaFixtures.h"
 #include "platform/forms/PictureBox.h"
 #include "player/PlayerContext.h"
 #include "player/skin/QRVMain.h"
 #include "player/startup/Kidou.h"
-#include "player/support/TickLoop.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TickLoop.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::test {
 namespace {

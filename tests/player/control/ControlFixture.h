@@ -13,10 +13,10 @@
 #include "player/skin/SkinLayout.h"
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
-#include "player/support/RecordingFace.h"
 #include "player/windows/mediakm.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/player/RecordingFace.h"
 
 namespace qrv::test {
 

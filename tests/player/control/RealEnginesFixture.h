@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "MediaFixtures.h"
 #include "player/control/EngineSet.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
@@ -22,11 +21,12 @@
 #include "player/skin/SkinLayout.h"
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
-#include "player/support/RecordingFace.h"
-#include "player/support/TickLoop.h"
 #include "player/windows/mediakm.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TickLoop.h"
+#include "support/media/MediaFixtures.h"
+#include "support/player/RecordingFace.h"
 
 namespace qrv::test {
 

@@ -12,13 +12,13 @@
 #include <QThread>
 #include <QTimer>
 
-#include "MediaFixtures.h"
 #include "player/PlayerContext.h"
 #include "player/display/TENSOU.h"
 #include "player/skin/QRVMain.h"
 #include "player/startup/Kidou.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::test {
 namespace {

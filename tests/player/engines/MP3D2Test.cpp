@@ -15,9 +15,9 @@
 #include "player/PlayerContext.h"
 #include "player/engines/MP3D2.h"
 #include "player/startup/SettingsRecord.h"
-#include "player/support/RecordingFace.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/player/RecordingFace.h"
 
 namespace qrv::player {
 namespace {

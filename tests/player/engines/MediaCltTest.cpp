@@ -3,13 +3,13 @@
 // ends, position setting only while stopped, and files the control cannot open.
 #include <gtest/gtest.h>
 
-#include "DeviceTestSupport.h"
-#include "MediaFixtures.h"
 #include "player/PlaybackGlobals.h"
 #include "player/engines/MediaClt.h"
 #include "player/engines/QrvdLibrary.h"
-#include "player/support/RecordingFace.h"
 #include "support/ScriptedMessages.h"
+#include "support/media/DeviceTestSupport.h"
+#include "support/media/MediaFixtures.h"
+#include "support/player/RecordingFace.h"
 
 namespace qrv::player {
 namespace {

@@ -2,15 +2,15 @@
 // image made here (a data track, then three audio tracks), and an AVI in the AVI window.
 #include <gtest/gtest.h>
 
-#include "DeviceTestSupport.h"
-#include "MediaFixtures.h"
 #include "RecordingSstp.h"
 #include "platform/mci/VideoWindow.h"
 #include "player/PlaybackGlobals.h"
 #include "player/engines/QRVCL128.h"
 #include "player/startup/SettingsRecord.h"
-#include "player/support/RecordingFace.h"
 #include "support/ScriptedMessages.h"
+#include "support/media/DeviceTestSupport.h"
+#include "support/media/MediaFixtures.h"
+#include "support/player/RecordingFace.h"
 
 namespace qrv::player {
 namespace {

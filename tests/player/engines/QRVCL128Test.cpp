@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "MediaFixtures.h"
 #include "RecordingMci.h"
 #include "RecordingSstp.h"
 #include "player/PlaybackGlobals.h"
 #include "player/engines/QRVCL128.h"
 #include "player/startup/SettingsRecord.h"
-#include "player/support/RecordingFace.h"
 #include "support/ScriptedMessages.h"
+#include "support/media/MediaFixtures.h"
+#include "support/player/RecordingFace.h"
 
 namespace qrv::player {
 namespace {

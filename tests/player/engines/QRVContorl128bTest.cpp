@@ -10,8 +10,8 @@
 #include "platform/mci/MciParser.h"
 #include "platform/mci/WindowHandles.h"
 #include "player/engines/QRVContorl128b.h"
-#include "player/support/RecordingFace.h"
 #include "support/ScriptedMessages.h"
+#include "support/player/RecordingFace.h"
 
 namespace qrv::player {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
@@ -17,10 +16,11 @@
 #include "player/skin/DockPlacement.h"
 #include "player/skin/QRVMain.h"
 #include "player/skin/SeekTooltip.h"
-#include "player/support/RecordingFace.h"
-#include "player/support/RecordingTransport.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TimerFire.h"
+#include "support/player/RecordingFace.h"
+#include "support/player/RecordingTransport.h"
 
 using namespace qrv::player;
 using qrv::forms::PictureBox;
@@ -220,23 +220,9 @@ bool DropSend(QWidget* window, const QList<QUrl>& urls, QPoint at, const QString
   return drop.isAccepted();
 }
 
-// Lets a timer fire once without waiting for its real interval.
+// The window's timers are held still after the early tick, so no real tick adds to the calls.
 void TimerFire(QWidget& window, const char* name) {
-  auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
-  ASSERT_NE(nullptr, timer);
-  bool fired = false;
-  const auto connection = QObject::connect(timer, &QTimer::timeout, [&fired] { fired = true; });
-  const int interval = timer->interval();
-  const bool active = timer->isActive();
-  timer->setSingleShot(true);
-  timer->start(0);
-  QElapsedTimer clock;
-  clock.start();
-  while (!fired && clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  QObject::disconnect(connection);
-  timer->setSingleShot(false);
-  timer->setInterval(interval);
-  if (!active) timer->stop();
+  qrv::test::TimerFire(window, name, qrv::test::AfterFire::Hold);
 }
 
 class MainInputTest : public MainWindowTest {

@@ -20,10 +20,10 @@
 #include "player/PlayerContext.h"
 #include "player/skin/QRVMain.h"
 #include "player/startup/Kidou.h"
-#include "player/support/PlayerFiles.h"
-#include "player/support/TimerFire.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TimerFire.h"
+#include "support/player/PlayerFiles.h"
 
 using namespace qrv::player;
 using qrv::test::TimerFire;

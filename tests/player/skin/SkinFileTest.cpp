@@ -11,9 +11,9 @@
 #include "player/skin/AnalyzerKind.h"
 #include "player/skin/QRVMain.h"
 #include "player/skin/SkinLayout.h"
-#include "player/support/PlayerFiles.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/player/PlayerFiles.h"
 
 using namespace qrv::player;
 using qrv::forms::PictureBox;

@@ -9,9 +9,9 @@
 #include "player/PlayerContext.h"
 #include "player/skin/QRVMain.h"
 #include "player/startup/Kidou.h"
-#include "player/support/TimerFire.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TimerFire.h"
 
 namespace qrv::test {
 namespace {

@@ -12,9 +12,9 @@
 #include "player/skin/QRVMain.h"
 #include "player/startup/CommandLine.h"
 #include "player/startup/Kidou.h"
-#include "player/support/PlayerFiles.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/player/PlayerFiles.h"
 
 using namespace qrv::player;
 

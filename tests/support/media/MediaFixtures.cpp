@@ -1,5 +1,5 @@
 // Small media files made by the tests, and helpers to read the disk audio driver's output.
-#include "MediaFixtures.h"
+#include "support/media/MediaFixtures.h"
 
 #include <QDir>
 #include <QFile>

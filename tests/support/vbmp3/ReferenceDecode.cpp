@@ -1,5 +1,5 @@
 // Decodes a file straight through FFmpeg, for comparing the library's output with.
-#include "ReferenceDecode.h"
+#include "support/vbmp3/ReferenceDecode.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,5 +1,5 @@
 // Support for the device tests: disk audio output, bounded waits, command helpers.
-#include "DeviceTestSupport.h"
+#include "support/media/DeviceTestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "MediaFixtures.h"
 #include "platform/mci/DeviceTable.h"
 #include "platform/mci/Mci.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::mci::test {
 
