@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "support/media/DiskAudio.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::audio {
 namespace {
@@ -65,15 +67,8 @@ class GateSource : public AudioSource {
 // Each test opens the device afresh under the driver it sets, and closes it at the end.
 class AudioOutputTest : public ::testing::Test {
  protected:
-  void UseDriver(const char* driver) {
-    AudioOutput::Instance().Close();
-    setenv("SDL_AUDIODRIVER", driver, 1);
-  }
-  void UseDisk() {
-    UseDriver("disk");
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
-    setenv("SDL_DISKAUDIOFILE", diskFile().toLocal8Bit().constData(), 1);
-  }
+  void UseDriver(const char* driver) { qrv::test::UseAudioDriver(driver); }
+  void UseDisk() { qrv::test::UseDiskAudio(diskFile()); }
   QString diskFile() const { return dir_.filePath("out.raw"); }
   void TearDown() override {
     AudioOutput::Instance().Close();
@@ -86,12 +81,8 @@ class AudioOutputTest : public ::testing::Test {
     ASSERT_GE(s.rendered_, frames);
   }
   std::vector<float> ReadDisk() const {
-    QFile f(diskFile());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
-    return samples;
+    EXPECT_TRUE(QFile::exists(diskFile()));
+    return qrv::mci::test::ReadFloats(diskFile());
   }
   QTemporaryDir dir_;
 };
@@ -151,9 +142,7 @@ TEST_F(AudioOutputTest, DiskDriverOutputIsExactForOneSource) {
 }
 
 TEST_F(AudioOutputTest, DetachReturnsOnlyWhenRenderIsNotRunningAndStopsCalls) {
-  UseDriver("disk");
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
-  setenv("SDL_DISKAUDIOFILE", diskFile().toLocal8Bit().constData(), 1);
+  UseDisk();
   AudioOutput& out = AudioOutput::Instance();
   const DeviceFormat fmt = out.Format();
   for (int round = 0; round < 20; ++round) {

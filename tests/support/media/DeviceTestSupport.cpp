@@ -10,16 +10,14 @@
 
 #include "platform/mci/DeviceTable.h"
 #include "platform/mci/Mci.h"
+#include "support/media/DiskAudio.h"
 #include "support/media/MediaFixtures.h"
 
 namespace qrv::mci::test {
 
 void DeviceTest::SetUp() {
   DeviceTable::Instance().Reset();
-  audio::AudioOutput::Instance().Close();
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIODELAY", "2", 1);  // a period every 2 ms: many times real time
-  setenv("SDL_DISKAUDIOFILE", QFile::encodeName(Path("output.raw")).constData(), 1);
+  qrv::test::UseDiskAudio(Path("output.raw"), 2);  // a period every 2 ms: many times real time
   format_ = audio::AudioOutput::Instance().Format();
   ASSERT_EQ(audio::AudioOutput::Instance().DriverName(), QStringLiteral("disk"));
 }

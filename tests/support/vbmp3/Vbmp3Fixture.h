@@ -15,6 +15,8 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/vbmp3/vbmp3.h"
+#include "support/media/DiskAudio.h"
+#include "support/media/MediaFixtures.h"
 
 namespace qrv::test {
 
@@ -34,26 +36,15 @@ class Vbmp3Test : public ::testing::Test {
     audio::AudioOutput::Instance().Close();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  static void UseDriver(const char* driver) {
-    audio::AudioOutput::Instance().Close();
-    setenv("SDL_AUDIODRIVER", driver, 1);
-  }
+  static void UseDriver(const char* driver) { test::UseAudioDriver(driver); }
   // The disk driver writes the exact mix, at full speed, into diskFile().
-  void UseDisk() {
-    UseDriver("disk");
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
-    setenv("SDL_DISKAUDIOFILE", diskFile().toLocal8Bit().constData(), 1);
-  }
+  void UseDisk() { test::UseDiskAudio(diskFile()); }
   QString diskFile() const { return dir_.filePath("disk.raw"); }
   QString temp(const char* name) const { return dir_.filePath(QLatin1String(name)); }
 
   std::vector<float> ReadDisk() const {
-    QFile f(diskFile());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    std::vector<float> s(bytes.size() / sizeof(float));
-    std::memcpy(s.data(), bytes.constData(), s.size() * sizeof(float));
-    return s;
+    EXPECT_TRUE(QFile::exists(diskFile()));
+    return mci::test::ReadFloats(diskFile());
   }
 
   // Polls vbmp3_getState (bounded) until it reports `state`; returns the last position.
