@@ -13,11 +13,10 @@
 
 #include "platform/vbmp3/vbmp3.h"
 #include "support/TempDir.h"
+#include "support/player/StagedCopy.h"
 
 namespace qrv::test {
 namespace {
-
-const QString kStage = QStringLiteral(QRV_STAGE_DIR "/");
 
 // Names of the libraries that must wait until a medium is opened.
 const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "libavutil",
@@ -89,23 +88,8 @@ TEST(MediaLibraries, Mp3LibraryLoadsTheMediaLibraryWithItsFirstOpen) {
 class StagedPlayer {
  public:
   void Start(const QStringList& without, const QStringList& arguments) {
-    for (const char* name : {"qrvplay", "libqrvaudio.so", "libvbmp3.so", "libqrvd.so",
-                             "libqrvmedia.so", "libqrvmidi.so", "qrvp152.dat"}) {
-      const QString file = QString::fromLatin1(name);
-      if (without.contains(file)) continue;
-      ASSERT_TRUE(QFile::copy(kStage + file, home_.file(file))) << name;
-    }
-    QFile::setPermissions(home_.file(QStringLiteral("qrvplay")),
-                          QFile::permissions(kStage + QStringLiteral("qrvplay")));
-    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    env.insert(QStringLiteral("QRVPLAY_HOME"), home_.path());
-    process_.setProcessEnvironment(env);
-    process_.start(home_.file(QStringLiteral("qrvplay")), arguments);
-    ASSERT_TRUE(process_.waitForStarted());
+    StagedCopyMake(home_, without);
+    ASSERT_TRUE(StagedCopyStart(process_, home_, runtime_, arguments));
   }
   ~StagedPlayer() {
     // a message box the player shows takes a signal of its own before the window closes

@@ -10,37 +10,10 @@
 
 #include "platform/profile/QRVINIREJ.h"
 #include "support/TempDir.h"
+#include "support/player/StagedCopy.h"
 
 namespace qrv::test {
 namespace {
-
-const QString kStage = QStringLiteral(QRV_STAGE_DIR "/");
-
-// A program folder holding a copy of the program and the staged files it uses, except those
-// in `without`, so the copy finds its libraries only there.
-void ProgramFolderMake(const TempHome& home, const QStringList& without) {
-  for (const char* name :
-       {"qrvplay", "libqrvaudio.so", "libvbmp3.so", "libqrvd.so", "qrvp152.dat"}) {
-    const QString file = QString::fromLatin1(name);
-    if (without.contains(file)) continue;
-    ASSERT_TRUE(QFile::copy(kStage + file, home.file(file))) << name;
-  }
-  QFile::setPermissions(home.file(QStringLiteral("qrvplay")),
-                        QFile::permissions(kStage + QStringLiteral("qrvplay")));
-}
-
-// The copy started with the offscreen platform, the silent audio driver and its own runtime
-// folder.
-void Start(QProcess& process, const TempHome& home, const QTemporaryDir& runtime) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  env.insert(QStringLiteral("QRVPLAY_HOME"), home.path());
-  process.setProcessEnvironment(env);
-  process.start(home.file(QStringLiteral("qrvplay")), {});
-  process.waitForStarted();
-}
 
 // True once the running copy holds its single-instance lock (start-up's second step).
 bool LockTaken(const QTemporaryDir& runtime, QProcess& process) {
@@ -53,7 +26,7 @@ bool LockTaken(const QTemporaryDir& runtime, QProcess& process) {
 
 TEST(Process, WithoutTheHelperLibraryTheProgramIsNotRefusedByTheLoader) {
   TempHome home;
-  ProgramFolderMake(home, {QStringLiteral("libqrvd.so")});
+  StagedCopyMake(home, {QStringLiteral("libqrvd.so")});
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -82,10 +55,9 @@ TEST(Process, TerminationSignalsCloseThroughTheUnload) {
     SCOPED_TRACE(testing::Message() << "signal " << c.signal << " without " << c.without);
     TempHome home;
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ProgramFolderMake(home, {QString::fromLatin1(c.without)});
+    StagedCopyMake(home, {QString::fromLatin1(c.without)});
     QProcess process;
-    Start(process, home, runtime);
+    ASSERT_TRUE(StagedCopyStart(process, home, runtime, {}));
     ASSERT_TRUE(LockTaken(runtime, process));
     // a signal that comes while start-up still runs waits for it; another one follows only
     // when a message box that start-up showed afterwards still holds the program
