@@ -4,7 +4,7 @@
 
 #include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
-#include "player/skin/QRVMain.h"
+#include "player/mainwindow/QRVMain.h"
 
 namespace qrv::player {
 

@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "platform/system/InstanceLock.h"
-#include "player/PlaybackGlobals.h"
 #include "player/control/EngineSet.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
 #include "player/engines/Vbmp3Library.h"
+#include "player/mainwindow/MainWindowOwners.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/skin/SkinLayout.h"
 #include "player/startup/Mp3EngineInit.h"
@@ -50,6 +51,9 @@ class PlayerContext {
   // window's buttons, timers and drops reach it. Start-up calls it right after building the
   // main window.
   void PlaybackConnect();
+
+  // The owners the main window is built on.
+  MainWindowOwners WindowOwners() { return {settings, startup, skin, panel, playback}; }
 };
 
 }  // namespace qrv::player

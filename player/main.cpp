@@ -7,9 +7,9 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/mediaplayer/PlayerVersion.h"
 #include "platform/system/QuitSignals.h"
+#include "player/Kidou.h"
 #include "player/PlayerContext.h"
-#include "player/skin/QRVMain.h"
-#include "player/startup/Kidou.h"
+#include "player/mainwindow/QRVMain.h"
 
 namespace {
 

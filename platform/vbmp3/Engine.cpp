@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/lyrics/TimedLyrics.h"
 #include "platform/vbmp3/PlaybackSource.h"
 #include "platform/vbmp3/WaveDecodeJob.h"
-#include "player/windows/mediakm.h"
 
 namespace qrv::vbmp3 {
 namespace {
@@ -22,7 +22,7 @@ constexpr double kSplitSeconds = 20.0;  // shorter files decode on one thread
 
 }  // namespace
 
-Engine::Engine() : lyrics_(std::make_unique<mediakm::LyricsText>()) {}
+Engine::Engine() : lyrics_(std::make_unique<lyrics::LyricsText>()) {}
 
 Engine::~Engine() { Close(); }
 
@@ -218,8 +218,8 @@ bool Engine::SetLyricsFile(const std::string& path) {
 bool Engine::Lyrics(Vbmp3LyricsRecord* record) {
   std::lock_guard lock(mutex_);
   if (!lyricsLoaded_ || !record) return false;
-  const mediakm::LyricsRecord packed = mediakm::LyricsRecordPack(lyrics_->Lookup(HeardSeconds()));
-  static_assert(sizeof(Vbmp3LyricsRecord) == mediakm::kLyricsRecordSize);
+  const lyrics::LyricsRecord packed = lyrics::LyricsRecordPack(lyrics_->Lookup(HeardSeconds()));
+  static_assert(sizeof(Vbmp3LyricsRecord) == lyrics::kLyricsRecordSize);
   std::memcpy(record, packed.data(), packed.size());
   return true;
 }

@@ -12,7 +12,7 @@
 #include "platform/vbmp3/Mp3Engine.h"
 #include "platform/vbmp3/vbmp3.h"
 
-namespace qrv::mediakm {
+namespace qrv::lyrics {
 class LyricsText;
 }
 
@@ -58,16 +58,16 @@ class Engine final : public Mp3Engine {
 
   std::mutex mutex_;
   Mode mode_ = Mode::Closed;
-  Vbmp3DecodeOption option_{0, 0, 24000};        // options for the next open
-  Vbmp3DecodeOption openOption_{0, 0, 24000};    // options the open file uses
-  std::string path_;                             // the open file
-  FileInfo info_;                                // what the open told
-  std::shared_ptr<PlaybackSource> source_;       // the open file's playback
-  bool attached_ = false;                        // source_ is attached to the audio output
-  int speed_ = 1;                                // fast forward factor for the source
-  int pieceTenMs_ = 5;                           // fast forward piece length, in 10 ms
-  std::unique_ptr<WaveDecodeJob> job_;           // the running or last WAVE decode
-  std::unique_ptr<mediakm::LyricsText> lyrics_;  // lyrics of the open file
+  Vbmp3DecodeOption option_{0, 0, 24000};       // options for the next open
+  Vbmp3DecodeOption openOption_{0, 0, 24000};   // options the open file uses
+  std::string path_;                            // the open file
+  FileInfo info_;                               // what the open told
+  std::shared_ptr<PlaybackSource> source_;      // the open file's playback
+  bool attached_ = false;                       // source_ is attached to the audio output
+  int speed_ = 1;                               // fast forward factor for the source
+  int pieceTenMs_ = 5;                          // fast forward piece length, in 10 ms
+  std::unique_ptr<WaveDecodeJob> job_;          // the running or last WAVE decode
+  std::unique_ptr<lyrics::LyricsText> lyrics_;  // lyrics of the open file
   bool lyricsLoaded_ = false;
   Analyzer analyzer_;
 };

@@ -7,9 +7,9 @@
 #include "player/control/Engines.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
+#include "player/display/Face.h"
 #include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
-#include "player/skin/Face.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {

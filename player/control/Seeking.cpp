@@ -5,7 +5,7 @@
 #include "player/control/Engines.h"
 #include "player/control/MsTexts.h"
 #include "player/control/botan.h"
-#include "player/skin/Face.h"
+#include "player/display/Face.h"
 #include "player/skin/SkinLayout.h"
 #include "player/startup/StrtMO.h"
 

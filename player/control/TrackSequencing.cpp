@@ -7,8 +7,8 @@
 #include "player/control/MsTexts.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
+#include "player/display/Face.h"
 #include "player/playlist/clsFileCL.h"
-#include "player/skin/Face.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {

@@ -5,8 +5,8 @@
 #include "platform/system/ProgramFolder.h"
 #include "player/control/Engines.h"
 #include "player/display/ANIMESYON.h"
+#include "player/display/Face.h"
 #include "player/playlist/clsFileCL.h"
-#include "player/skin/Face.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {

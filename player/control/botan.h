@@ -7,17 +7,17 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "player/PlaybackGlobals.h"
+#include "player/control/Transport.h"
 #include "player/engines/EngineLinks.h"
 #include "player/engines/EngineTime.h"
-#include "player/skin/Transport.h"
+#include "player/engines/PlaybackGlobals.h"
 
 class QWidget;
 
 namespace qrv::playlist {
 class clsFileCL;
 }
-namespace qrv::mediakm {
+namespace qrv::lyrics {
 class LyricsText;
 }
 
@@ -38,7 +38,7 @@ class botan final : public Transport {
     const SkinLayout& skin;         // the seek bar's colours and style
     StartupState& startup;          // the media player version text, the program folder
     playlist::clsFileCL& fileList;  // the play list model
-    mediakm::LyricsText& lyrics;    // timed lyrics of non-MP3 tracks
+    lyrics::LyricsText& lyrics;     // timed lyrics of non-MP3 tracks
     SstpNotify notify = qrvsstp::SstpSend;  // "_ERR_1"
   };
 

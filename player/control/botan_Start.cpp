@@ -7,9 +7,9 @@
 #include "player/control/Engines.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
+#include "player/display/Face.h"
 #include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
-#include "player/skin/Face.h"
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
 #include "player/windows/mediakm.h"
@@ -270,7 +270,7 @@ void botan::PanelReset() {
 
 void botan::LyricsOffer(const QString& file) {
   if (!Connected()) return;
-  const QString name = file.left(std::max<qsizetype>(file.size() - 4, 0)) + QStringLiteral(".txt");
+  const QString name = mediakm::LyricsFileOf(file);
   if (!QFileInfo(name).isFile()) return;
   const QString question = QStringLiteral("再生ファイルと同じテキストファイルがあります。") +
                            QStringLiteral("\r\n") +

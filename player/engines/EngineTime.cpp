@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 
-#include "player/PlaybackGlobals.h"
+#include "player/display/Face.h"
 #include "player/engines/EngineLinks.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
-#include "player/skin/Face.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {

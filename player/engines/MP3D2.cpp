@@ -7,13 +7,14 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/text/NulTrim.h"
-#include "player/PlaybackGlobals.h"
+#include "player/display/Face.h"
 #include "player/display/STRVIEW.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
 #include "player/mediainfo/MP3ID.h"
-#include "player/skin/Face.h"
 #include "player/startup/Mp3EngineInit.h"
 #include "player/startup/SettingsRecord.h"
+#include "player/windows/mediakm.h"
 
 namespace qrv::player {
 namespace {
@@ -115,7 +116,7 @@ std::int32_t MP3D2::Mp3PosGet(QString& minutes, QString& seconds) {
 }
 
 void MP3D2::Mp3LyricsSet(const QString& file) {
-  const QString name = file.left(std::max<qsizetype>(file.size() - 4, 0)) + QStringLiteral(".txt");
+  const QString name = mediakm::LyricsFileOf(file);
   const std::int32_t result = library_.vbmp3_setLyricsFile(QFile::encodeName(name).constData());
   if ((result & 0xFFFF) == 0) {
     links_.playback.lyricsAvailable = 0;

@@ -3,10 +3,10 @@
 
 #include <QCoreApplication>
 
-#include "player/PlaybackGlobals.h"
+#include "player/display/Face.h"
 #include "player/engines/EngineTime.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/mediainfo/MP3ID.h"
-#include "player/skin/Face.h"
 
 namespace qrv::player {
 namespace {

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 
 #include "platform/mci/Mci.h"
-#include "player/PlaybackGlobals.h"
+#include "player/display/Face.h"
 #include "player/display/STRVIEW.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/mediainfo/MP3ID.h"
-#include "player/skin/Face.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {

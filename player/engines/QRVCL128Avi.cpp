@@ -1,7 +1,7 @@
 // `QRVCL128`: the AVI operations and the AVI window's lifetime.
-#include "player/PlaybackGlobals.h"
+#include "player/display/Face.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QRVCL128.h"
-#include "player/skin/Face.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {

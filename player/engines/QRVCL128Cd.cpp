@@ -1,9 +1,9 @@
 // `QRVCL128`: the audio CD operations: track table, start, pause, track skip and position.
 #include <algorithm>
 
-#include "player/PlaybackGlobals.h"
+#include "player/display/Face.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QRVCL128.h"
-#include "player/skin/Face.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {

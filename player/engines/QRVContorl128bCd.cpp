@@ -3,8 +3,8 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/mci/MciQuote.h"
+#include "player/display/Face.h"
 #include "player/engines/QRVContorl128b.h"
-#include "player/skin/Face.h"
 
 namespace qrv::player {
 namespace {

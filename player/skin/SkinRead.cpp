@@ -1,4 +1,6 @@
 // Reading a skin file (".qrk") into the skin layout, the docked window looks and the record.
+#include "player/skin/SkinRead.h"
+
 #include <QFileInfo>
 #include <limits>
 
@@ -6,7 +8,6 @@
 #include "platform/text/PathText.h"
 #include "player/skin/SkinLayout.h"
 #include "player/skin/SkinNumber.h"
-#include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 namespace {
@@ -35,8 +36,8 @@ class SkinKeys {
   // A T/L/W/H list (with the symbol size S when `symbol` is given) into a rectangle.
   void Rect(const QString& section, const QString& key, SkinRect& r,
             std::int16_t* symbol = nullptr) const {
-    StrtMO::ValueListParse(Text(section, key), symbol ? 5 : 4, &r.top, &r.left, &r.width, &r.height,
-                           symbol);
+    ValueListParse(Text(section, key), symbol ? 5 : 4, &r.top, &r.left, &r.width, &r.height,
+                   symbol);
   }
   void Rect(const QString& key, SkinRect& r, std::int16_t* symbol = nullptr) const {
     Rect(QStringLiteral("SKN"), key, r, symbol);
@@ -81,20 +82,20 @@ void FaceKeysRead(const SkinKeys& keys, SkinLayout& s) {
   keys.Rect("TrackLabel", s.trackNumberRect);
   keys.Rect("SelectLabel", s.frameRateRect);
   keys.Rect("ASelectLabel", s.totalTimeRect);
-  StrtMO::ValueListParse(keys.Text("SKN", "SpectramLabel"), 2, &s.analyzerTop, &s.analyzerLeft);
+  ValueListParse(keys.Text("SKN", "SpectramLabel"), 2, &s.analyzerTop, &s.analyzerLeft);
   keys.Int16("SKN", "SeeKMode", 0, s.seekMarkStyle);
 
   std::int32_t ignored = 0;
-  StrtMO::ValueListParse(keys.Text("SKN", "LabelFontSize1"), 4, &s.fontSizeTime,
-                         &s.fontSizeTrackNumber, &s.fontSizeTrackCount, &s.fontSizeFrameRate);
-  StrtMO::ValueListParse(keys.Text("SKN", "LabelFontSize2"), 3, &s.fontSizeTotalTime, &ignored,
-                         &s.fontSizeTitle);
-  StrtMO::ValueListParse(keys.Text("SKN", "LabelColor1"), 4, &s.seekMarkAColor, &s.seekMarkBColor,
-                         &s.statusGlyphColor, &s.seekPositionColor);
-  StrtMO::ValueListParse(keys.Text("SKN", "LabelColor2"), 4, &s.menuCaptionColor, &ignored,
-                         &ignored, &s.seekBaseLineColor);
-  StrtMO::ValueListParse(keys.Text("SKN", "StdButton"), 4, &s.paintedButtons, &s.symbolColor,
-                         &s.buttonEffect, &ignored);
+  ValueListParse(keys.Text("SKN", "LabelFontSize1"), 4, &s.fontSizeTime, &s.fontSizeTrackNumber,
+                 &s.fontSizeTrackCount, &s.fontSizeFrameRate);
+  ValueListParse(keys.Text("SKN", "LabelFontSize2"), 3, &s.fontSizeTotalTime, &ignored,
+                 &s.fontSizeTitle);
+  ValueListParse(keys.Text("SKN", "LabelColor1"), 4, &s.seekMarkAColor, &s.seekMarkBColor,
+                 &s.statusGlyphColor, &s.seekPositionColor);
+  ValueListParse(keys.Text("SKN", "LabelColor2"), 4, &s.menuCaptionColor, &ignored, &ignored,
+                 &s.seekBaseLineColor);
+  ValueListParse(keys.Text("SKN", "StdButton"), 4, &s.paintedButtons, &s.symbolColor,
+                 &s.buttonEffect, &ignored);
   s.buttonEffect += 30;
   if (const auto kind = SkinNumber32(keys.Text("SKN", "Spectram"))) s.skinAnalyzerKind = *kind;
 }
@@ -127,8 +128,7 @@ void DockLookRead(const SkinKeys& keys, const DockKeys& k, const QString& folder
   const auto pln = [&](const char* key, const QString& def = {}) {
     return keys.Text("PLN", key, def);
   };
-  StrtMO::ValueListParse(pln(k.colours), 4, &d.textColor, &d.secondColor, &d.displayStyle,
-                         &d.fontSize);
+  ValueListParse(pln(k.colours), 4, &d.textColor, &d.secondColor, &d.displayStyle, &d.fontSize);
   if (d.fontSize == 0) d.fontSize = 9;
   if (const auto rule = SkinNumber16(pln(k.rule, QStringLiteral("0")))) d.dockRule = *rule;
   d.offsetTop = keys.Int("PLN", k.offsetTop, 0);
@@ -141,7 +141,7 @@ void DockLookRead(const SkinKeys& keys, const DockKeys& k, const QString& folder
 
 }  // namespace
 
-QString StrtMO::SkinRead(const QString& skinFile, SkinLayout& skin) {
+QString SkinRead(const QString& skinFile, SkinLayout& skin, SettingsRecord& record) {
   const SkinKeys keys(skinFile);
   const QString folder = text::FolderOf(skinFile);
   const QString facePicture = folder + keys.Text("SKN", "ImageFile");

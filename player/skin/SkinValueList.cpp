@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "player/skin/SkinNumber.h"
-#include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 
@@ -32,8 +31,8 @@ std::optional<std::int16_t> SkinNumber16(QStringView field) {
   return static_cast<std::int16_t>(*n);
 }
 
-void StrtMO::ValueListParse(QStringView value, int count, std::int32_t* first, std::int32_t* second,
-                            std::int32_t* third, std::int32_t* fourth, std::int16_t* fifth) {
+void ValueListParse(QStringView value, int count, std::int32_t* first, std::int32_t* second,
+                    std::int32_t* third, std::int32_t* fourth, std::int16_t* fifth) {
   std::int32_t* const wide[] = {first, second, third, fourth};
   if (count > 5) count = 5;
   QStringView rest = value;

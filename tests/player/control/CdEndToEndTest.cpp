@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "platform/forms/PictureBox.h"
+#include "player/Kidou.h"
 #include "player/PlayerContext.h"
-#include "player/skin/QRVMain.h"
-#include "player/startup/Kidou.h"
+#include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TickLoop.h"

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <map>
 
-#include "player/PlaybackGlobals.h"
 #include "player/control/Engines.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::test {

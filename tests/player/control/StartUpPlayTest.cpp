@@ -12,10 +12,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include "player/Kidou.h"
 #include "player/PlayerContext.h"
 #include "player/display/TENSOU.h"
-#include "player/skin/QRVMain.h"
-#include "player/startup/Kidou.h"
+#include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/media/MediaFixtures.h"

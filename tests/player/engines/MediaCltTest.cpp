@@ -3,8 +3,8 @@
 // ends, position setting only while stopped, and files the control cannot open.
 #include <gtest/gtest.h>
 
-#include "player/PlaybackGlobals.h"
 #include "player/engines/MediaClt.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
 #include "support/ScriptedMessages.h"
 #include "support/media/DeviceTestSupport.h"

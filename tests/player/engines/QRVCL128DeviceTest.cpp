@@ -4,7 +4,7 @@
 
 #include "RecordingSstp.h"
 #include "platform/mci/VideoWindow.h"
-#include "player/PlaybackGlobals.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QRVCL128.h"
 #include "player/startup/SettingsRecord.h"
 #include "support/ScriptedMessages.h"

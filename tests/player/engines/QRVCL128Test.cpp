@@ -8,7 +8,7 @@
 
 #include "RecordingMci.h"
 #include "RecordingSstp.h"
-#include "player/PlaybackGlobals.h"
+#include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QRVCL128.h"
 #include "player/startup/SettingsRecord.h"
 #include "support/ScriptedMessages.h"

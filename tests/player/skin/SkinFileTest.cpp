@@ -8,9 +8,12 @@
 
 #include "platform/forms/PictureBox.h"
 #include "player/PlayerContext.h"
+#include "player/display/PanelLook.h"
+#include "player/mainwindow/QRVMain.h"
 #include "player/skin/AnalyzerKind.h"
-#include "player/skin/QRVMain.h"
 #include "player/skin/SkinLayout.h"
+#include "player/skin/SkinNumber.h"
+#include "player/skin/SkinRead.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/player/PlayerFiles.h"
@@ -52,10 +55,10 @@ class SkinTest : public ::testing::Test {
     SettingsRecord& record = context.settings.record;
     record.skinOn = 1;
     record.skinFile = skinFile;
-    record.skinImageFile = context.settings.SkinRead(skinFile, context.skin);
+    record.skinImageFile = SkinRead(skinFile, context.skin, context.settings.record);
     context.skin.skinMode = 2;
     context.startup.buildPermitted = true;
-    context.mainWindow = std::make_unique<QRVMain>(context);
+    context.mainWindow = std::make_unique<QRVMain>(context.WindowOwners());
     EXPECT_FALSE(context.mainWindow->Form_Loads());
     return *context.mainWindow;
   }
@@ -90,8 +93,8 @@ TEST(ValueListParse, FillsTargetsFromTheFieldsThatAreNumbers) {
     SCOPED_TRACE(c.value);
     std::array<std::int32_t, 4> wide{-1, -1, -1, -1};
     std::int16_t fifth = -1;
-    StrtMO::ValueListParse(QString::fromLatin1(c.value), c.count, &wide[0], &wide[1], &wide[2],
-                           &wide[3], &fifth);
+    ValueListParse(QString::fromLatin1(c.value), c.count, &wide[0], &wide[1], &wide[2], &wide[3],
+                   &fifth);
     EXPECT_EQ(c.wide, wide);
     EXPECT_EQ(c.fifth, fifth);
   }
@@ -125,7 +128,7 @@ TEST_F(SkinTest, CrossedButtonKeysFontSizesColoursAndStyleAreRead) {
                      "LabelColor1=1/2/3/4\r\nLabelColor2=5/6/7/8\r\nStdButton=1/255/20/77\r\n"
                      "SeeKMode=3\r\nSpectramLabel=5/6\r\n"));
   SkinLayout& s = context.skin;
-  context.settings.SkinRead(file, s);
+  SkinRead(file, s, context.settings.record);
   // the step-back button takes "FFButton"'s place, the step-forward one "RRButton"'s
   EXPECT_EQ(200, s.buttonRects[ButtonIndex(Control::rrb)].left);
   EXPECT_EQ(20, s.buttonRects[ButtonIndex(Control::ffb)].left);
@@ -162,17 +165,16 @@ TEST_F(SkinTest, CodeColoursAreTakenAsAGroupOnlyWhenLcolorIsSet) {
     r.analyzerColorEnd = 14;
   };
   user();
-  context.settings.SkinRead(
-      SkinWrite(QStringLiteral("[Code]\r\nLCOLOR=-1\r\nRCOLOR=5\r\nHAL0=1\r\nPlayMode=1\r\n")),
-      context.skin);
+  SkinRead(SkinWrite(QStringLiteral("[Code]\r\nLCOLOR=-1\r\nRCOLOR=5\r\nHAL0=1\r\nPlayMode=1\r\n")),
+           context.skin, context.settings.record);
   EXPECT_EQ((std::array{0, 0, 11, 12, 13, 14}),
             (std::array<int, 6>{r.rainbowAnalyzer, r.rainbowInfo, r.textColor, r.infoColorEnd,
                                 r.analyzerColorStart, r.analyzerColorEnd}));
   EXPECT_EQ(1, context.skin.statusBlinkOff);
 
   user();
-  context.settings.SkinRead(
-      SkinWrite(QStringLiteral("[Code]\r\nLCOLOR=0\r\nHAL0=1\r\nJCOLOR=255\r\n")), context.skin);
+  SkinRead(SkinWrite(QStringLiteral("[Code]\r\nLCOLOR=0\r\nHAL0=1\r\nJCOLOR=255\r\n")),
+           context.skin, context.settings.record);
   // the whole group: a missing "RCOLOR" means black
   EXPECT_EQ((std::array{1, 0, 0, 0, 255, 0}),
             (std::array<int, 6>{r.rainbowAnalyzer, r.rainbowInfo, r.textColor, r.infoColorEnd,
@@ -186,7 +188,7 @@ TEST_F(SkinTest, DockedWindowLooksTakeOnlyExistingBitmaps) {
       "Kasi2=1/2/3/11\r\nKasiImage=LYRICS.BMP\r\nKasiIti=x\r\nKashiPointLeft=-30\r\n"));
   FaceImage(50, 20).save(home.file(QStringLiteral("skins/test/list.jpg")), "JPG");
   FaceImage(50, 20).save(home.file(QStringLiteral("skins/test/LYRICS.BMP")), "BMP");
-  context.settings.SkinRead(file, context.skin);
+  SkinRead(file, context.skin, context.settings.record);
   const DockLook& list = context.skin.dockLooks[kDockPlayList];
   EXPECT_EQ(kDockPlainLook, list.pictureState);  // a JPEG is no usable window picture
   EXPECT_EQ(home.file(QStringLiteral("skins/test/list.jpg")), list.picturePath);
@@ -202,7 +204,7 @@ TEST_F(SkinTest, DockedWindowLooksTakeOnlyExistingBitmaps) {
   EXPECT_EQ(-30, lyrics.offsetLeft);
 
   // without a picture key the path is the folder itself: no picture
-  context.settings.SkinRead(SkinWrite(QString()), context.skin);
+  SkinRead(SkinWrite(QString()), context.skin, context.settings.record);
   EXPECT_EQ(kDockPlainLook, context.skin.dockLooks[kDockPlayList].pictureState);
 }
 
@@ -302,7 +304,7 @@ TEST_F(SkinTest, OptionLookRebuildsEachTableByTheOtherTablesRainbowFlag) {
   // an analyzer rainbow with a plain info table: both return to their two colours
   r.rainbowAnalyzer = 1;
   r.rainbowInfo = 0;
-  context.settings.OptionLookTake(look, context.skin, panel);
+  OptionLookTake(look, context.settings.record, context.skin, panel);
   EXPECT_EQ(qrv::display::GradientTable(0x0000FF, 0xFFFFFF), panel.analyzerTable);
   EXPECT_EQ(qrv::display::GradientTable(0x00FF00, 0x000080), panel.infoTable);
   EXPECT_EQ(0, r.rainbowAnalyzer);
@@ -314,7 +316,7 @@ TEST_F(SkinTest, OptionLookRebuildsEachTableByTheOtherTablesRainbowFlag) {
   look.analyzerColorStart = 0x123456;
   look.fontName = QStringLiteral("IPAGothic");
   look.fontBold = true;
-  context.settings.OptionLookTake(look, context.skin, panel);
+  OptionLookTake(look, context.settings.record, context.skin, panel);
   EXPECT_EQ(analyzerBefore, panel.analyzerTable);
   EXPECT_EQ(qrv::display::GradientTable(0x00FF00, 0x000080), panel.infoTable);
   EXPECT_EQ(0x123456, r.analyzerColorStart);
@@ -330,7 +332,7 @@ TEST_F(SkinTest, ColorTablesFollowTheRainbowFlags) {
   r.infoColorEnd = 0x102030;
   r.rainbowAnalyzer = 1;
   r.rainbowInfo = 0;
-  context.settings.ColorTablesInit(context.panel);
+  ColorTablesInit(context.settings.record, context.panel);
   // entry 255 of a rainbow is left to the builder; the sweep itself is entries 0..254
   EXPECT_TRUE(std::equal(context.panel.analyzerTable.begin(),
                          context.panel.analyzerTable.begin() + 255,
@@ -346,10 +348,10 @@ TEST_F(SkinTest, FacePictureIsLookedUpByNameInTheSkinFolder) {
   SettingsRecord& record = context.settings.record;
   record.skinOn = 1;
   record.skinFile = file;
-  context.settings.SkinRead(file, context.skin);
+  SkinRead(file, context.skin, context.settings.record);
   record.skinImageFile = QStringLiteral("/nowhere/face.bmp");
   context.startup.buildPermitted = true;
-  context.mainWindow = std::make_unique<QRVMain>(context);
+  context.mainWindow = std::make_unique<QRVMain>(context.WindowOwners());
   ASSERT_FALSE(context.mainWindow->Form_Loads());
   EXPECT_TRUE(messages.texts.isEmpty());
   EXPECT_EQ(QSize(200, 100), context.mainWindow->size());
@@ -394,9 +396,9 @@ TEST_F(SkinTest, BadPicturesAndRectanglesStopTheSkinWithItsMessage) {
     PlayerContext fresh;
     fresh.settings.record.skinOn = 1;
     fresh.settings.record.skinFile = file;
-    fresh.settings.record.skinImageFile = fresh.settings.SkinRead(file, fresh.skin);
+    fresh.settings.record.skinImageFile = SkinRead(file, fresh.skin, fresh.settings.record);
     fresh.startup.buildPermitted = true;
-    fresh.mainWindow = std::make_unique<QRVMain>(fresh);
+    fresh.mainWindow = std::make_unique<QRVMain>(fresh.WindowOwners());
     EXPECT_FALSE(fresh.mainWindow->Form_Loads());
     EXPECT_EQ(QStringList{kWrong}, messages.texts);
     EXPECT_EQ(c.playb, fresh.mainWindow->Controls()[Control::playb]->geometry());

@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "player/skin/Face.h"
+#include "player/display/Face.h"
 
 namespace qrv::test {
 

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "player/skin/Transport.h"
+#include "player/control/Transport.h"
 
 namespace qrv::test {
 

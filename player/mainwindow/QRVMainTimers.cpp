@@ -1,6 +1,5 @@
 // Main window timers: the title line, the status glyph, the analyzer and the status tick.
-#include "player/PlayerContext.h"
-#include "player/skin/QRVMain.h"
+#include "player/mainwindow/QRVMain.h"
 
 namespace qrv::player {
 
@@ -30,7 +29,7 @@ void QRVMain::Moji2Tick() {
     track.fileName = transport_->CurrentFile();
     track.mediaKind = transport_->CurrentKind();
   }
-  const int next = context_.panel.TitleTick(track);
+  const int next = owners_.panel.TitleTick(track);
   if (next > 0) {
     moji2_.setInterval(next);
   } else {
@@ -38,10 +37,10 @@ void QRVMain::Moji2Tick() {
   }
 }
 
-void QRVMain::JyoutTick() { context_.panel.StatusGlyphTick(context_.playback.playState); }
+void QRVMain::JyoutTick() { owners_.panel.StatusGlyphTick(owners_.playback.playState); }
 
 void QRVMain::PmtTick() {
-  const SettingsRecord& record = context_.settings.record;
+  const SettingsRecord& record = owners_.settings.record;
   if (record.analyzerOff == 1 || !analyzer_) return;
   if (record.highSpeedMode == 1) {
     analyzer_->AnalyzerLoop();
@@ -54,7 +53,7 @@ void QRVMain::TclockTick() {
   if (!transport_) return;
   transport_->StatusTick();
   const std::int32_t frames = transport_->FrameCounterTake();
-  if (transport_->CurrentKind() != 4) context_.panel.FrameRateShow(frames);
+  if (transport_->CurrentKind() != 4) owners_.panel.FrameRateShow(frames);
 }
 
 }  // namespace qrv::player

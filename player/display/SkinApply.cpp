@@ -1,5 +1,7 @@
 // Applying a skin to the main window: its face picture, every control's place, the button
 // pictures and the analyzer box.
+#include "player/display/SkinApply.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -13,7 +15,6 @@
 #include "player/skin/AnalyzerKind.h"
 #include "player/skin/BuiltInLayout.h"
 #include "player/skin/SkinLayout.h"
-#include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 namespace {
@@ -97,7 +98,7 @@ void Wrong() { forms::MsgBox(QStringLiteral("Skin情報が間違っています�
 
 }  // namespace
 
-bool StrtMO::SkinApply(const SkinLayout& skin, display::ANIMESYON& panel) {
+bool SkinApply(const SkinLayout& skin, SettingsRecord& record, display::ANIMESYON& panel) {
   const display::FaceBoxes& b = panel.Boxes();
   const auto face = FacePictureFind(record.skinImageFile, record.skinFile);
   if (!face) {

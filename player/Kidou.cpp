@@ -1,5 +1,5 @@
 // Start-up sequence of the player, step by step in its fixed order.
-#include "player/startup/Kidou.h"
+#include "player/Kidou.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,8 @@
 #include "platform/profile/Registry.h"
 #include "platform/system/ProgramFolder.h"
 #include "player/PlayerContext.h"
-#include "player/skin/QRVMain.h"
+#include "player/mainwindow/QRVMain.h"
+#include "player/skin/SkinRead.h"
 #include "player/startup/CommandLine.h"
 #include "player/startup/OsVersionText.h"
 
@@ -59,7 +60,7 @@ int SkinCheck(PlayerContext& ctx) {
     record.skinOn = 0;
     return 0;
   }
-  record.skinImageFile = ctx.settings.SkinRead(record.skinFile, ctx.skin);
+  record.skinImageFile = SkinRead(record.skinFile, ctx.skin, record);
   return 2;
 }
 
@@ -113,7 +114,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
   ctx.skin.skinMode = skinMode;
 
   ctx.startup.buildPermitted = true;
-  ctx.mainWindow = std::make_unique<QRVMain>(ctx);
+  ctx.mainWindow = std::make_unique<QRVMain>(ctx.WindowOwners());
   ctx.PlaybackConnect();  // the command-line target opens through the controller
   if (const auto error = ctx.mainWindow->Form_Loads()) {
     forms::MsgBox(*error);

@@ -1,5 +1,5 @@
 // Docking rules of the play-list and lyrics windows.
-#include "player/skin/DockPlacement.h"
+#include "player/mainwindow/DockPlacement.h"
 
 namespace qrv::player {
 namespace {

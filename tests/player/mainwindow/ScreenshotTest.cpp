@@ -17,9 +17,9 @@
 #include <functional>
 #include <vector>
 
+#include "player/Kidou.h"
 #include "player/PlayerContext.h"
-#include "player/skin/QRVMain.h"
-#include "player/startup/Kidou.h"
+#include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
@@ -180,7 +180,7 @@ class ScreenshotTest : public ::testing::Test {
 
 TEST(PanelFont, TheDefaultFontNameRendersWithTheJapaneseGothic) {
   PlayerContext context;
-  QRVMain window(context);  // installs the font substitutions
+  QRVMain window(context.WindowOwners());  // installs the font substitutions
   const QFont font(QStringLiteral("ＭＳ Ｐゴシック"), 9);
   EXPECT_EQ(QStringLiteral("IPAPGothic"), QFontInfo(font).family());
 }

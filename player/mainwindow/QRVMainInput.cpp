@@ -9,10 +9,9 @@
 #include <array>
 
 #include "platform/forms/PictureBox.h"
-#include "player/PlayerContext.h"
+#include "player/mainwindow/QRVMain.h"
+#include "player/mainwindow/SeekTooltip.h"
 #include "player/skin/AnalyzerKind.h"
-#include "player/skin/QRVMain.h"
-#include "player/skin/SeekTooltip.h"
 #include "player/skin/rISYON.h"
 
 namespace qrv::player {
@@ -47,7 +46,7 @@ void QRVMain::ButtonsConnect() {
   });
   // holding the step-forward button plays MP3 faster while double-speed seek is on
   const auto pitch = [this](std::int16_t step) {
-    if (transport_ && context_.settings.record.doubleSpeedSeek == 1)
+    if (transport_ && owners_.settings.record.doubleSpeedSeek == 1)
       transport_->Mp3StepPitchSet(step);
   };
   connect(c[Control::ffb], &PictureBox::MouseDown, this, [pitch] { pitch(4); });
@@ -99,11 +98,11 @@ void QRVMain::PanelBoxesConnect() {
 }
 
 void QRVMain::FaceDrag() {
-  if (context_.settings.record.formFixed == 0) rISYON::CaptionDrag(*this);
+  if (owners_.settings.record.formFixed == 0) rISYON::CaptionDrag(*this);
 }
 
 bool QRVMain::DockOffsetsSet() const {
-  for (const DockLook& look : context_.skin.dockLooks) {
+  for (const DockLook& look : owners_.skin.dockLooks) {
     if (look.offsetTop != 0 || look.offsetLeft != 0) return true;
   }
   return false;
@@ -112,7 +111,7 @@ bool QRVMain::DockOffsetsSet() const {
 // The docked windows follow when "LISTKASI" is on or, where the table says so, when the skin
 // gives docking offsets.
 void QRVMain::DockFollow(bool offsetsCount) {
-  if (context_.settings.record.dockFollow == 1 || (offsetsCount && DockOffsetsSet())) FormMove();
+  if (owners_.settings.record.dockFollow == 1 || (offsetsCount && DockOffsetsSet())) FormMove();
 }
 
 void QRVMain::mousePressEvent(QMouseEvent* event) {
@@ -162,14 +161,14 @@ void QRVMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void QRVMain::SeekTooltipShow(int x) {
-  if (!transport_ || context_.settings.record.seekClickOn != 1) return;
+  if (!transport_ || owners_.settings.record.seekClickOn != 1) return;
   const auto text = SeekTooltipText(x, transport_->SeekBarScale(), transport_->CurrentKind(),
                                     transport_->Mp3EngineState() == 1);
   if (text) controls_[Control::Pic]->setToolTip(*text);
 }
 
 void QRVMain::AnalyzerKindStep() {
-  StrtMO& settings = context_.settings;
+  StrtMO& settings = owners_.settings;
   settings.AnalyzerKindWrite(player::AnalyzerKindStep(settings.record.analyzerKind));
 }
 

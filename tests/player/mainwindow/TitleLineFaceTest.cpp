@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QMouseEvent>
 
+#include "player/Kidou.h"
 #include "player/PlayerContext.h"
-#include "player/skin/QRVMain.h"
-#include "player/startup/Kidou.h"
+#include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"

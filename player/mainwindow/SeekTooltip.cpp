@@ -1,5 +1,5 @@
 // Seek tooltip text from the pointer position and the seek-bar scale.
-#include "player/skin/SeekTooltip.h"
+#include "player/mainwindow/SeekTooltip.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
 // The panel look: colour tables, the panel font with the skin's sizes, and fitting the boxes.
+#include "player/display/PanelLook.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
@@ -6,7 +8,6 @@
 #include "platform/forms/PictureBox.h"
 #include "player/display/ANIMESYON.h"
 #include "player/skin/SkinLayout.h"
-#include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 namespace {
@@ -38,7 +39,7 @@ void Fit(PictureBox& buffer, PictureBox* box, const QString& sample, display::Me
 
 }  // namespace
 
-void StrtMO::ColorTablesInit(display::ANIMESYON& panel) {
+void ColorTablesInit(const SettingsRecord& record, display::ANIMESYON& panel) {
   if (record.rainbowAnalyzer != 0) {
     panel.RainbowBuild(display::kAnalyzerTable, nullptr, 1);
   } else {
@@ -52,7 +53,7 @@ void StrtMO::ColorTablesInit(display::ANIMESYON& panel) {
   }
 }
 
-void StrtMO::FontApply(const SkinLayout& skin, display::ANIMESYON& panel) {
+void FontApply(const SettingsRecord& record, const SkinLayout& skin, display::ANIMESYON& panel) {
   const display::FaceBoxes& b = panel.Boxes();
   display::TENSOU& t = panel.Tensou();
   QFont font(record.fontName, kPanelFontPoints);
@@ -76,7 +77,7 @@ void StrtMO::FontApply(const SkinLayout& skin, display::ANIMESYON& panel) {
   PanelFit(panel);
 }
 
-void StrtMO::PanelFit(display::ANIMESYON& panel) {
+void PanelFit(display::ANIMESYON& panel) {
   QCoreApplication::processEvents();
   const display::FaceBoxes& b = panel.Boxes();
   display::TENSOU& t = panel.Tensou();
@@ -93,8 +94,8 @@ void StrtMO::PanelFit(display::ANIMESYON& panel) {
   panel.PanelReset();
 }
 
-void StrtMO::OptionLookTake(const OptionLook& look, const SkinLayout& skin,
-                            display::ANIMESYON& panel) {
+void OptionLookTake(const OptionLook& look, SettingsRecord& record, const SkinLayout& skin,
+                    display::ANIMESYON& panel) {
   record.analyzerColorStart = look.analyzerColorStart;
   record.analyzerColorEnd = look.analyzerColorEnd;
   record.textColor = look.textColor;
@@ -109,7 +110,7 @@ void StrtMO::OptionLookTake(const OptionLook& look, const SkinLayout& skin,
   if (record.rainbowAnalyzer == 0) {
     panel.GradientBuild(record.textColor, record.infoColorEnd, display::kInfoTable);
   }
-  FontApply(skin, panel);
+  FontApply(record, skin, panel);
 }
 
 }  // namespace qrv::player

@@ -12,10 +12,10 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "player/PlayerContext.h"
+#include "player/mainwindow/DockPlacement.h"
+#include "player/mainwindow/QRVMain.h"
+#include "player/mainwindow/SeekTooltip.h"
 #include "player/skin/BuiltInLayout.h"
-#include "player/skin/DockPlacement.h"
-#include "player/skin/QRVMain.h"
-#include "player/skin/SeekTooltip.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
@@ -48,7 +48,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     context.startup.buildPermitted = true;
     context.skin.seekBaseLineColor = qrv::forms::Rgb(128, 128, 255);
-    context.mainWindow = std::make_unique<QRVMain>(context);
+    context.mainWindow = std::make_unique<QRVMain>(context.WindowOwners());
   }
   QRVMain& Main() { return *context.mainWindow; }
   const qrv::display::FaceBoxes& C() { return Main().Controls(); }
@@ -496,7 +496,7 @@ TEST_F(MainInputTest, CommandLineTargetIsOpenedByTheBuild) {
   other.startup.buildPermitted = true;
   other.startup.openTarget.files = QStringList{QStringLiteral("/m/A.MP3")};
   qrv::test::RecordingTransport opener;
-  QRVMain window(other);
+  QRVMain window(other.WindowOwners());
   window.TransportSet(&opener);
   ASSERT_FALSE(window.Form_Loads());
   EXPECT_EQ(QStringList{"CommandLineOpen(/m/A.MP3)"}, opener.calls);

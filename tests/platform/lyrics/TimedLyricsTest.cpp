@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "platform/lyrics/TimedLyrics.h"
 #include "platform/text/CodePage.h"
-#include "player/windows/mediakm.h"
 #include "support/TempDir.h"
 
-namespace qrv::mediakm {
+namespace qrv::lyrics {
 namespace {
 
 LyricsText FromText(const QString& text) {
@@ -154,4 +154,4 @@ TEST(LyricsRecord, LongTextsAreCutAtACharacterBoundary) {
 }
 
 }  // namespace
-}  // namespace qrv::mediakm
+}  // namespace qrv::lyrics

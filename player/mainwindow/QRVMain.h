@@ -7,21 +7,20 @@
 #include <array>
 #include <optional>
 
+#include "player/control/Transport.h"
+#include "player/display/Face.h"
 #include "player/display/FaceBoxes.h"
 #include "player/display/SkinButtons.h"
-#include "player/skin/Face.h"
-#include "player/skin/Transport.h"
-#include "player/skin/WindowHooks.h"
+#include "player/mainwindow/MainWindowOwners.h"
+#include "player/mainwindow/WindowHooks.h"
 
 namespace qrv::player {
-
-class PlayerContext;
 
 class QRVMain final : public QWidget, public Face {
   Q_OBJECT
 
  public:
-  explicit QRVMain(PlayerContext& context);
+  explicit QRVMain(const MainWindowOwners& owners);
   ~QRVMain() override;
 
   // Builds the window when start-up permits it; otherwise only hides it. Returns the error's
@@ -123,7 +122,7 @@ class QRVMain final : public QWidget, public Face {
   QTimer& Timer(FaceTimer timer);
   const QTimer& Timer(FaceTimer timer) const;
 
-  PlayerContext& context_;
+  MainWindowOwners owners_;
   display::FaceBoxes controls_;       // every control by name; owned as children
   display::SkinButtons buttons_;      // paints the ten buttons
   bool hover_ = false;                // a button shows its hover look (the highlight mark)

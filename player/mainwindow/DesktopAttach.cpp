@@ -1,5 +1,5 @@
 // Desktop attach by the stays-on-bottom window hint.
-#include "player/skin/DesktopAttach.h"
+#include "player/mainwindow/DesktopAttach.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // Main window: its controls, the build step, the face operations and the unload.
-#include "player/skin/QRVMain.h"
+#include "player/mainwindow/QRVMain.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -11,11 +11,12 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/system/ProgramFolder.h"
-#include "player/PlayerContext.h"
 #include "player/display/PSetAc256.h"
+#include "player/display/PanelLook.h"
+#include "player/display/SkinApply.h"
+#include "player/mainwindow/DesktopAttach.h"
+#include "player/mainwindow/DockPlacement.h"
 #include "player/skin/BuiltInLayout.h"
-#include "player/skin/DesktopAttach.h"
-#include "player/skin/DockPlacement.h"
 #include "player/skin/FontSubstitutes.h"
 #include "player/skin/GRBitBltFD.h"
 #include "player/skin/rISYON.h"
@@ -43,10 +44,10 @@ QLabel* LabelCreate(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-QRVMain::QRVMain(PlayerContext& context)
+QRVMain::QRVMain(const MainWindowOwners& owners)
     : QWidget(nullptr),
-      context_(context),
-      buttons_(context.skin, context.settings.record, context.panel.Tensou()) {
+      owners_(owners),
+      buttons_(owners.skin, owners.settings.record, owners.panel.Tensou()) {
   FontSubstitutesInstall();
   setObjectName(QStringLiteral("QRVMain"));
   setWindowTitle(QStringLiteral("RUREzavazLite"));
@@ -63,8 +64,8 @@ QRVMain::QRVMain(PlayerContext& context)
 
 QRVMain::~QRVMain() {
   // the panel draws into these boxes only while they exist
-  if (context_.panel.Boxes()[Control::Picture1] == controls_[Control::Picture1])
-    context_.panel.BoxesSet({});
+  if (owners_.panel.Boxes()[Control::Picture1] == controls_[Control::Picture1])
+    owners_.panel.BoxesSet({});
 }
 
 void QRVMain::ControlsCreate() {
@@ -83,22 +84,22 @@ void QRVMain::ControlsCreate() {
 
 // The panel and the button painter draw into the window's boxes.
 void QRVMain::FaceBoxesFill() {
-  context_.panel.BoxesSet(controls_);
+  owners_.panel.BoxesSet(controls_);
   buttons_.BoxesSet(controls_);
 }
 
 std::optional<QString> QRVMain::Form_Loads() {
-  if (!context_.startup.buildPermitted) {
+  if (!owners_.startup.buildPermitted) {
     hide();
     return std::nullopt;
   }
-  SettingsRecord& record = context_.settings.record;
+  SettingsRecord& record = owners_.settings.record;
   GRBitBltFD::CaptionStrip(*this, true);
   controls_[Control::PM]->ScaleSet(PictureBox::Scale::Pixel);
-  context_.playback.playState = 2;
+  owners_.playback.playState = 2;
   if (!BuiltInFaceLoad()) return QStringLiteral("画像を読み込めませんでした。");
   // a skin that cannot be applied leaves the built-in face or the steps it got through
-  if (record.skinOn == 1) context_.settings.SkinApply(context_.skin, context_.panel);
+  if (record.skinOn == 1) SkinApply(owners_.skin, record, owners_.panel);
   FaceWiden();
   setFixedSize(controls_[Control::Picture1]->size());
   controls_[Control::jyou]->Place(QRect(controls_[Control::Ptime]->x() - layout::kJyouWidth,
@@ -108,15 +109,15 @@ std::optional<QString> QRVMain::Form_Loads() {
   DesignLookTake();
   InfoLineSet(1, QStringLiteral("RUREzavazLiteVer1.64"));
   InfoLineSet(2, QStringLiteral("MIDI/WAVE/AVI/MP3PLAYER"));
-  context_.panel.PanelReset();
+  owners_.panel.PanelReset();
   buttons_.ButtonsPaint();
   SeekBaseLineDraw();
-  context_.settings.ColorTablesInit(context_.panel);
-  context_.settings.FontApply(context_.skin, context_.panel);
+  ColorTablesInit(record, owners_.panel);
+  FontApply(record, owners_.skin, owners_.panel);
   update();
   if (const auto error = BadgeDraw(QStringLiteral("LOD"))) return error;
-  if (!context_.startup.openTarget.IsEmpty() && transport_)
-    transport_->CommandLineOpen(context_.startup.openTarget);
+  if (!owners_.startup.openTarget.IsEmpty() && transport_)
+    transport_->CommandLineOpen(owners_.startup.openTarget);
   if (record.topMost == 1) setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (record.bottomMost == 1) DesktopAttach(*this);
   qrvsstp::SstpSend(QStringLiteral("_M_1"), QString(), QString());
@@ -161,7 +162,7 @@ void QRVMain::DesignLookTake() {
 void QRVMain::SeekBaseLineDraw() {
   PictureBox& bar = *controls_[Control::Pic];
   bar.ScaleSet(PictureBox::Scale::Pixel);
-  bar.Line(0, 2, bar.width(), 2, forms::FromColorRef(context_.skin.seekBaseLineColor));
+  bar.Line(0, 2, bar.width(), 2, forms::FromColorRef(owners_.skin.seekBaseLineColor));
   bar.Refresh();
 }
 
@@ -181,13 +182,13 @@ void QRVMain::FormMove() {
     QWidget* window = CompanionGet(which);
     if (!window) continue;
     const QRect place = DockedPlace(geometry(), window->geometry(), screenRect,
-                                    context_.skin.dockLooks[static_cast<std::size_t>(look)]);
+                                    owners_.skin.dockLooks[static_cast<std::size_t>(look)]);
     if (place != window->geometry()) window->setGeometry(place);
   }
 }
 
 void QRVMain::WindowsMinimise() {
-  if (context_.settings.record.bottomMost == 1) return;
+  if (owners_.settings.record.bottomMost == 1) return;
   for (const Companion which : {Companion::PlayList, Companion::Lyrics}) {
     QWidget* window = CompanionGet(which);
     if (window && window->isVisible()) window->showMinimized();
@@ -210,7 +211,7 @@ void QRVMain::paintEvent(QPaintEvent*) {
 
 void QRVMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !context_.startup.startupComplete) return;
+  if (event->type() != QEvent::WindowStateChange || !owners_.startup.startupComplete) return;
   if (isMinimized()) return;
   // restoring the main window from the task bar brings the docked windows back
   for (const Companion which : {Companion::PlayList, Companion::Lyrics}) {
@@ -226,18 +227,18 @@ void QRVMain::closeEvent(QCloseEvent* event) {
 
 void QRVMain::Unload() {
   for (QTimer* timer : {&moji2_, &jyout_, &pmt_, &tclock_}) timer->stop();
-  context_.playback.analyzerRunFlag = -1;
+  owners_.playback.analyzerRunFlag = -1;
   if (transport_) {
     transport_->MediaClose();
     transport_->CdClose();
-    if (context_.settings.record.wmpPresent) transport_->WmpRelease();
+    if (owners_.settings.record.wmpPresent) transport_->WmpRelease();
   }
   PositionWrite();
   if (transport_) {
     transport_->PlayListEmpty();
-    if (context_.startup.engineInitialised) {
+    if (owners_.startup.engineInitialised) {
       transport_->Mp3Free();
-      context_.startup.engineInitialised = false;
+      owners_.startup.engineInitialised = false;
     }
   }
   for (QPointer<QWidget>& window : companions_) {
@@ -254,13 +255,13 @@ void QRVMain::PositionWrite() {
 // ---- Face ------------------------------------------------------------------------------
 
 void QRVMain::InfoLineSet(int line, const QString& text) {
-  context_.panel.InfoLineSet(line, text);
-  context_.panel.InfoLinesFileSet(transport_ ? transport_->CurrentFile() : QString());
+  owners_.panel.InfoLineSet(line, text);
+  owners_.panel.InfoLinesFileSet(transport_ ? transport_->CurrentFile() : QString());
 }
 
-QString QRVMain::InfoLine(int line) const { return context_.panel.InfoLine(line); }
+QString QRVMain::InfoLine(int line) const { return owners_.panel.InfoLine(line); }
 
-void QRVMain::TitlePassReset() { context_.panel.title.passCounter = 0; }
+void QRVMain::TitlePassReset() { owners_.panel.title.passCounter = 0; }
 
 int QRVMain::SeekBarWidth() const { return controls_[Control::Pic]->width(); }
 
@@ -279,61 +280,61 @@ void QRVMain::TimerEnable(FaceTimer timer, bool on) {
 bool QRVMain::TimerEnabled(FaceTimer timer) const { return Timer(timer).isActive(); }
 
 std::optional<QString> QRVMain::BadgeDraw(const QString& badge) {
-  display::ANIMESYON& panel = context_.panel;
+  display::ANIMESYON& panel = owners_.panel;
   return display::PSetAc256::BadgeDraw(
       sys::ProgramFolder() + QString::fromLatin1(display::PSetAc256::kBadgeFile), badge,
-      *controls_[Control::PM], panel.Tensou().p2.Image(), context_.settings.record.analyzerKind,
+      *controls_[Control::PM], panel.Tensou().p2.Image(), owners_.settings.record.analyzerKind,
       panel.analyzerTable);
 }
 
-void QRVMain::PanelReset() { context_.panel.PanelReset(); }
+void QRVMain::PanelReset() { owners_.panel.PanelReset(); }
 
 void QRVMain::BoxRepaint(Control box) {
   PictureBox* target = controls_[box];
-  context_.panel.Reveals().Finish(*target);
-  const PictureBox& clean = context_.panel.Tensou().p2;
+  owners_.panel.Reveals().Finish(*target);
+  const PictureBox& clean = owners_.panel.Tensou().p2;
   forms::BitBlt(*target, 0, 0, target->width(), target->height(), clean, target->x(), target->y(),
                 forms::RasterOp::SrcCopy);
   target->Refresh();
 }
 
 void QRVMain::TrackCountersClear() {
-  const PictureBox& clean = context_.panel.Tensou().p2;
+  const PictureBox& clean = owners_.panel.Tensou().p2;
   const int w = controls_[Control::PTRC1]->width();
   const int h = controls_[Control::PTRC1]->height();
   for (PictureBox* box : {controls_[Control::PTRC1], controls_[Control::PTRC2]}) {
-    context_.panel.Reveals().Finish(*box);
+    owners_.panel.Reveals().Finish(*box);
     forms::BitBlt(*box, 0, 0, w, h, clean, box->x(), box->y(), forms::RasterOp::SrcCopy);
     box->Refresh();
   }
 }
 
 void QRVMain::RevealDraw(Control target, const QString& text, std::int32_t restoreFlag) {
-  display::TENSOU& t = context_.panel.Tensou();
+  display::TENSOU& t = owners_.panel.Tensou();
   PictureBox* buffer = nullptr;
   if (target == Control::PTRC1) buffer = &t.PTRAC[0];
   if (target == Control::PTRC2) buffer = &t.PTRAC[1];
   if (target == Control::p2) buffer = &t.P5;
-  if (buffer) context_.panel.RevealDraw(*controls_[target], *buffer, text, restoreFlag);
+  if (buffer) owners_.panel.RevealDraw(*controls_[target], *buffer, text, restoreFlag);
 }
 
 void QRVMain::TrackNoDraw(const QString& number, const QString& count) {
-  context_.panel.TrackNoDraw(number, count);
+  owners_.panel.TrackNoDraw(number, count);
 }
 
 void QRVMain::GradTextDraw(display::GradMember member, const QString& text) {
-  context_.panel.GradTextDraw(member, text);
+  owners_.panel.GradTextDraw(member, text);
 }
 
-void QRVMain::WipeRestore(Control target) { context_.panel.WipeRestore(*controls_[target]); }
+void QRVMain::WipeRestore(Control target) { owners_.panel.WipeRestore(*controls_[target]); }
 
 void QRVMain::TimeShow(display::GradMember member, const QString& text) {
-  context_.panel.TimeShow(member, text);
+  owners_.panel.TimeShow(member, text);
 }
 
 void QRVMain::SeekBarClear() {
   PictureBox& bar = *controls_[Control::Pic];
-  forms::BitBlt(bar, 0, 0, bar.width(), bar.height(), context_.panel.Tensou().p2, bar.x(), bar.y(),
+  forms::BitBlt(bar, 0, 0, bar.width(), bar.height(), owners_.panel.Tensou().p2, bar.x(), bar.y(),
                 forms::RasterOp::SrcCopy);
 }
 

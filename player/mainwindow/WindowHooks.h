@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "player/skin/Face.h"
+#include "player/display/Face.h"
 
 class QWidget;
 
