@@ -1,0 +1,56 @@
+# Checks that the source folders import one way: run with
+#   cmake -DROOT=<source folder> -P FolderImports.cmake
+# Every "#include" of a file under platform/, qrvd/, player/, tagsmith/ or changer/ must name a
+# folder of the same layer or a lower one. The layers, lowest first (folders beside each other
+# in one layer must not import each other either):
+set(layers
+  "platform"        # every platform service; never imports a program
+  "qrvd"            # the helper library
+  "player/startup"  # the settings store and what start-up learns
+  "player/mediainfo;player/playlist;player/windows;player/tools"
+  "player/skin"     # skin data and its reader
+  "player/display"
+  "player/engines"
+  "player/control"
+  "player/mainwindow"
+  "player"          # the entry routine and the player context
+  "tagsmith;changer")
+
+function(layer_of folder out)
+  set(index 0)
+  set(found -1)
+  foreach(layer IN LISTS layers)
+    foreach(member IN ITEMS ${layer})
+      if(folder STREQUAL member OR (member STREQUAL "platform" AND folder MATCHES "^platform/"))
+        set(found ${index})
+      endif()
+    endforeach()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+     ${ROOT}/platform/*.cpp ${ROOT}/platform/*.h ${ROOT}/qrvd/*.cpp ${ROOT}/qrvd/*.h
+     ${ROOT}/player/*.cpp ${ROOT}/player/*.h ${ROOT}/tagsmith/*.cpp ${ROOT}/tagsmith/*.h
+     ${ROOT}/changer/*.cpp ${ROOT}/changer/*.h)
+foreach(source IN LISTS sources)
+  get_filename_component(from ${source} DIRECTORY)
+  layer_of("${from}" from_layer)
+  file(STRINGS ${ROOT}/${source} includes REGEX "^#include \"(platform|qrvd|player|tagsmith|changer)/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" target "${line}")
+    get_filename_component(to ${target} DIRECTORY)
+    if(to STREQUAL from OR (from MATCHES "^platform/" AND to MATCHES "^platform/"))
+      continue()
+    endif()
+    layer_of("${to}" to_layer)
+    if(to_layer EQUAL -1 OR from_layer EQUAL -1 OR to_layer GREATER_EQUAL from_layer)
+      string(APPEND faults "  ${source} imports ${target}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Folders import against the layering:\n${faults}")
+endif()
