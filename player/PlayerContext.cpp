@@ -5,6 +5,7 @@
 #include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
 #include "player/mainwindow/QRVMain.h"
+#include "player/mainwindow/mmumenu.h"
 
 namespace qrv::player {
 
@@ -27,7 +28,11 @@ PlayerContext::PlayerContext()
 // The engines go before the face they draw on.
 PlayerContext::~PlayerContext() {
   control.Disconnect();
-  if (mainWindow) mainWindow->TransportSet(nullptr);
+  if (mainWindow) {
+    mainWindow->TransportSet(nullptr);
+    mainWindow->PopupMenuSet(nullptr);
+  }
+  popupMenu.reset();
   engines.reset();
   mainWindow.reset();
 }
@@ -38,6 +43,11 @@ void PlayerContext::PlaybackConnect() {
       EngineLinks{*mainWindow, playback, settings.record, qrvsstp::SstpSend, &helperLibrary});
   control.Connect(*mainWindow, *engines, fileDialogs);
   mainWindow->TransportSet(&control);
+  popupMenu = std::make_unique<mmumenu>(
+      mmumenu::Links{*mainWindow, settings, control, startup,
+                     [this] { return engines->Mp3().HelperVersionText(); },
+                     [this] { return MP3D2::Mp3VersionText(mp3Library); }});
+  mainWindow->PopupMenuSet(popupMenu.get());
 }
 
 }  // namespace qrv::player

@@ -22,6 +22,7 @@
 namespace qrv::player {
 
 class QRVMain;
+class mmumenu;
 
 // A test builds a fresh player by making a new context.
 class PlayerContext {
@@ -46,9 +47,10 @@ class PlayerContext {
   std::unique_ptr<QRVMain> mainWindow;              // built by start-up
   QtFileDialogs fileDialogs;                        // the open and save dialogs
   std::unique_ptr<EngineSet> engines;               // created with the main window
+  std::unique_ptr<mmumenu> popupMenu;               // the main window's pop-up menu
 
   // Creates the engines on the main window's face and connects the controller to both, so the
-  // window's buttons, timers and drops reach it. Start-up calls it right after building the
+  // window's buttons, timers, drops and menu reach it. Start-up calls it right after building the
   // main window.
   void PlaybackConnect();
 

@@ -137,5 +137,8 @@ QString EngineSet::CdMode() { return mci_->CdMode(); }
 std::int32_t EngineSet::CdTrackCount() { return mci_->CdTrackCount(); }
 std::int32_t EngineSet::CdLastAudioTrack() { return mciKinds_->CdLastAudioTrack(); }
 std::int32_t EngineSet::CdTrackQuery() { return mci_->CdTrackQuery(); }
+void EngineSet::CdReload() { mciKinds_->CdReload(); }
+bool EngineSet::CdMediaPresent() { return mci_->CdMediaPresent(); }
+void EngineSet::CdDoor(std::int16_t n) { mci_->CdDoor(n); }
 
 }  // namespace qrv::player

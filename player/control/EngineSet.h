@@ -27,6 +27,8 @@ class EngineSet final : public Engines {
 
   // The MCI per-kind operations, for the menu's CD commands.
   QRVCL128& Mci() { return *mciKinds_; }
+  // The MP3 engine, for the version box.
+  const MP3D2& Mp3() const { return *mp3_; }
 
   TrackTime Mp3Open(const QString& file) override;
   void Mp3LyricsSet(const QString& file) override;
@@ -98,6 +100,9 @@ class EngineSet final : public Engines {
   std::int32_t CdTrackCount() override;
   std::int32_t CdLastAudioTrack() override;
   std::int32_t CdTrackQuery() override;
+  void CdReload() override;
+  bool CdMediaPresent() override;
+  void CdDoor(std::int16_t n) override;
 
  private:
   Vbmp3Routines& library_;

@@ -99,6 +99,12 @@ class Engines {
   virtual std::int32_t CdTrackCount() = 0;
   virtual std::int32_t CdLastAudioTrack() = 0;  // a disc may end with a data track
   virtual std::int32_t CdTrackQuery() = 0;
+  // The drive of the settings opened again and its track table read.
+  virtual void CdReload() = 0;
+  // A disc is in the drive (only the device's answer "true" counts).
+  virtual bool CdMediaPresent() = 0;
+  // The tray: 1 opens it, 2 closes it.
+  virtual void CdDoor(std::int16_t n) = 0;
 };
 
 }  // namespace qrv::player

@@ -18,11 +18,32 @@ QList<FileFilter> FileFilterSet(std::int16_t set) {
   }
 }
 
+QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
+  QList<FileFilter> filters{
+      {QStringLiteral("全てのメディアファイル"),
+       QStringLiteral("*.mid;*.MID;*.wav;*.WAV;*.avi;*.AVI;*.mp3;*.MP3;*.asf;*.ASF;*.wma;*.WMA;"
+                      "*.mpg;*.MPG;*.qrv;*.QRV;*.m3u;*.M3U")},
+      {QStringLiteral("MIDIファイル(*.MID)"), QStringLiteral("*.mid;*.MID")},
+      {QStringLiteral("WAVEファイル(*.WAV)"), QStringLiteral("*.wav;*.WAV")},
+      {QStringLiteral("AVIファイル(*.AVI)"), QStringLiteral("*.avi;*.AVI")},
+      {QStringLiteral("MP3ファイル(*.MP3)"), QStringLiteral("*.mp3;*.MP3")}};
+  if (windowsMediaRow) {
+    filters.append({QStringLiteral("WMAファイル(*.asf,*.wma,*.mpg)"),
+                    QStringLiteral("*.asf;*.ASF;*.wma;*.WMA;*.mpg;*.MPG")});
+  }
+  filters.append(
+      {QStringLiteral("リストファイル(*.qrv;*.m3u)"), QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U")});
+  filters.append({QStringLiteral("全てのﾌｧｲﾙ(*.*)"), QStringLiteral("*")});
+  return filters;
+}
+
 QString QtFileDialogs::Show(const FileDialogRequest& request) {
-  // Qt reads the pattern from the last parentheses of each name filter.
+  // Qt reads the patterns, separated by blanks, from the last parentheses of each name filter.
   QStringList names;
-  for (const FileFilter& filter : request.filters)
-    names << filter.description + QStringLiteral(" (") + filter.pattern + QLatin1Char(')');
+  for (const FileFilter& filter : request.filters) {
+    const QString patterns = filter.pattern.split(u';', Qt::SkipEmptyParts).join(u' ');
+    names << filter.description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
   const QString filter = names.join(QStringLiteral(";;"));
   if (request.save)
     return QFileDialog::getSaveFileName(request.owner, QString(), request.folder, filter);

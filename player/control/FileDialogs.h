@@ -33,6 +33,10 @@ class FileDialogService {
 // Filter set 1: skin files; set 2: list files. Any other set is empty.
 QList<FileFilter> FileFilterSet(std::int16_t set);
 
+// The filters of the menu's open dialog; the Windows Media row only when `windowsMediaRow`.
+// Names keep their case here, so "*.*" (every name with a dot) is offered as "*".
+QList<FileFilter> MediaOpenFilters(bool windowsMediaRow);
+
 // QFileDialog, each pair becoming one name filter.
 class QtFileDialogs final : public FileDialogService {
  public:

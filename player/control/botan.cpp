@@ -40,8 +40,12 @@ void botan::TimerSet(bool tclock, bool on) {
 }
 
 void botan::CountersDraw(std::int32_t restoreFirst) {
-  const QString number = display::ANIMESYON::CounterText(globals.entryNumber);
-  const QString count = display::ANIMESYON::CounterText(links_.fileList.FileCount());
+  CountersDraw(globals.entryNumber, links_.fileList.FileCount(), restoreFirst);
+}
+
+void botan::CountersDraw(std::int32_t entry, std::int32_t total, std::int32_t restoreFirst) {
+  const QString number = display::ANIMESYON::CounterText(entry);
+  const QString count = display::ANIMESYON::CounterText(total);
   if (links_.settings.record.gradientText == 1) {
     face_->RevealDraw(Control::PTRC1, number, restoreFirst);
     face_->RevealDraw(Control::PTRC2, count, 0);

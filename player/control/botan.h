@@ -84,6 +84,16 @@ class botan final : public Transport {
   QString FileDialogOpen(std::int16_t filterSet, QWidget* owner);
   QString FileDialogSave(std::int16_t filterSet, QWidget* owner);
 
+  // ---- The menu's opening commands (MenuOpening.cpp) ----
+  // "開く": the open dialog, starting in the folder of the last file chosen (else the music
+  // folder), then the chosen file opened.
+  void OpenCommand(QWidget* owner);
+  // "開く" after the dialog: the chosen file replaces, or a chosen list file joins, what plays.
+  void ChosenOpen(const QString& chosen);
+  void CdDaCommand();      // "CD-DA"
+  void CdTrayCommand();    // "出し入れ"
+  void CdRereadCommand();  // "再読み込み"
+
   // ---- Seeking and section repeat (Seeking.cpp) ----
   void StepForward() override;
   void StepBack() override;
@@ -114,6 +124,8 @@ class botan final : public Transport {
   // The entry number and the count into the track counters; gradient text reveals them with
   // `restoreFirst` for PTRC1.
   void CountersDraw(std::int32_t restoreFirst);
+  void CountersDraw(std::int32_t number, std::int32_t count, std::int32_t restoreFirst);
+  void CdCountersDraw();
   std::int16_t FirstAudioTrack() const;
 
   // botan_Start.cpp

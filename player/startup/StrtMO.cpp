@@ -254,6 +254,19 @@ void StrtMO::FlagsApply() {
   record.skinFile = kept.skinFile;
 }
 
+void StrtMO::FlagToggle(flag::Slot slot) {
+  for (const Key& k : kKeys) {
+    const Flag* f = std::get_if<Flag>(&k.field);
+    if (f == nullptr || f->slot != slot || f->live == nullptr) continue;
+    std::int16_t& live = record.*(f->live);
+    if (live == 0 || live == 1) live = static_cast<std::int16_t>(1 - live);
+    flags[slot] = live;
+    profile::IniWrite(QString::fromUtf16(k.section), QString::fromUtf16(k.key),
+                      QString::number(flags[slot]));
+    return;
+  }
+}
+
 std::int16_t StrtMO::CdDriveCheck(const QString& drive) { return sys::IsCdDrive(drive) ? 4 : 0; }
 
 }  // namespace qrv::player

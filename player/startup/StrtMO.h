@@ -43,6 +43,24 @@ class StrtMO {
   // The stored top-left corner when it was taken on a screen `screenWidth` pixels wide.
   static std::optional<QPoint> WindowPlaceRead(int screenWidth);
 
+  // A menu toggle: flips the flag's live field between 0 and 1 (another value stays), stores it
+  // in the flag slot and writes the slot's key in "QRVMAIN" at once.
+  void FlagToggle(flag::Slot slot);
+  // "倍速シーク": the toggle of "MP3x1", its new value also written to "MPSEEK".
+  void DoubleSpeedSeekToggle();
+  // "最前面表示" switched to `on` (live field and flag 16), "CGTEMAE" written from the flag.
+  void TopMostSet(std::int16_t on);
+  // "最背面表示" switched to `on`, "CGLAST" written.
+  void BottomMostSet(std::int16_t on);
+  // The MP3 rate (0 1/1, 1 1/2, 2 1/4) into "MP3x3", the channel (0 stereo, 1 mono) into "MP3x4".
+  void Mp3RateWrite(std::int32_t rate);
+  void Mp3ChannelWrite(std::int32_t channel);
+  // `notMci` flipped and written to "NOTMCI" as "True" or "False".
+  void NotMciToggle();
+  // The folder of the last file chosen in the open dialog ("Open" "Folder"); empty when none.
+  static QString OpenFolderRead();
+  static void OpenFolderWrite(const QString& folder);
+
   // 4 when `drive` (a device path or a CUE sheet) is a CD-ROM drive, else 0.
   static std::int16_t CdDriveCheck(const QString& drive);
 };

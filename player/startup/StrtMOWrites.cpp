@@ -8,11 +8,17 @@ namespace qrv::player {
 namespace {
 
 const QString kVga = QStringLiteral("VGA");
+const QString kMain = QStringLiteral("QRVMAIN");
+const QString kOpen = QStringLiteral("Open");
+
+void MainWrite(const char* key, std::int32_t value) {
+  profile::IniWrite(kMain, QString::fromLatin1(key), QString::number(value));
+}
 
 }  // namespace
 
 void StrtMO::SkinFileChoose(const QString& file) {
-  profile::IniWrite(QStringLiteral("QRVMAIN"), QStringLiteral("CGxx"), QStringLiteral("1"));
+  profile::IniWrite(kMain, QStringLiteral("CGxx"), QStringLiteral("1"));
   profile::IniWrite(QStringLiteral("Skin"), QStringLiteral("File"), file);
   // a later save of every setting keeps the choice
   flags[flag::CGxx] = 1;
@@ -22,7 +28,47 @@ void StrtMO::SkinFileChoose(const QString& file) {
 
 void StrtMO::AnalyzerKindWrite(std::int16_t kind) {
   record.analyzerKind = kind;
-  profile::IniWrite(QStringLiteral("QRVMAIN"), QStringLiteral("SPECTRAM"), QString::number(kind));
+  MainWrite("SPECTRAM", kind);
+}
+
+void StrtMO::DoubleSpeedSeekToggle() {
+  FlagToggle(flag::MP3x1);
+  MainWrite("MPSEEK", record.doubleSpeedSeek);
+}
+
+void StrtMO::TopMostSet(std::int16_t on) {
+  record.topMost = on;
+  flags[flag::CGTEMAE] = on;
+  MainWrite("CGTEMAE", flags[flag::CGTEMAE]);
+}
+
+void StrtMO::BottomMostSet(std::int16_t on) {
+  record.bottomMost = on;
+  MainWrite("CGLAST", record.bottomMost);
+}
+
+void StrtMO::Mp3RateWrite(std::int32_t rate) {
+  record.mp3Rate = rate;
+  MainWrite("MP3x3", rate);
+}
+
+void StrtMO::Mp3ChannelWrite(std::int32_t channel) {
+  record.mp3Channel = channel;
+  MainWrite("MP3x4", channel);
+}
+
+void StrtMO::NotMciToggle() {
+  record.notMci = !record.notMci;
+  profile::IniWrite(kMain, QStringLiteral("NOTMCI"),
+                    record.notMci ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+QString StrtMO::OpenFolderRead() {
+  return profile::IniTextRead(kOpen, QStringLiteral("Folder"), QString());
+}
+
+void StrtMO::OpenFolderWrite(const QString& folder) {
+  profile::IniWrite(kOpen, QStringLiteral("Folder"), folder);
 }
 
 void StrtMO::WindowPlaceWrite(int screenWidth, const QPoint& topLeft) {

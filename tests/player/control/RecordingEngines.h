@@ -30,6 +30,7 @@ class RecordingEngines final : public player::Engines {
   QString cdMode = QStringLiteral("playing");
   int wmpState = 2;  // WmpPlayState: playing
   std::int32_t cdTrackCount = 5;
+  bool cdPresent = true;  // CdMediaPresent
   bool cdSkipResult = true;
 
   QStringList calls;  // every call, in order
@@ -126,6 +127,9 @@ class RecordingEngines final : public player::Engines {
   std::int32_t CdTrackCount() override { return cdTrackCount; }
   std::int32_t CdLastAudioTrack() override { return cdTrackCount; }
   std::int32_t CdTrackQuery() override { return globals_.currentCdTrack; }
+  void CdReload() override { Log("CdReload"); }
+  bool CdMediaPresent() override { return cdPresent; }
+  void CdDoor(std::int16_t n) override { Log("CdDoor", n); }
 
  private:
   template <typename... Args>

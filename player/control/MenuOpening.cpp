@@ -1,0 +1,150 @@
+// `botan`: the menu's opening commands: "開く" with its dialog, and the audio CD commands
+// "CD-DA", "出し入れ" and "再読み込み".
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/forms/MessageBox.h"
+#include "player/control/Engines.h"
+#include "player/control/FileDialogs.h"
+#include "player/control/botan.h"
+#include "player/display/ANIMESYON.h"
+#include "player/display/Face.h"
+#include "player/playlist/clsFileCL.h"
+#include "player/startup/StartupState.h"
+#include "player/startup/StrtMO.h"
+
+namespace qrv::player {
+namespace {
+
+bool EndsIn(const QString& name, std::initializer_list<const char*> endings) {
+  for (const char* e : endings)
+    if (name.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+bool IsListFile(const QString& name) { return EndsIn(name, {"qrv", "m3u"}); }
+
+// Endings that auto play starts after "開く".
+bool AutoPlayable(const QString& name) {
+  return EndsIn(name, {"mp3", "mp1", "rmp", "mid", "rmi", "wav", "avi", "asf", "wma", "mp2", "mpg",
+                       "qrv", "m3u"});
+}
+
+// Where the open dialog starts: the folder of the last file chosen, else the music folder,
+// else the home folder; never the program folder.
+QString OpenFolder() {
+  const QString last = StrtMO::OpenFolderRead();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  if (!music.isEmpty() && QFileInfo(music).isDir()) return music;
+  return QDir::homePath();
+}
+
+}  // namespace
+
+void botan::OpenCommand(QWidget* owner) {
+  if (!Connected() || !dialogs_) return;
+  FileDialogRequest request;
+  request.filters = MediaOpenFilters(links_.startup.wmpVersionText.startsWith(u"6,4"));
+  request.folder = OpenFolder();
+  request.owner = owner;
+  const QString chosen = dialogs_->Show(request);
+  QDir::setCurrent(AppDirGet());
+  if (chosen.isEmpty()) return;
+  StrtMO::OpenFolderWrite(QFileInfo(chosen).absolutePath());
+  ChosenOpen(chosen);
+}
+
+void botan::ChosenOpen(const QString& chosen) {
+  if (!Connected()) return;
+  NextPrevMenuSet(2);
+  face_->WipeRestore(Control::p2);
+  if (globals.playMode == 2) {
+    engines_->CdStop();
+    engines_->CdClose();
+  }
+  playlist::clsFileCL& list = links_.fileList;
+  const bool listFile = IsListFile(chosen);
+  if (listFile && list.FileCount() > 0 && globals.playMode == 1) {
+    const QString question = QStringLiteral("すでに再生リストがセットされています") +
+                             QStringLiteral("\r\n") +
+                             QStringLiteral("再生リストに追加してもかまいませんか？");
+    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) {
+      PlayStop();
+      list.FileDel(99, 0);
+    }
+  } else {
+    list.FileDel(99, 0);
+  }
+  if (!listFile && globals.playMode == 1) PlayStop();
+  globals.playMode = 0;
+  globals.entryNumber = 1;
+  if (!QFileInfo::exists(chosen)) return;
+  if (list.FileGet(0, 1).right(3).compare(chosen.right(3), Qt::CaseInsensitive) != 0) MediaClose();
+  PlayStop();
+  if (links_.settings.record.wmpPresent) WmpRelease();
+  list.FileSet(0, chosen, 0);  // a list file switches the play mode to 1
+  const QString name = File();
+  if (name.isEmpty()) return;
+  face_->InfoLineSet(1, QLatin1Char('[') + name + QLatin1Char(']'));
+  if (AutoPlayable(name) && links_.settings.record.autoPlay == 1) PlayStart();
+  face_->MenuItemEnable(FaceMenuItem::CdControl, false);
+  if (globals.playMode == 1) CountersDraw(0);
+}
+
+void botan::CdDaCommand() {
+  if (!Connected()) return;
+  PlayStop();
+  if (links_.settings.record.cdDrive.isEmpty()) {
+    forms::MsgBox(QStringLiteral("使用するドライブが選択されていません。"));
+    return;
+  }
+  MediaClose();
+  engines_->CdReload();
+  if (!engines_->CdMediaPresent()) {
+    forms::MsgBox(
+        QStringLiteral("CDがセットされていない又は他のアプリケーションがCDを使用しています。"));
+    engines_->CdClose();
+    return;
+  }
+  face_->MenuItemEnable(FaceMenuItem::CdControl, true);
+  globals.playMode = 2;
+  CdCountersDraw();
+  Badge("CDA");
+  globals.currentCdTrack = FirstAudioTrack();
+}
+
+void botan::CdTrayCommand() {
+  if (!Connected()) return;
+  engines_->CdClose();
+  engines_->CdReload();
+  forms::MsgBox(QStringLiteral("OKボタンを押すとＣＤトレイが開きます。"));
+  engines_->CdDoor(1);
+  forms::MsgBox(QStringLiteral("音楽CDをセットしてください。") + QStringLiteral("\r\n") +
+                QStringLiteral("OKボタンを押すとＣＤトレイが閉じます。"));
+  engines_->CdDoor(2);
+  PlayStop();
+  NextPrevMenuSet(2);
+  face_->WipeRestore(Control::p2);
+  MediaClose();
+  globals.playMode = 0;
+  Badge("LOD");
+  face_->BoxRepaint(Control::Ptime);
+  face_->BoxRepaint(Control::PAllselect);
+  face_->InfoLineSet(1, QString());
+}
+
+void botan::CdRereadCommand() {
+  if (!Connected()) return;
+  engines_->CdClose();
+  engines_->CdReload();
+  MediaClose();
+  CdCountersDraw();
+  globals.currentCdTrack = FirstAudioTrack();
+}
+
+// The first audio track and the disc's track count into the track counters.
+void botan::CdCountersDraw() { CountersDraw(FirstAudioTrack(), engines_->CdTrackCount(), 0); }
+
+}  // namespace qrv::player

@@ -1,0 +1,114 @@
+// `mmumenu`: the commands of the settings toggles, window placement, and the programs the menu
+// starts (mixer, manual, skin editor) with the version box.
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "platform/forms/MessageBox.h"
+#include "platform/system/ProgramStart.h"
+#include "player/control/botan.h"
+#include "player/mainwindow/DesktopAttach.h"
+#include "player/mainwindow/QRVMain.h"
+#include "player/mainwindow/mmumenu.h"
+#include "player/startup/StartupState.h"
+#include "player/startup/StrtMO.h"
+
+namespace qrv::player {
+namespace {
+
+// The windows that follow the main window into and out of the top-most layer.
+constexpr Companion kTopMostCompanions[] = {Companion::PlayList, Companion::Lyrics, Companion::Avi,
+                                            Companion::MediaPlayer};
+// The windows attached to the desktop with the main window.
+constexpr Companion kDesktopCompanions[] = {Companion::PlayList, Companion::Lyrics};
+
+}  // namespace
+
+void mmumenu::FlagToggle(int slot) { links_.settings.FlagToggle(static_cast<flag::Slot>(slot)); }
+
+// Switching the high-speed mode on lets the analyzer loop run; switching it off ends a running one.
+void mmumenu::HighSpeedToggle() {
+  links_.settings.FlagToggle(flag::MP3LIMIT);
+  links_.control.globals.analyzerRunFlag =
+      links_.settings.record.highSpeedMode == 1 ? std::int16_t{0} : std::int16_t{-1};
+}
+
+void mmumenu::TopMostCommand() {
+  StrtMO& settings = links_.settings;
+  const SettingsRecord& r = settings.record;
+  if (r.bottomMost != 0) {
+    settings.TopMostSet(r.topMost);  // only written again
+    return;
+  }
+  const bool on = r.topMost != 1;
+  settings.TopMostSet(on ? 1 : 0);
+  TopMostSet(links_.window, on);
+  for (const Companion which : kTopMostCompanions) {
+    QWidget* window = links_.window.CompanionGet(which);
+    if (window && window->isVisible()) TopMostSet(*window, on);
+  }
+}
+
+// Switching it off lifts the windows at once: the window manager can raise them again.
+void mmumenu::BottomMostCommand() {
+  StrtMO& settings = links_.settings;
+  const SettingsRecord& r = settings.record;
+  if (r.topMost != 0) {
+    settings.BottomMostSet(r.bottomMost);  // only written again
+    return;
+  }
+  const bool on = r.bottomMost != 1;
+  const auto apply = [on](QWidget& window) {
+    if (on)
+      DesktopAttach(window);
+    else
+      DesktopDetach(window);
+  };
+  apply(links_.window);
+  for (const Companion which : kDesktopCompanions)
+    if (QWidget* window = links_.window.CompanionGet(which)) apply(*window);
+  settings.BottomMostSet(on ? 1 : 0);
+}
+
+void mmumenu::CompanionShow(int which, bool allowed) {
+  QWidget* window = links_.window.CompanionGet(static_cast<Companion>(which));
+  if (!allowed || !window) return;
+  window->show();
+  window->raise();
+}
+
+void mmumenu::VolumeCommand() {
+  const auto mixer = sys::MixerFind();
+  if (!mixer) return;
+  if (const auto error = sys::ProgramStart(mixer->program, mixer->arguments)) forms::MsgBox(*error);
+}
+
+void mmumenu::ManualCommand() {
+  const QString manual = ProgramFolder() + QStringLiteral("qrvhelp.html");
+  if (!QFileInfo::exists(manual)) return;
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+    forms::MsgBox(QStringLiteral("マニュアルを開けませんでした。") + QStringLiteral("\r\n") +
+                  manual);
+}
+
+void mmumenu::DermixCommand() {
+  const SettingsRecord& r = links_.settings.record;
+  const QString skin = r.skinOn == 1 ? r.skinFile : QString();
+  const QString argument = QStringLiteral("FileName=") + skin + QLatin1Char(';');
+  if (const auto error = sys::ProgramStart(ProgramFolder() + QStringLiteral("DERMIX"), {argument}))
+    forms::MsgBox(*error);
+}
+
+void mmumenu::VersionCommand() {
+  const QString lines[] = {
+      QStringLiteral("ZAVIVUVer : ") + (links_.helperVersion ? links_.helperVersion() : QString()),
+      QStringLiteral("VBMP3DLLVer : ") + (links_.mp3Version ? links_.mp3Version() : QString()),
+      QStringLiteral("作者 : qrvplay 開発チーム"),
+      QStringLiteral("E-mail : qrvplay-dev@users.noreply.example.org"),
+      QStringLiteral("HomePage : https://qrvplay.example.org/")};
+  QStringList text(std::begin(lines), std::end(lines));
+  forms::MsgBox(text.join(QStringLiteral("\r\n")), forms::MsgButtons::Ok,
+                QStringLiteral("RUREzavazLiteVer1.64") + QStringLiteral("情報"));
+}
+
+}  // namespace qrv::player
