@@ -64,6 +64,9 @@ void botan::ChosenOpen(const QString& chosen) {
     engines_->CdStop();
     engines_->CdClose();
   }
+  // What plays stops while its entry is still the current one: once the list is emptied or the
+  // mode switched, a stop would address another entry and the track would sound on.
+  if (globals.playState != 2) PlayStop();
   playlist::clsFileCL& list = links_.fileList;
   const bool listFile = IsListFile(chosen);
   if (listFile && list.FileCount() > 0 && globals.playMode == 1) {

@@ -1,0 +1,292 @@
+// The pop-up menu on a real player (entry routine, main window, controller and engines on the
+// silent audio driver): the refresh, the setting toggles and their keys, window placement, the
+// open command and the CD commands. Items are triggered through their actions.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+
+#include "platform/profile/QRVINIREJ.h"
+#include "player/Kidou.h"
+#include "player/PlayerContext.h"
+#include "player/control/FileDialogs.h"
+#include "player/mainwindow/QRVMain.h"
+#include "player/mainwindow/mmumenu.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "support/media/MediaFixtures.h"
+
+namespace qrv::test {
+namespace {
+
+using player::Control;
+
+// Open dialogs answered from a script; each request is kept.
+class ScriptedDialogs final : public player::FileDialogService {
+ public:
+  QString Show(const player::FileDialogRequest& request) override {
+    requests.push_back(request);
+    return answer;
+  }
+  QString answer;
+  std::vector<player::FileDialogRequest> requests;
+};
+
+// The player started in a program folder of its own with `settings` as its settings file.
+class MenuPlayer {
+ public:
+  explicit MenuPlayer(const QString& settings, const QStringList& args = {}) {
+    for (const char* name : {"libvbmp3.so", "libqrvd.so", "qrvp152.dat"}) {
+      QFile source(QStringLiteral(QRV_STAGE_DIR "/") + QString::fromLatin1(name));
+      EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name;
+      home.write(QString::fromLatin1(name), source.readAll());
+    }
+    if (!settings.isNull()) home.write(QStringLiteral("QRVPlay.ini"), settings.toUtf8());
+    Start(args);
+  }
+  ~MenuPlayer() { Stop(); }
+
+  void Start(const QStringList& args = {}) {
+    context = std::make_unique<player::PlayerContext>();
+    player::Kidou::Main(*context, args);
+    context->control.Connect(*context->mainWindow, *context->engines, dialogs);
+  }
+  void Stop() {
+    if (context && context->mainWindow) context->mainWindow->close();
+    context.reset();
+  }
+
+  QAction& Item(const char* name) {
+    QAction* action = context->popupMenu->Item(QString::fromLatin1(name));
+    EXPECT_NE(nullptr, action) << name;
+    static QAction none;
+    return action ? *action : none;
+  }
+  void Click(const char* name) { Item(name).trigger(); }
+  bool Checked(const char* name) {
+    context->popupMenu->Refresh();
+    return Item(name).isChecked();
+  }
+  bool Enabled(const char* name) {
+    context->popupMenu->Refresh();
+    return Item(name).isEnabled();
+  }
+  QString Key(const char* key, const char* section = "QRVMAIN") {
+    return profile::IniTextRead(QString::fromLatin1(section), QString::fromLatin1(key),
+                                QStringLiteral("(none)"), home.file(QStringLiteral("QRVPlay.ini")));
+  }
+  QString Wave(const QString& name, double seconds = 3.0) {
+    mci::test::WaveSpec spec;
+    spec.seconds = seconds;
+    return home.write(name, mci::test::MakeWave(spec));
+  }
+  player::SettingsRecord& record() { return context->settings.record; }
+  player::PlaybackGlobals& g() { return context->playback; }
+  player::QRVMain& window() { return *context->mainWindow; }
+
+  TempHome home;
+  ScriptedMessages messages;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<player::PlayerContext> context;
+};
+
+const QString kSettings = QStringLiteral("[QRVMAIN]\r\nMP3KASI=0\r\n");
+
+TEST(Menu, TheRefreshTakesChecksAndEnablesFromTheSettingsAndThePlayState) {
+  MenuPlayer p(
+      QStringLiteral("[QRVMAIN]\r\nMIDIxx=1\r\nCGKOTEI=1\r\nMP3LIMIT=1\r\nMP3x4=1\r\n"
+                     "MP3x3=2\r\nMP3x1=1\r\nCGLAST=0\r\nMP3KASI=0\r\n"));
+  struct Case {
+    const char* item;
+    bool checked;
+  };
+  for (const Case c : {Case{"mmu_Auto", true},
+                       {"mmu_EctForm", true},
+                       {"mmu_Mp3Speed", true},
+                       {"mmu_Rup", false},
+                       {"mmu_Mp3chn_mo", true},
+                       {"mmu_Mp3chn_st", false},
+                       {"mmu_Mp3Ret_1", false},
+                       {"mmu_Mp3Ret_4", true},
+                       {"mmu_Mp3BSeek", true},
+                       {"mmu_EctLast", false}}) {
+    EXPECT_EQ(c.checked, p.Checked(c.item)) << c.item;
+  }
+  // single file mode: no next or previous, no play-list window
+  for (const char* item : {"mmuFF", "mmuRR", "mmuList", "mmukasi", "mmu_DermixEditor"})
+    EXPECT_FALSE(p.Enabled(item)) << item;
+  p.g().playMode = 1;
+  for (const char* item : {"mmuFF", "mmuRR", "mmuList"}) EXPECT_TRUE(p.Enabled(item)) << item;
+  // an editor program in the program folder enables its item for the rest of the run
+  p.home.write(QStringLiteral("DERMIX"), "x");
+  EXPECT_TRUE(p.Enabled("mmu_DermixEditor"));
+  // the NT family greys the WAVE and AVI menus and the double-speed seek, which shows off
+  p.record().isNT = true;
+  for (const char* item : {"mmu_Wave", "mmu_Avi", "mmu_Mp3BSeek", "mmu_NotMci"})
+    EXPECT_FALSE(p.Enabled(item)) << item;
+  EXPECT_FALSE(p.Checked("mmu_Mp3BSeek"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MP3x1"));  // in memory only
+}
+
+TEST(Menu, TogglesWriteTheirKeysAtOnceAndSurviveARestart) {
+  MenuPlayer p(kSettings);
+  p.Click("mmu_Seek5");
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MIDISKIP"));
+  p.Click("mmu_Seek5");
+  EXPECT_EQ(QStringLiteral("0"), p.Key("MIDISKIP"));
+  EXPECT_FALSE(p.Checked("mmu_Seek5"));
+
+  p.Click("mmu_Mp3BSeek");
+  p.Click("mmu_Mp3Ret_2");
+  p.Click("mmu_Mp3chn_mo");
+  p.Click("mmu_NotMci");
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MP3x1"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MPSEEK"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MP3x3"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MP3x4"));
+  EXPECT_EQ(QStringLiteral("True"), p.Key("NOTMCI"));
+  EXPECT_EQ(QStringLiteral("0"), p.Key("MP3KASI"));  // other lines kept
+
+  p.Stop();
+  p.Start();
+  EXPECT_TRUE(p.Checked("mmu_Mp3BSeek"));
+  EXPECT_TRUE(p.Checked("mmu_Mp3Ret_2"));
+  EXPECT_TRUE(p.Checked("mmu_Mp3chn_mo"));
+  EXPECT_TRUE(p.Checked("mmu_NotMci"));
+  EXPECT_EQ(1, p.record().doubleSpeedSeek);
+}
+
+TEST(Menu, HighSpeedModeEndsARunningAnalyzerLoop) {
+  MenuPlayer p(kSettings);  // the mode is on by default
+  p.Click("mmu_Mp3Speed");
+  EXPECT_EQ(-1, p.g().analyzerRunFlag);
+  EXPECT_EQ(QStringLiteral("0"), p.Key("MP3LIMIT"));
+  p.Click("mmu_Mp3Speed");
+  EXPECT_EQ(0, p.g().analyzerRunFlag);
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MP3LIMIT"));
+}
+
+TEST(Menu, WindowLayersFollowTheirRules) {
+  MenuPlayer p(kSettings);
+  p.Click("mmu_EctTop");
+  EXPECT_TRUE(p.window().windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(QStringLiteral("1"), p.Key("CGTEMAE"));
+  // bottom-most while top-most only writes "CGLAST" again
+  p.Click("mmu_EctLast");
+  EXPECT_EQ(QStringLiteral("0"), p.Key("CGLAST"));
+  EXPECT_EQ(0, p.record().bottomMost);
+  EXPECT_FALSE(p.window().windowFlags() & Qt::WindowStaysOnBottomHint);
+  p.Click("mmu_EctTop");
+  EXPECT_FALSE(p.window().windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(QStringLiteral("0"), p.Key("CGTEMAE"));
+
+  p.Click("mmu_EctLast");
+  EXPECT_TRUE(p.window().windowFlags() & Qt::WindowStaysOnBottomHint);
+  EXPECT_EQ(QStringLiteral("1"), p.Key("CGLAST"));
+  EXPECT_TRUE(p.window().isVisible());
+  // minimising does nothing while the windows are attached to the desktop
+  p.Click("mmuresize");
+  EXPECT_FALSE(p.window().isMinimized());
+  // switching it off lifts the window again
+  p.Click("mmu_EctLast");
+  EXPECT_FALSE(p.window().windowFlags() & Qt::WindowStaysOnBottomHint);
+  EXPECT_EQ(QStringLiteral("0"), p.Key("CGLAST"));
+}
+
+TEST(Menu, OpenOffersTheMediaFiltersFromTheLastFolderChosen) {
+  MenuPlayer p(kSettings);
+  const QString wave = p.Wave(QStringLiteral("one.wav"));
+  p.dialogs.answer = wave;
+  p.Click("mmu_Open");
+  ASSERT_EQ(1U, p.dialogs.requests.size());
+  const player::FileDialogRequest& first = p.dialogs.requests[0];
+  EXPECT_NE(p.home.path(), first.folder + QLatin1Char('/'));  // never the program folder
+  QStringList descriptions;
+  for (const player::FileFilter& f : first.filters) descriptions << f.description;
+  // the Windows Media row follows the control's version text
+  EXPECT_EQ(descriptions.contains(QStringLiteral("WMAファイル(*.asf,*.wma,*.mpg)")),
+            p.context->startup.wmpVersionText.startsWith(QStringLiteral("6,4")));
+  EXPECT_EQ(QStringLiteral("全てのメディアファイル"), descriptions.first());
+  EXPECT_EQ(QStringLiteral("[") + wave + QStringLiteral("]"), p.window().InfoLine(1));
+
+  p.dialogs.answer.clear();  // cancel changes nothing
+  p.Click("mmu_Open");
+  EXPECT_EQ(QStringLiteral("[") + wave + QStringLiteral("]"), p.window().InfoLine(1));
+  EXPECT_EQ(p.home.path(), p.dialogs.requests[1].folder + QLatin1Char('/'));
+  EXPECT_EQ(p.home.path(), QDir::currentPath() + QLatin1Char('/'));
+}
+
+// A list plays its second entry; a list file chosen then: Yes appends, No empties first.
+TEST(Menu, OpeningAListFileWhileAListPlaysAsksWhetherToAppend) {
+  for (const bool append : {true, false}) {
+    MenuPlayer p(kSettings);
+    const QString a = p.Wave(QStringLiteral("a.wav"));
+    const QString b = p.Wave(QStringLiteral("b.wav"));
+    const QString c = p.Wave(QStringLiteral("c.wav"));
+    p.home.write(QStringLiteral("one.m3u"), (a + QStringLiteral("\r\n") + b).toUtf8());
+    const QString more = p.home.write(QStringLiteral("more.m3u"), c.toUtf8());
+    p.context->control.ChosenOpen(p.home.file(QStringLiteral("one.m3u")));
+    ASSERT_EQ(1, p.g().playMode);
+    p.context->control.PlayStart();
+    ASSERT_EQ(1, p.g().playState);
+
+    p.messages.Answer(append ? forms::MsgAnswer::Yes : forms::MsgAnswer::No);
+    p.context->control.ChosenOpen(more);
+    ASSERT_EQ(1, p.messages.texts.size());
+    EXPECT_TRUE(
+        p.messages.texts[0].startsWith(QStringLiteral("すでに再生リストがセットされています")));
+    EXPECT_EQ(2, p.g().playState) << "playback stops";
+    EXPECT_NE(QStringLiteral("playing"), p.context->engines->WaveMode().toLower());
+    EXPECT_EQ(append ? 3 : 1, p.context->fileList.FileCount());
+    EXPECT_EQ(c, p.context->fileList.FileGet(1, append ? 3 : 1));
+  }
+}
+
+TEST(Menu, OpeningAMediaFileInListModeStopsAndEmptiesTheList) {
+  MenuPlayer p(kSettings);
+  const QString a = p.Wave(QStringLiteral("a.wav"));
+  const QString b = p.Wave(QStringLiteral("b.wav"));
+  p.home.write(QStringLiteral("one.m3u"), (a + QStringLiteral("\r\n") + b).toUtf8());
+  p.context->control.ChosenOpen(p.home.file(QStringLiteral("one.m3u")));
+  p.context->control.PlayStart();
+  const QString single = p.Wave(QStringLiteral("single.wav"));
+  p.context->control.ChosenOpen(single);
+  EXPECT_EQ(2, p.g().playState);
+  EXPECT_NE(QStringLiteral("playing"), p.context->engines->WaveMode().toLower());
+  EXPECT_EQ(0, p.g().playMode);
+  EXPECT_EQ(0, p.context->fileList.FileCount());
+  EXPECT_EQ(single, p.context->control.CurrentFile());
+  EXPECT_TRUE(p.messages.texts.isEmpty());
+}
+
+TEST(Menu, CdDaNeedsADriveAndADisc) {
+  MenuPlayer none(kSettings);
+  none.Click("mmu_CDDA");
+  EXPECT_EQ(QStringList{QStringLiteral("使用するドライブが選択されていません。")},
+            none.messages.texts);
+  EXPECT_EQ(0, none.g().playMode);
+  EXPECT_NE(1, none.g().playState);
+
+  TempHome disc;
+  const QString cue = mci::test::WriteDiscImage(
+      disc.path(),
+      {mci::test::DiscTrack{150, -1}, mci::test::DiscTrack{375, 0}, mci::test::DiscTrack{375, 0}});
+  MenuPlayer p(kSettings + QStringLiteral("CD-ROM=") + cue + QStringLiteral("\r\n"));
+  p.Click("mmu_CDDA");
+  EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
+  EXPECT_EQ(2, p.g().playMode);
+  EXPECT_EQ(2, p.g().currentCdTrack) << "the first audio track";
+  EXPECT_TRUE(p.Item("mmuCD").isEnabled());
+  p.Click("mmuPLAY");
+  EXPECT_EQ(1, p.g().playState);
+
+  // the tray on an image: both messages, then back to nothing loaded
+  p.Click("mmuCDEject");
+  EXPECT_EQ(2, p.messages.texts.size());
+  EXPECT_EQ(0, p.g().playMode);
+  EXPECT_EQ(2, p.g().playState);
+  EXPECT_TRUE(p.window().InfoLine(1).isEmpty());
+}
+
+}  // namespace
+}  // namespace qrv::test
