@@ -12,7 +12,8 @@
 #
 # How it measures:
 # - first window: qrv_first_paint starts qrvplay and watches the X server: the time from exec until
-#   the server first draws into the mapped window titled "RUREzavazLite" (DAMAGE extension).
+#   the server first draws into the mapped window titled "RUREzavazLite" (DAMAGE extension); a
+#   peer's window is found by its program name in the title.
 # - CPU: utime + stime of /proc/PID/stat (all threads) over the whole time, as a share of one
 #   core; beside it the lowest of eight equal windows (scheduler run times of the threads), which
 #   shows how much other load on the machine added.
@@ -33,7 +34,7 @@
 # - table: every figure with, in brackets, qrvplay's figure divided by it (below 1: qrvplay
 #   needs less). Start-ups are interleaved (each subject once per run), so slow moments of the
 #   machine fall on all of them.
-# Goals: first window at most 0.75 x the peers' median, peak RSS < 40 MB idle and < 45 MB playing,
+# Goals: first window at most 0.75 x the mean of the peers' medians, peak RSS < 40 MB idle and < 45 MB playing,
 # idle < 0.3 % and playing MP3 < 1 % of one core.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
