@@ -1,4 +1,5 @@
-// Starts a program and reports when its window, found by title, is mapped and first painted.
+// Starts a program and reports when its window, found by a part of its title, is mapped and first
+// painted.
 //
 //   qrv_first_paint [--keep] [--timeout MS] TITLE -- PROGRAM [ARGS...]
 //
@@ -141,7 +142,7 @@ Sighting Watch(xcb_connection_t* connection, int damageEvent, const Options& opt
       xcb_flush(connection);
     } else if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
       const xcb_window_t mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-      if (WindowTitle(connection, mapped) == options.title) {
+      if (WindowTitle(connection, mapped).find(options.title) != std::string::npos) {
         window = mapped;
         seen.mappedMs = at - startMs;
       }
