@@ -244,13 +244,15 @@ def main():
     work = tempfile.mkdtemp(prefix="qrvshot-")
     # the title line shows the track's whole path: keep it short and plain
     music = "/tmp/qrvdemo"
+    if os.path.exists(music):
+        sys.exit(music + " is in the way: remove it first")
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(1.5)
         folder = os.path.join(work, "qrvplay")
         shutil.copytree(stage, folder)
-        os.makedirs(music, exist_ok=True)
+        os.makedirs(music)  # refuses a folder that is already there, so cleaning up is safe
         track = os.path.join(music, "sunrise.mp3")
         shutil.copyfile(os.path.join(folder, "demo", "sunrise.mp3"), track)
 
