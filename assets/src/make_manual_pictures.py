@@ -161,6 +161,8 @@ def window_grab(program_folder, display, seconds, args, face, glyph_box):
             player.wait(5)
         except subprocess.TimeoutExpired:
             player.kill()
+            player.wait()
+        shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
 
 
 # --- numbered markers -------------------------------------------------------------------------
