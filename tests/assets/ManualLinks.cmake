@@ -1,0 +1,46 @@
+# Checks the user manual: every picture it shows exists beside it, and every in-page link
+# ("#name") leads to an element with that id. Run with
+#   cmake -DMANUAL=<path of qrvhelp.html> -P ManualLinks.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${MANUAL}")
+  message(FATAL_ERROR "manual not found: ${MANUAL}")
+endif()
+get_filename_component(folder "${MANUAL}" DIRECTORY)
+file(READ "${MANUAL}" html)
+
+set(failures "")
+
+string(REGEX MATCHALL "id=\"[^\"]+\"" id_attributes "${html}")
+set(ids "")
+foreach(attribute IN LISTS id_attributes)
+  string(REGEX REPLACE "^id=\"([^\"]+)\"$" "\\1" id "${attribute}")
+  if(id IN_LIST ids)
+    string(APPEND failures "  id \"${id}\" is given twice\n")
+  endif()
+  list(APPEND ids "${id}")
+endforeach()
+
+string(REGEX MATCHALL "href=\"#[^\"]*\"" links "${html}")
+foreach(link IN LISTS links)
+  string(REGEX REPLACE "^href=\"#([^\"]*)\"$" "\\1" target "${link}")
+  if(NOT target IN_LIST ids)
+    string(APPEND failures "  link to \"#${target}\" has no element with that id\n")
+  endif()
+endforeach()
+
+string(REGEX MATCHALL "src=\"[^\"]+\"" sources "${html}")
+foreach(source IN LISTS sources)
+  string(REGEX REPLACE "^src=\"([^\"]+)\"$" "\\1" picture "${source}")
+  if(NOT picture MATCHES "^manual/[^/]+\\.png$")
+    string(APPEND failures "  picture \"${picture}\" is not a PNG under manual/\n")
+  elseif(NOT EXISTS "${folder}/${picture}")
+    string(APPEND failures "  picture \"${picture}\" does not exist\n")
+  endif()
+endforeach()
+
+if(NOT sources)
+  string(APPEND failures "  the manual shows no picture\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "qrvhelp.html:\n${failures}")
+endif()
