@@ -1,0 +1,106 @@
+// The tools menu: reading the tool lists, the pop-up menu, and acting on the chosen item.
+#include "player/tools/LinkCls.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QWidget>
+
+#include "platform/forms/MessageBox.h"
+#include "platform/profile/IniLines.h"
+#include "player/tools/ToolStart.h"
+
+namespace qrv::tools {
+namespace {
+
+// A tool list holds a few lines; a stray large file is read only this far so that it cannot
+// stall the menu.
+constexpr qint64 kToolListMaxBytes = 64 * 1024;
+
+const QString kToolHeader = QStringLiteral("---ToolList---");
+const QString kFileHeader = QStringLiteral("---FileList---");
+
+// The fourth character from the end; a null character for a shorter text.
+QChar FourthFromEnd(const QString& text) {
+  return text.size() >= 4 ? text[text.size() - 4] : QChar();
+}
+
+}  // namespace
+
+LinkCls::LinkCls(LinkHooks hooks) : hooks_(std::move(hooks)) { Load_Tools(); }
+
+void LinkCls::Load_Tools() {
+  const QDir folder(hooks_.programFolder);
+  const QStringList lists =
+      folder.entryList({QStringLiteral("*.qrt")}, QDir::Files | QDir::Readable, QDir::Name);
+  for (const QString& listFile : lists) {
+    QFile file(folder.filePath(listFile));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    for (const profile::IniLine& line : profile::SplitIniBytes(file.read(kToolListMaxBytes)).lines)
+      tools_.push_back(
+          ToolEntry{listFile, Get_Value(line.text, u"MODE="), Get_Value(line.text, u"LINKSTRING="),
+                    Get_Value(line.text, u"QRVTOOLNAME="), Get_Value(line.text, u"TOOLFILENAME=")});
+  }
+}
+
+QString LinkCls::Get_Value(const QString& line, QStringView key) {
+  const qsizetype at = line.indexOf(key, 0, Qt::CaseInsensitive);
+  if (at < 0) return {};
+  const qsizetype from = at + key.size();
+  const qsizetype end = line.indexOf(u';', from);
+  return line.mid(from, end < 0 ? -1 : end - from);
+}
+
+int LinkCls::Track_Menu(QWidget& owner, const QStringList& items) {
+  QMenu menu;  // not a child of the owner, which may close while the menu is open
+  for (qsizetype k = 0; k < items.size(); ++k)
+    menu.addAction(items[k])->setData(static_cast<int>(k + 1));
+  const QAction* chosen = menu.exec(QCursor::pos(owner.screen()));
+  return chosen ? chosen->data().toInt() : 0;
+}
+
+void LinkCls::Show_Menu(QWidget& owner, const QString& currentFile) {
+  if (tools_.empty()) return;
+  QStringList items{kToolHeader};
+  for (const ToolEntry& tool : tools_) items.append(tool.name);
+  items.append(kFileHeader);
+  QStringList shown = items;
+  if (hooks_.history) {
+    for (const QString& file : hooks_.history()) {
+      items.append(file);
+      shown.append(QString(file).replace(u'&', QStringLiteral("&&")));  // a name, no mnemonic
+    }
+  }
+  const int command = Track_Menu(owner, shown);
+  if (command <= 0 || command > items.size()) return;
+  const QString& text = items[command - 1];
+  const QChar fourth = FourthFromEnd(text);
+  if (!text.startsWith(QStringLiteral("---")) && fourth != u'.') {
+    // a tool; a history entry without a three-letter extension lies past the tools
+    const qsizetype index = command - 2;
+    if (index >= 0 && index < static_cast<qsizetype>(tools_.size()))
+      ToolRun(tools_[static_cast<size_t>(index)], currentFile);
+    return;
+  }
+  if (fourth == u'.' && QFileInfo(text).isFile() && hooks_.open) hooks_.open(text);
+}
+
+void LinkCls::ToolRun(const ToolEntry& tool, const QString& currentFile) const {
+  // resolved here, so a bare name never goes through the search path
+  const QString program = QDir(hooks_.programFolder).absoluteFilePath(tool.program);
+  if (!QFileInfo(program).isFile()) {
+    forms::MsgBox(QStringLiteral("実行ファイルが見つかりません。"));
+    return;
+  }
+  if (currentFile.right(4).compare(tool.linkString.right(4), Qt::CaseInsensitive) != 0) {
+    forms::MsgBox(QStringLiteral("対応ファイルではありません。"));
+    return;
+  }
+  const QString reason = ToolStart(program, ToolArgument(tool.mode, currentFile));
+  if (!reason.isEmpty()) forms::MsgBox(reason);
+}
+
+}  // namespace qrv::tools
