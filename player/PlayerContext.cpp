@@ -4,6 +4,7 @@
 
 #include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
+#include "player/mainwindow/LinkMenu.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
 
@@ -31,8 +32,10 @@ PlayerContext::~PlayerContext() {
   if (mainWindow) {
     mainWindow->TransportSet(nullptr);
     mainWindow->PopupMenuSet(nullptr);
+    mainWindow->ToolsMenuSet(nullptr);
   }
   popupMenu.reset();
+  toolsMenu.reset();
   engines.reset();
   mainWindow.reset();
 }
@@ -48,6 +51,8 @@ void PlayerContext::PlaybackConnect() {
                      [this] { return engines->Mp3().HelperVersionText(); },
                      [this] { return MP3D2::Mp3VersionText(mp3Library); }});
   mainWindow->PopupMenuSet(popupMenu.get());
+  toolsMenu = std::make_unique<LinkMenu>(startup.programFolder, fileList, control);
+  mainWindow->ToolsMenuSet(toolsMenu.get());
 }
 
 }  // namespace qrv::player

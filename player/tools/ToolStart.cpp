@@ -1,7 +1,7 @@
 // Starting a tool as a detached process with its one argument.
 #include "player/tools/ToolStart.h"
 
-#include <QProcess>
+#include "platform/system/ProgramStart.h"
 
 namespace qrv::tools {
 
@@ -10,12 +10,9 @@ QString ToolArgument(const QString& mode, const QString& file) {
 }
 
 QString ToolStart(const QString& program, const QString& argument) {
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments({argument});
-  if (process.startDetached()) return {};
-  const QString reason = process.errorString();
-  return reason.isEmpty() ? QStringLiteral("ツールを起動できませんでした。") : reason;
+  const auto reason = sys::ProgramStart(program, {argument});
+  if (!reason) return {};
+  return reason->isEmpty() ? QStringLiteral("ツールを起動できませんでした。") : *reason;
 }
 
 }  // namespace qrv::tools

@@ -1,0 +1,28 @@
+// The tools menu read anew for every showing; a chosen history file opens as a dropped file.
+#include "player/mainwindow/LinkMenu.h"
+
+#include <QStringList>
+
+#include "player/control/Transport.h"
+#include "player/playlist/clsFileCL.h"
+#include "player/tools/LinkCls.h"
+
+namespace qrv::player {
+
+LinkMenu::LinkMenu(const QString& programFolder, const playlist::clsFileCL& fileList,
+                   Transport& transport)
+    : programFolder_(programFolder), fileList_(fileList), transport_(transport) {}
+
+void LinkMenu::Show_Menu(QWidget& owner, const QString& currentFile) {
+  tools::LinkHooks hooks;
+  hooks.programFolder = programFolder_;
+  hooks.history = [this] {
+    QStringList files;
+    for (qint16 i = 1; i <= fileList_.ListCount(); ++i) files << fileList_.FileListGet(i);
+    return files;
+  };
+  hooks.open = [this](const QString& file) { transport_.DropOpen({file}); };
+  tools::LinkCls(std::move(hooks)).Show_Menu(owner, currentFile);
+}
+
+}  // namespace qrv::player
