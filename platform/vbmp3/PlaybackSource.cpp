@@ -8,9 +8,7 @@
 namespace qrv::vbmp3 {
 namespace {
 
-// About three seconds at 44.1 kHz. The decoder refills when half is left, which even 16x fast
-// forward takes some 90 ms to use up; a longer ring only costs resident memory.
-constexpr int kRingFrames = 1 << 17;
+constexpr int kRingFrames = 1 << 18;  // about six seconds
 constexpr int kChunkFrames = 4096;
 constexpr int kHistoryFrames = 512;
 constexpr auto kIdleWake = std::chrono::milliseconds(1000);  // Render() wakes it sooner
