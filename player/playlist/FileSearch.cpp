@@ -1,0 +1,89 @@
+// Breadth-first listing of a folder tree with std::filesystem: one listing per folder gives both
+// its sub-folders and its files, and no file is opened.
+#include "player/playlist/FileSearch.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+namespace qrv::playlist {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names a listing never takes.
+bool Skipped(const std::string& name) {
+  return name.empty() || name[0] == '.' || name == "pagefile.sys" || name == "?" ||
+         name == "MSSCCPRJ.SCC";
+}
+
+// A folder's identity (device and inode), so a folder reached twice is listed once.
+using FolderId = std::pair<dev_t, ino_t>;
+
+bool FirstVisit(const fs::path& folder, std::set<FolderId>& seen) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return false;
+  return seen.insert({info.st_dev, info.st_ino}).second;
+}
+
+// Paths in the file system's encoding, as Qt names them.
+QString FromPath(const fs::path& p) {
+  return QFile::decodeName(QByteArray::fromStdString(p.native()));
+}
+
+// Lists one folder in name order: its sub-folders into `folders`, its media files into `files`.
+void ListFolder(const fs::path& folder, std::vector<fs::path>& folders, QStringList& files) {
+  std::vector<fs::directory_entry> entries;
+  std::error_code error;
+  fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error))
+    if (!Skipped(it->path().filename().string())) entries.push_back(*it);
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+  for (const fs::directory_entry& entry : entries) {
+    std::error_code typeError;
+    if (entry.is_directory(typeError)) {  // follows links; the visit set ends loops
+      folders.push_back(entry.path());
+    } else if (entry.is_regular_file(typeError) &&
+               IsSearchedMediaName(FromPath(entry.path().filename()))) {
+      files << FromPath(entry.path());
+    }
+  }
+}
+
+}  // namespace
+
+bool IsSearchedMediaName(QStringView name) {
+  static const char* const kEndings[] = {"mp3", "mid", "mp2", "mp1", "rmp",
+                                         "wav", "avi", "wma", "mpg", "asf"};
+  const QStringView end = name.right(3);
+  for (const char* e : kEndings)
+    if (end.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QStringList SearchTree(const QString& root, const std::atomic<bool>& cancel,
+                       const SearchProgress& progress) {
+  const fs::path top(QFile::encodeName(root).toStdString());
+  std::set<FolderId> seen;
+  FirstVisit(top, seen);
+  std::vector<fs::path> folders;
+  QStringList rootFiles;
+  QStringList found;
+  ListFolder(top, folders, rootFiles);
+  for (size_t i = 0; i < folders.size() && !cancel; ++i) {
+    const fs::path folder = folders[i];  // the list grows while it is walked
+    if (!FirstVisit(folder, seen)) continue;
+    ListFolder(folder, folders, found);
+    if (progress) progress(static_cast<int>(i) + 1, static_cast<int>(found.size()));
+  }
+  found << rootFiles;
+  return found;
+}
+
+}  // namespace qrv::playlist

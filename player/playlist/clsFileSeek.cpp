@@ -1,0 +1,124 @@
+// `clsFileSeek`: search, writing the three files and reading the list back.
+#include "player/playlist/clsFileSeek.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <atomic>
+
+#include "platform/forms/MessageBox.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/XmlText.h"
+#include "player/playlist/FileSearch.h"
+
+namespace qrv::playlist {
+namespace {
+
+constexpr int kQuestionAbove = 5000;
+
+// Writes a text in CP932 (every character the list holds is CP932 or a character reference).
+bool TextWrite(const QString& path, const QString& text) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(text::ToCp932Lossy(text));
+  return file.commit();
+}
+
+QString LastPart(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+}  // namespace
+
+QString clsFileSeek::FolderFile(const QString& name) const { return sys::ProgramFolder() + name; }
+
+QString clsFileSeek::StaffCode(const QString& path) {
+  const QString end = path.right(3).toLower();
+  if (end == u"mp3") return QStringLiteral("M3");
+  if (end == u"mp2" || end == u"mp1" || end == u"rmp") return QStringLiteral("MX");
+  if (end == u"mid") return QStringLiteral("MI");
+  if (end == u"wav") return QStringLiteral("WA");
+  if (end == u"avi") return QStringLiteral("AI");
+  if (end == u"wma" || end == u"asf" || end == u"mpg") return QStringLiteral("MM");
+  return {};
+}
+
+bool clsFileSeek::FIM_SEEK() {
+  found_.clear();
+  list_ = &found_;
+  const std::atomic<bool> never{false};
+  found_ = SearchTree(Drive, never);
+  W_HTTP(1);
+  return true;
+}
+
+bool clsFileSeek::W_HTTP(std::int16_t styleSheet) {
+  if (found_.size() > kQuestionAbove) {
+    const QString question =
+        QStringLiteral(
+            "該当するファイル数が非常に多いため検索結果ファイルを作成するには時間がかかります") +
+        QStringLiteral("\r\n") + QStringLiteral("再生リストファイルを作成しますか。");
+    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return false;
+  }
+  bool written = TextWrite(FolderFile(xmlFile_), XmlText(styleSheet == 1));
+  if (styleSheet == 1) {
+    written = TextWrite(FolderFile(xslFile_), StyleSheetText()) && written;
+    written = TextWrite(FolderFile(dtdFile_), DtdText()) && written;
+  }
+  return written;
+}
+
+void clsFileSeek::L_HTTP(const QString& staff) {
+  QFile file(FolderFile(xmlFile_));
+  if (!file.open(QIODevice::ReadOnly)) return;  // a missing list changes nothing
+  read_.clear();
+  const QStringList lines = text::DecodeFileText(file.readAll()).split(u'\n');
+  const bool all = staff.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
+  QString code;
+  bool inList = false;
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (!inList) {
+      inList = line.contains(QLatin1String("<schedule>"), Qt::CaseInsensitive);
+      continue;
+    }
+    if (line.contains(QLatin1String("</schedule>"), Qt::CaseInsensitive)) break;
+    if (line.contains(QLatin1String("filelist staff"), Qt::CaseInsensitive)) code = line.mid(17, 2);
+    const qsizetype end = line.indexOf(QLatin1String("</link>"), 0, Qt::CaseInsensitive);
+    if (line.startsWith(QLatin1String("<link>"), Qt::CaseInsensitive) && end >= 6 &&
+        (all || code == staff)) {
+      read_ << text::XmlUnescaped(line.mid(6, end - 6).trimmed());
+    }
+  }
+  list_ = &read_;
+}
+
+QString clsFileSeek::XmlText(bool styleSheetRows) const {
+  QString x;
+  const auto row = [&x](const QString& text) { x += text + QStringLiteral("\r\n"); };
+  row(QStringLiteral("<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>"));
+  if (styleSheetRows) {
+    row(QStringLiteral("<?xml-stylesheet type=\"text/xsl\" href=\"%1\" ?>")
+            .arg(text::XmlEscaped(xslFile_)));
+    row(QStringLiteral("<!DOCTYPE schedule SYSTEM \"%1\">").arg(text::XmlEscaped(dtdFile_)));
+  }
+  row(QStringLiteral("<schedule>"));
+  row(QStringLiteral("     <qrvplayer>"));
+  row(QStringLiteral("         <title>"));
+  row(QStringLiteral("         このXMLファイルはRUREzavaz用のファイルリストです。"));
+  row(QStringLiteral("         </title>"));
+  row(QStringLiteral("     </qrvplayer>"));
+  for (const QString& path : found_) {
+    row(QStringLiteral("<filelist staff=\"%1\">").arg(StaffCode(path)));
+    row(QStringLiteral("<event type=\"work\">"));
+    row(QStringLiteral("<file>"));
+    row(QStringLiteral("<name>") + text::XmlEscaped(LastPart(path)) + QStringLiteral("</name>"));
+    row(QStringLiteral("<link>") + text::XmlEscaped(path) + QStringLiteral("</link>"));
+    row(QStringLiteral("<tag></tag>"));
+    row(QStringLiteral("</file>"));
+    row(QStringLiteral("</event>"));
+    row(QStringLiteral("</filelist>"));
+  }
+  row(QStringLiteral("</schedule>"));
+  return x;
+}
+
+}  // namespace qrv::playlist

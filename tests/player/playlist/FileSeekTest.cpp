@@ -1,0 +1,176 @@
+// The drive search and its XML list: search order and the trees it must survive, the three files
+// as written, the 5000-file question, reading back, and the list checked by an XML validator and
+// transformed by an XSLT processor when those are installed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <atomic>
+
+#include "platform/text/CodePage.h"
+#include "player/playlist/FileSearch.h"
+#include "player/playlist/clsFileSeek.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+namespace qrv::playlist {
+namespace {
+
+// A made-up drive under `root`.
+void Touch(const QString& path) {
+  QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+class FileSeekTest : public ::testing::Test {
+ protected:
+  QString Root() const { return drive.path() + QStringLiteral("/drive"); }
+  QString At(const char* relative) const { return Root() + u'/' + QString::fromUtf8(relative); }
+
+  test::TempHome home;  // the program folder
+  QTemporaryDir drive;
+  test::ScriptedMessages messages;
+};
+
+TEST_F(FileSeekTest, SubFoldersBreadthFirstRootFilesLastAndOnlyMediaNames) {
+  for (const char* f : {"top.MP3", "a/one.wav", "a/deep/four.mid", "b/two.Mid", "b/notes.txt",
+                        ".hidden/three.mp3", "a/.secret.mp3", "a&b<c/five.asf"})
+    Touch(At(f));
+  QDir().mkpath(At("c/empty"));
+  ASSERT_EQ(0, ::symlink(Root().toUtf8().constData(), At("a/loop").toUtf8().constData()));
+  const std::atomic<bool> go{false};
+  EXPECT_EQ((QStringList{At("a/one.wav"), At("a&b<c/five.asf"), At("b/two.Mid"),
+                         At("a/deep/four.mid"), At("top.MP3")}),
+            SearchTree(Root(), go));
+}
+
+TEST_F(FileSeekTest, AnUnreadableFolderAddsNothingAndTheSearchGoesOn) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+  Touch(At("closed/hidden.mp3"));
+  Touch(At("open/song.mp3"));
+  QFile::setPermissions(At("closed"), QFileDevice::WriteOwner);
+  const std::atomic<bool> go{false};
+  EXPECT_EQ(QStringList{At("open/song.mp3")}, SearchTree(Root(), go));
+  QFile::setPermissions(At("closed"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(FileSeekTest, ACancelledSearchEndsWithWhatItFound) {
+  Touch(At("a/one.mp3"));
+  Touch(At("b/two.mp3"));
+  std::atomic<bool> cancel{false};
+  int calls = 0;
+  const QStringList found = SearchTree(Root(), cancel, [&](int folders, int files) {
+    ++calls;
+    EXPECT_EQ(1, folders);
+    EXPECT_EQ(1, files);
+    cancel = true;
+  });
+  EXPECT_EQ(1, calls);
+  EXPECT_EQ(QStringList{At("a/one.mp3")}, found);
+}
+
+TEST_F(FileSeekTest, TheThreeFilesAreWrittenInCp932WithEscapedNames) {
+  clsFileSeek seek;
+  seek.setXMLFile(QStringLiteral("qrv_seek.xml"));
+  seek.setXSLFile(QStringLiteral("qrv_seek.xsl"));
+  seek.setDTDFile(QStringLiteral("qrv_seek.dtd"));
+  seek.FoundSet({QStringLiteral("/m/A&B/曲<1>.mp3"), QStringLiteral("/m/한.mid")});
+  ASSERT_TRUE(seek.W_HTTP(1));
+  const QByteArray expected = text::ToCp932Lossy(QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\r\n"
+      "<?xml-stylesheet type=\"text/xsl\" href=\"qrv_seek.xsl\" ?>\r\n"
+      "<!DOCTYPE schedule SYSTEM \"qrv_seek.dtd\">\r\n"
+      "<schedule>\r\n"
+      "     <qrvplayer>\r\n"
+      "         <title>\r\n"
+      "         このXMLファイルはRUREzavaz用のファイルリストです。\r\n"
+      "         </title>\r\n"
+      "     </qrvplayer>\r\n"
+      "<filelist staff=\"M3\">\r\n<event type=\"work\">\r\n<file>\r\n"
+      "<name>曲&lt;1&gt;.mp3</name>\r\n<link>/m/A&amp;B/曲&lt;1&gt;.mp3</link>\r\n<tag></tag>\r\n"
+      "</file>\r\n</event>\r\n</filelist>\r\n"
+      "<filelist staff=\"MI\">\r\n<event type=\"work\">\r\n<file>\r\n"
+      "<name>&#xD55C;.mid</name>\r\n<link>/m/&#xD55C;.mid</link>\r\n<tag></tag>\r\n"
+      "</file>\r\n</event>\r\n</filelist>\r\n"
+      "</schedule>\r\n"));
+  EXPECT_EQ(expected, home.read(QStringLiteral("qrv_seek.xml")));
+  EXPECT_EQ(text::ToCp932Lossy(seek.DtdText()), home.read(QStringLiteral("qrv_seek.dtd")));
+  EXPECT_EQ(text::ToCp932Lossy(seek.StyleSheetText()), home.read(QStringLiteral("qrv_seek.xsl")));
+
+  // read back: by staff code and all, names unescaped
+  seek.L_HTTP(QStringLiteral("M3"));
+  EXPECT_EQ(QStringList{QStringLiteral("/m/A&B/曲<1>.mp3")}, seek.filelist());
+  seek.L_HTTP(QStringLiteral("ALL"));
+  EXPECT_EQ((QStringList{QStringLiteral("/m/A&B/曲<1>.mp3"), QStringLiteral("/m/한.mid")}),
+            seek.filelist());
+  EXPECT_EQ(2, seek.ListCount());
+
+  // a missing list changes nothing
+  seek.setXMLFile(QStringLiteral("none.xml"));
+  seek.L_HTTP(QStringLiteral("ALL"));
+  EXPECT_EQ(2, seek.ListCount());
+}
+
+TEST_F(FileSeekTest, MoreThan5000FilesAreWrittenOnlyWhenTheUserAgrees) {
+  clsFileSeek seek;
+  seek.setXMLFile(QStringLiteral("big.xml"));
+  QStringList found;
+  for (int i = 0; i < 5000; ++i) found << QStringLiteral("/m/%1.mp3").arg(i);
+  seek.FoundSet(found);
+  EXPECT_TRUE(seek.W_HTTP(0));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  QFile::remove(home.file(QStringLiteral("big.xml")));
+
+  found << QStringLiteral("/m/last.mp3");
+  seek.FoundSet(found);
+  messages.Answer(forms::MsgAnswer::No);
+  EXPECT_FALSE(seek.W_HTTP(0));
+  ASSERT_EQ(1, messages.texts.size());
+  EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("該当するファイル数が非常に多いため")));
+  EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("big.xml"))));
+  messages.Answer(forms::MsgAnswer::Yes);
+  EXPECT_TRUE(seek.W_HTTP(0));
+  EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("big.xml"))));
+}
+
+// A whole search writes a list that an XML validator accepts against its DTD and that an XSLT
+// processor turns into the table.
+TEST_F(FileSeekTest, TheListIsValidAndTheStyleSheetTransformsIt) {
+  Touch(At("A&B/曲<1>.mp3"));
+  Touch(At("한/노래.wav"));
+  clsFileSeek seek;
+  seek.Drive = Root();
+  seek.setXMLFile(QStringLiteral("qrv_seek.xml"));
+  seek.setXSLFile(QStringLiteral("qrv_seek.xsl"));
+  seek.setDTDFile(QStringLiteral("qrv_seek.dtd"));
+  ASSERT_TRUE(seek.FIM_SEEK());
+  EXPECT_EQ(2, seek.ListCount());
+  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  const QString xsltproc = QStandardPaths::findExecutable(QStringLiteral("xsltproc"));
+  if (xmllint.isEmpty() || xsltproc.isEmpty()) GTEST_SKIP() << "xmllint or xsltproc missing";
+  QProcess lint;
+  lint.setWorkingDirectory(home.path());
+  lint.start(xmllint, {QStringLiteral("--valid"), QStringLiteral("--noout"),
+                       QStringLiteral("qrv_seek.xml")});
+  ASSERT_TRUE(lint.waitForFinished());
+  EXPECT_EQ(0, lint.exitCode()) << lint.readAllStandardError().toStdString();
+  QProcess xslt;
+  xslt.setWorkingDirectory(home.path());
+  xslt.start(xsltproc, {QStringLiteral("qrv_seek.xsl"), QStringLiteral("qrv_seek.xml")});
+  ASSERT_TRUE(xslt.waitForFinished());
+  EXPECT_EQ(0, xslt.exitCode()) << xslt.readAllStandardError().toStdString();
+  const QString html = QString::fromUtf8(xslt.readAllStandardOutput());
+  EXPECT_TRUE(html.contains(QStringLiteral("曲&lt;1&gt;.mp3"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("노래.wav")) ||
+              html.contains(QStringLiteral("&#xB178;")))
+      << html.toStdString();
+}
+
+}  // namespace
+}  // namespace qrv::playlist
