@@ -7,6 +7,7 @@
 #include "player/mainwindow/LinkMenu.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
+#include "player/playlist/editor/filelist.h"
 
 namespace qrv::player {
 
@@ -36,6 +37,7 @@ PlayerContext::~PlayerContext() {
   }
   popupMenu.reset();
   toolsMenu.reset();
+  listEditor.reset();
   engines.reset();
   mainWindow.reset();
 }
@@ -53,6 +55,8 @@ void PlayerContext::PlaybackConnect() {
   mainWindow->PopupMenuSet(popupMenu.get());
   toolsMenu = std::make_unique<LinkMenu>(startup.programFolder, fileList, control);
   mainWindow->ToolsMenuSet(toolsMenu.get());
+  listEditor = std::make_unique<filelist>(fileList, control);
+  mainWindow->CompanionSet(Companion::Editor, listEditor.get());
 }
 
 }  // namespace qrv::player

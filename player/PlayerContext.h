@@ -24,6 +24,7 @@ namespace qrv::player {
 class QRVMain;
 class mmumenu;
 class LinkMenu;
+class filelist;
 
 // A test builds a fresh player by making a new context.
 class PlayerContext {
@@ -50,6 +51,7 @@ class PlayerContext {
   std::unique_ptr<EngineSet> engines;               // created with the main window
   std::unique_ptr<mmumenu> popupMenu;               // the main window's pop-up menu
   std::unique_ptr<LinkMenu> toolsMenu;              // the main window's tools menu
+  std::unique_ptr<filelist> listEditor;             // the play-list editor
 
   // Creates the engines on the main window's face and connects the controller to both, so the
   // window's buttons, timers, drops and menu reach it. Start-up calls it right after building the

@@ -13,6 +13,8 @@ QList<FileFilter> FileFilterSet(std::int16_t set) {
     case 2:
       return {{QStringLiteral("(*.m3u)"), QStringLiteral("*.m3u")},
               {QStringLiteral("(*.qrv)"), QStringLiteral("*.qrv")}};
+    case 3:
+      return {{QStringLiteral("再生リストファイル"), QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U")}};
     default:
       return {};
   }

@@ -30,7 +30,8 @@ class FileDialogService {
   virtual QString Show(const FileDialogRequest& request) = 0;
 };
 
-// Filter set 1: skin files; set 2: list files. Any other set is empty.
+// Filter set 1: skin files; set 2: list files to save; set 3: list files to read into the
+// play-list editor. Any other set is empty.
 QList<FileFilter> FileFilterSet(std::int16_t set);
 
 // The filters of the menu's open dialog; the Windows Media row only when `windowsMediaRow`.

@@ -1,5 +1,5 @@
 // `botan`: the menu's opening commands: "開く" with its dialog, and the audio CD commands
-// "CD-DA", "出し入れ" and "再読み込み".
+// "CD-DA", "出し入れ" and "再読み込み"; the play-list editor's "適用".
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -145,6 +145,23 @@ void botan::CdRereadCommand() {
   MediaClose();
   CdCountersDraw();
   globals.currentCdTrack = FirstAudioTrack();
+}
+
+void botan::ListApply(const QStringList& rows) {
+  if (!Connected() || rows.isEmpty()) return;
+  PlayStop();
+  if (globals.playMode == 2) {
+    engines_->CdStop();
+    engines_->CdClose();
+  }
+  playlist::clsFileCL& list = links_.fileList;
+  list.FileDel(99, 0);
+  for (const QString& row : rows) list.FileSet(1, row, 0);
+  globals.entryNumber = 1;
+  globals.playMode = 1;
+  // the counters as the editor shows them: padded on the right
+  face_->TrackNoDraw(QStringLiteral("1").leftJustified(3),
+                     QString::number(list.FileCount()).leftJustified(3));
 }
 
 // The first audio track and the disc's track count into the track counters.

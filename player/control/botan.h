@@ -80,7 +80,8 @@ class botan final : public Transport {
   void CommandLineOpen(const OpenTarget& target) override;
   // `names` in the order the drop handler gives them (the last dropped first).
   void DropOpen(const QStringList& names) override;
-  // The chosen path, or an empty text. Set 1: skin files; set 2: list files.
+  // The chosen path, or an empty text. Set 1: skin files; set 2: list files; set 3: list files
+  // to read into the play-list editor.
   QString FileDialogOpen(std::int16_t filterSet, QWidget* owner);
   QString FileDialogSave(std::int16_t filterSet, QWidget* owner);
 
@@ -93,6 +94,9 @@ class botan final : public Transport {
   void CdDaCommand();      // "CD-DA"
   void CdTrayCommand();    // "出し入れ"
   void CdRereadCommand();  // "再読み込み"
+  // The play-list editor's "適用": what plays stops, and `rows` (those the play list model takes)
+  // become the play list, played from its first entry.
+  void ListApply(const QStringList& rows);
 
   // ---- Seeking and section repeat (Seeking.cpp) ----
   void StepForward() override;

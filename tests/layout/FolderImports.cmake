@@ -12,7 +12,7 @@ set(layers
   "player/display"
   "player/engines"
   "player/control"
-  "player/mainwindow"
+  "player/mainwindow;player/playlist/editor"  # the windows that playback control serves
   "player"          # the entry routine and the player context
   "tagsmith;changer")
 

@@ -3,97 +3,17 @@
 // open command and the CD commands. Items are triggered through their actions.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QFile>
-
-#include "platform/profile/QRVINIREJ.h"
-#include "player/Kidou.h"
-#include "player/PlayerContext.h"
-#include "player/control/FileDialogs.h"
-#include "player/mainwindow/QRVMain.h"
-#include "player/mainwindow/mmumenu.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempDir.h"
-#include "support/media/MediaFixtures.h"
+#include "support/player/RealPlayer.h"
 
 namespace qrv::test {
 namespace {
 
 using player::Control;
 
-// Open dialogs answered from a script; each request is kept.
-class ScriptedDialogs final : public player::FileDialogService {
- public:
-  QString Show(const player::FileDialogRequest& request) override {
-    requests.push_back(request);
-    return answer;
-  }
-  QString answer;
-  std::vector<player::FileDialogRequest> requests;
-};
-
-// The player started in a program folder of its own with `settings` as its settings file.
-class MenuPlayer {
- public:
-  explicit MenuPlayer(const QString& settings, const QStringList& args = {}) {
-    for (const char* name : {"libvbmp3.so", "libqrvd.so", "qrvp152.dat"}) {
-      QFile source(QStringLiteral(QRV_STAGE_DIR "/") + QString::fromLatin1(name));
-      EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name;
-      home.write(QString::fromLatin1(name), source.readAll());
-    }
-    if (!settings.isNull()) home.write(QStringLiteral("QRVPlay.ini"), settings.toUtf8());
-    Start(args);
-  }
-  ~MenuPlayer() { Stop(); }
-
-  void Start(const QStringList& args = {}) {
-    context = std::make_unique<player::PlayerContext>();
-    player::Kidou::Main(*context, args);
-    context->control.Connect(*context->mainWindow, *context->engines, dialogs);
-  }
-  void Stop() {
-    if (context && context->mainWindow) context->mainWindow->close();
-    context.reset();
-  }
-
-  QAction& Item(const char* name) {
-    QAction* action = context->popupMenu->Item(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, action) << name;
-    static QAction none;
-    return action ? *action : none;
-  }
-  void Click(const char* name) { Item(name).trigger(); }
-  bool Checked(const char* name) {
-    context->popupMenu->Refresh();
-    return Item(name).isChecked();
-  }
-  bool Enabled(const char* name) {
-    context->popupMenu->Refresh();
-    return Item(name).isEnabled();
-  }
-  QString Key(const char* key, const char* section = "QRVMAIN") {
-    return profile::IniTextRead(QString::fromLatin1(section), QString::fromLatin1(key),
-                                QStringLiteral("(none)"), home.file(QStringLiteral("QRVPlay.ini")));
-  }
-  QString Wave(const QString& name, double seconds = 3.0) {
-    mci::test::WaveSpec spec;
-    spec.seconds = seconds;
-    return home.write(name, mci::test::MakeWave(spec));
-  }
-  player::SettingsRecord& record() { return context->settings.record; }
-  player::PlaybackGlobals& g() { return context->playback; }
-  player::QRVMain& window() { return *context->mainWindow; }
-
-  TempHome home;
-  ScriptedMessages messages;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<player::PlayerContext> context;
-};
-
 const QString kSettings = QStringLiteral("[QRVMAIN]\r\nMP3KASI=0\r\n");
 
 TEST(Menu, TheRefreshTakesChecksAndEnablesFromTheSettingsAndThePlayState) {
-  MenuPlayer p(
+  RealPlayer p(
       QStringLiteral("[QRVMAIN]\r\nMIDIxx=1\r\nCGKOTEI=1\r\nMP3LIMIT=1\r\nMP3x4=1\r\n"
                      "MP3x3=2\r\nMP3x1=1\r\nCGLAST=0\r\nMP3KASI=0\r\n"));
   struct Case {
@@ -129,7 +49,7 @@ TEST(Menu, TheRefreshTakesChecksAndEnablesFromTheSettingsAndThePlayState) {
 }
 
 TEST(Menu, TogglesWriteTheirKeysAtOnceAndSurviveARestart) {
-  MenuPlayer p(kSettings);
+  RealPlayer p(kSettings);
   p.Click("mmu_Seek5");
   EXPECT_EQ(QStringLiteral("1"), p.Key("MIDISKIP"));
   p.Click("mmu_Seek5");
@@ -157,7 +77,7 @@ TEST(Menu, TogglesWriteTheirKeysAtOnceAndSurviveARestart) {
 }
 
 TEST(Menu, HighSpeedModeEndsARunningAnalyzerLoop) {
-  MenuPlayer p(kSettings);  // the mode is on by default
+  RealPlayer p(kSettings);  // the mode is on by default
   p.Click("mmu_Mp3Speed");
   EXPECT_EQ(-1, p.g().analyzerRunFlag);
   EXPECT_EQ(QStringLiteral("0"), p.Key("MP3LIMIT"));
@@ -167,7 +87,7 @@ TEST(Menu, HighSpeedModeEndsARunningAnalyzerLoop) {
 }
 
 TEST(Menu, WindowLayersFollowTheirRules) {
-  MenuPlayer p(kSettings);
+  RealPlayer p(kSettings);
   p.Click("mmu_EctTop");
   EXPECT_TRUE(p.window().windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(QStringLiteral("1"), p.Key("CGTEMAE"));
@@ -194,7 +114,7 @@ TEST(Menu, WindowLayersFollowTheirRules) {
 }
 
 TEST(Menu, OpenOffersTheMediaFiltersFromTheLastFolderChosen) {
-  MenuPlayer p(kSettings);
+  RealPlayer p(kSettings);
   const QString wave = p.Wave(QStringLiteral("one.wav"));
   p.dialogs.answer = wave;
   p.Click("mmu_Open");
@@ -219,7 +139,7 @@ TEST(Menu, OpenOffersTheMediaFiltersFromTheLastFolderChosen) {
 // A list plays its second entry; a list file chosen then: Yes appends, No empties first.
 TEST(Menu, OpeningAListFileWhileAListPlaysAsksWhetherToAppend) {
   for (const bool append : {true, false}) {
-    MenuPlayer p(kSettings);
+    RealPlayer p(kSettings);
     const QString a = p.Wave(QStringLiteral("a.wav"));
     const QString b = p.Wave(QStringLiteral("b.wav"));
     const QString c = p.Wave(QStringLiteral("c.wav"));
@@ -243,7 +163,7 @@ TEST(Menu, OpeningAListFileWhileAListPlaysAsksWhetherToAppend) {
 }
 
 TEST(Menu, OpeningAMediaFileInListModeStopsAndEmptiesTheList) {
-  MenuPlayer p(kSettings);
+  RealPlayer p(kSettings);
   const QString a = p.Wave(QStringLiteral("a.wav"));
   const QString b = p.Wave(QStringLiteral("b.wav"));
   p.home.write(QStringLiteral("one.m3u"), (a + QStringLiteral("\r\n") + b).toUtf8());
@@ -260,7 +180,7 @@ TEST(Menu, OpeningAMediaFileInListModeStopsAndEmptiesTheList) {
 }
 
 TEST(Menu, CdDaNeedsADriveAndADisc) {
-  MenuPlayer none(kSettings);
+  RealPlayer none(kSettings);
   none.Click("mmu_CDDA");
   EXPECT_EQ(QStringList{QStringLiteral("使用するドライブが選択されていません。")},
             none.messages.texts);
@@ -271,7 +191,7 @@ TEST(Menu, CdDaNeedsADriveAndADisc) {
   const QString cue = mci::test::WriteDiscImage(
       disc.path(),
       {mci::test::DiscTrack{150, -1}, mci::test::DiscTrack{375, 0}, mci::test::DiscTrack{375, 0}});
-  MenuPlayer p(kSettings + QStringLiteral("CD-ROM=") + cue + QStringLiteral("\r\n"));
+  RealPlayer p(kSettings + QStringLiteral("CD-ROM=") + cue + QStringLiteral("\r\n"));
   p.Click("mmu_CDDA");
   EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
   EXPECT_EQ(2, p.g().playMode);

@@ -1,0 +1,183 @@
+// The play-list editor on a real player: the list box commands, drops, apply, the list files,
+// the categories of a search result and a whole search on the worker thread.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "player/playlist/editor/filelist.h"
+#include "support/player/RealPlayer.h"
+
+namespace qrv::test {
+namespace {
+
+const QString kSettings = QStringLiteral("[QRVMAIN]\r\nMP3KASI=0\r\n");
+
+// Lets window events run until `done` holds; false after `ms`.
+bool EventsUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class FileListTest : public ::testing::Test {
+ protected:
+  player::filelist& Editor() { return *p.context->listEditor; }
+  QStringList Rows() { return Editor().Rows(); }
+  void Select(int row) { Editor().lst_filelist().setCurrentRow(row); }
+  void Drop(const QStringList& files) {
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+    mime->setUrls(urls);
+    Editor().show();
+    QWidget* viewport = Editor().lst_filelist().viewport();
+    // a drop goes where the drag entered
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    delete mime;
+  }
+
+  RealPlayer p{kSettings};
+};
+
+TEST_F(FileListTest, RowsMoveAndGoOnlyWhereTheyCan) {
+  Editor().RowsAppend(
+      {QStringLiteral("/a.mp3"), QStringLiteral("/b.mp3"), QStringLiteral("/a.mp3")});
+  EXPECT_EQ(3, Rows().size()) << "duplicates stay";
+  Editor().RowMove(-1);  // nothing selected
+  Select(0);
+  Editor().RowMove(-1);  // the first row cannot go up
+  Select(2);
+  Editor().RowMove(1);  // the last row cannot go down
+  EXPECT_EQ(
+      (QStringList{QStringLiteral("/a.mp3"), QStringLiteral("/b.mp3"), QStringLiteral("/a.mp3")}),
+      Rows());
+  Select(0);
+  Editor().RowMove(1);
+  EXPECT_EQ(QStringLiteral("/b.mp3"), Rows()[0]);
+  EXPECT_EQ(1, Editor().lst_filelist().currentRow()) << "the selection moves with it";
+  Editor().RowDelete();
+  EXPECT_EQ((QStringList{QStringLiteral("/b.mp3"), QStringLiteral("/a.mp3")}), Rows());
+  EXPECT_TRUE(Editor().lst_filelist().selectedItems().isEmpty());
+  Editor().RowDelete();  // no row selected: nothing
+  EXPECT_EQ(2, Rows().size());
+}
+
+TEST_F(FileListTest, DropsTakeOnlyExactLowerCaseEndings) {
+  Drop({QStringLiteral("/m/one.mp3"), QStringLiteral("/m/TWO.MP3"), QStringLiteral("/m/three.rmp"),
+        QStringLiteral("/m/notes.txt")});
+  EXPECT_EQ((QStringList{QStringLiteral("/m/one.mp3"), QStringLiteral("/m/three.rmp")}), Rows());
+}
+
+TEST_F(FileListTest, ApplyReplacesThePlayListAndCurrentLoadsItBack) {
+  const QString a = p.Wave(QStringLiteral("a.wav"));
+  const QString b = p.Wave(QStringLiteral("b.wav"));
+  Editor().show();
+  EXPECT_TRUE(Rows().isEmpty());
+  Editor().RowsAppend({b, QStringLiteral("/no/such.txt"), a});
+  Editor().Apply();
+  EXPECT_EQ(1, p.g().playMode);
+  EXPECT_EQ(1, p.g().entryNumber);
+  EXPECT_EQ((QStringList{b, a}),
+            (QStringList{p.context->fileList.FileGet(1, 1), p.context->fileList.FileGet(1, 2)}));
+  EXPECT_EQ(2, p.context->fileList.FileCount());
+
+  // hidden and shown again, the list box keeps its rows; "現在の設定" follows the model
+  Editor().hide();
+  Editor().show();
+  EXPECT_EQ(3, Rows().size());
+  Editor().CurrentLoad();
+  EXPECT_EQ((QStringList{b, a}), Rows());
+}
+
+TEST_F(FileListTest, ApplyingOnlyRefusedFilesLeavesAnEmptyListInListMode) {
+  Editor().RowsAppend({QStringLiteral("/no/such.txt")});
+  Editor().Apply();
+  EXPECT_EQ(1, p.g().playMode);
+  EXPECT_EQ(0, p.context->fileList.FileCount());
+}
+
+TEST_F(FileListTest, ListFilesAreWrittenAndReadBackIntoTheListBox) {
+  const QString a = p.Wave(QStringLiteral("a.wav"));
+  Editor().RowsAppend({a, QStringLiteral("  "), QStringLiteral("/gone.mp3")});
+  p.dialogs.answer = p.home.file(QStringLiteral("mine"));
+  Editor().ListFileCreate();
+  EXPECT_EQ(a + QStringLiteral("\r\n/gone.mp3\r\n"),
+            QString::fromUtf8(p.home.read(QStringLiteral("mine.qrv"))));
+  Editor().CurrentLoad();
+  p.dialogs.answer = p.home.file(QStringLiteral("mine.qrv"));
+  Editor().ListFileOpen();
+  EXPECT_EQ(QStringList{a}, Rows()) << "lines naming no file are left out";
+}
+
+TEST_F(FileListTest, ShowingAFileReadsItsTitle) {
+  const QString song = p.home.write(QStringLiteral("song.mp3"), [] {
+    QByteArray bytes(1000, '\0');
+    QByteArray tag(128, '\0');
+    tag.replace(0, 3, "TAG");
+    tag.replace(3, 8, "Title   ");
+    return bytes + tag;
+  }());
+  Editor().FileShow(song);
+  EXPECT_EQ(song, Editor().lbl_file(0).text());
+  EXPECT_EQ(QStringLiteral("Title"), Editor().lbl_file(1).text());
+  Editor().FileShow(p.Wave(QStringLiteral("w.wav")));
+  EXPECT_TRUE(Editor().lbl_file(1).text().isEmpty());
+}
+
+TEST_F(FileListTest, SearchResultsAreSortedIntoFiveCategories) {
+  QStringList found;
+  for (int i = 0; i < 12; ++i) found << QStringLiteral("/m/%1.mid").arg(i);
+  found << QStringLiteral("/m/a.mp3") << QStringLiteral("/m/b.mp3") << QStringLiteral("/m/c.mp2")
+        << QStringLiteral("/m/d.MP3") << QStringLiteral("/m/e.wma");
+  Editor().listdateset(found);
+  QComboBox& combo = Editor().cmb_xml();
+  ASSERT_EQ(5, combo.count());
+  EXPECT_EQ(QStringLiteral("MIDI 12個のファイルがあります。"), combo.itemText(0));
+  EXPECT_EQ(QStringLiteral("AVI  0個のファイルがあります。"), combo.itemText(2));
+  EXPECT_EQ(QStringLiteral("MP3  2個のファイルがあります。"), combo.itemText(3));
+  EXPECT_EQ(QStringLiteral("WMA  1個のファイルがあります。"), combo.itemText(4));
+  EXPECT_EQ(-1, combo.currentIndex());
+  emit combo.activated(3);
+  QListWidget& files = Editor().list_xml_file();
+  ASSERT_EQ(2, files.count());
+  EXPECT_EQ(QStringLiteral("/m/b.mp3"), files.item(0)->text()) << "last found first";
+}
+
+// The search runs on a worker thread; its result comes back to the window and is written.
+TEST_F(FileListTest, ASearchRunsOnAWorkerAndWritesItsList) {
+  QTemporaryDir drive;
+  for (const char* name : {"x/one.mp3", "y/two.mid"}) {
+    QDir().mkpath(drive.filePath(QString::fromLatin1(name)).section(u'/', 0, -2));
+    QFile f(drive.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  Editor().Drv_seek().addItem(drive.path(), drive.path());
+  Editor().Drv_seek().setCurrentIndex(Editor().Drv_seek().count() - 1);
+  Editor().SearchStart();
+  EXPECT_TRUE(Editor().Searching());
+  EXPECT_TRUE(EventsUntil([&] { return !Editor().Searching(); }, 10000));
+  EXPECT_EQ(QStringLiteral("MIDI 1個のファイルがあります。"), Editor().cmb_xml().itemText(0));
+  EXPECT_TRUE(QFile::exists(p.home.file(QStringLiteral("qrv_seek.xml"))));
+  // read back through "開く"
+  Editor().listdateset({});
+  Editor().SearchRead();
+  EXPECT_EQ(QStringLiteral("MP3  1個のファイルがあります。"), Editor().cmb_xml().itemText(3));
+}
+
+}  // namespace
+}  // namespace qrv::test
