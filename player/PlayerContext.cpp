@@ -4,6 +4,7 @@
 
 #include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
+#include "player/engines/MP3D2Analyzer.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
 
@@ -31,8 +32,10 @@ PlayerContext::~PlayerContext() {
   if (mainWindow) {
     mainWindow->TransportSet(nullptr);
     mainWindow->PopupMenuSet(nullptr);
+    mainWindow->AnalyzerSet(nullptr);
   }
   popupMenu.reset();
+  analyzer.reset();
   engines.reset();
   mainWindow.reset();
 }
@@ -48,6 +51,9 @@ void PlayerContext::PlaybackConnect() {
                      [this] { return engines->Mp3().HelperVersionText(); },
                      [this] { return MP3D2::Mp3VersionText(mp3Library); }});
   mainWindow->PopupMenuSet(popupMenu.get());
+  analyzer = std::make_unique<MP3D2Analyzer>(
+      MP3D2Analyzer::Links{mp3Library, helperLibrary, panel, playback, settings.record});
+  mainWindow->AnalyzerSet(analyzer.get());
 }
 
 }  // namespace qrv::player

@@ -23,6 +23,7 @@ namespace qrv::player {
 
 class QRVMain;
 class mmumenu;
+class MP3D2Analyzer;
 
 // A test builds a fresh player by making a new context.
 class PlayerContext {
@@ -48,6 +49,7 @@ class PlayerContext {
   QtFileDialogs fileDialogs;                        // the open and save dialogs
   std::unique_ptr<EngineSet> engines;               // created with the main window
   std::unique_ptr<mmumenu> popupMenu;               // the main window's pop-up menu
+  std::unique_ptr<MP3D2Analyzer> analyzer;          // the spectrum analyzer in `PM`
 
   // Creates the engines on the main window's face and connects the controller to both, so the
   // window's buttons, timers, drops and menu reach it. Start-up calls it right after building the
