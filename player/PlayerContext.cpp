@@ -5,6 +5,7 @@
 #include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
 #include "player/mainwindow/LinkMenu.h"
+#include "player/engines/MP3D2Analyzer.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
 #include "player/playlist/editor/filelist.h"
@@ -34,10 +35,12 @@ PlayerContext::~PlayerContext() {
     mainWindow->TransportSet(nullptr);
     mainWindow->PopupMenuSet(nullptr);
     mainWindow->ToolsMenuSet(nullptr);
+    mainWindow->AnalyzerSet(nullptr);
   }
   popupMenu.reset();
   toolsMenu.reset();
   listEditor.reset();
+  analyzer.reset();
   engines.reset();
   mainWindow.reset();
 }
@@ -57,6 +60,9 @@ void PlayerContext::PlaybackConnect() {
   mainWindow->ToolsMenuSet(toolsMenu.get());
   listEditor = std::make_unique<filelist>(fileList, control);
   mainWindow->CompanionSet(Companion::Editor, listEditor.get());
+  analyzer = std::make_unique<MP3D2Analyzer>(
+      MP3D2Analyzer::Links{mp3Library, helperLibrary, panel, playback, settings.record});
+  mainWindow->AnalyzerSet(analyzer.get());
 }
 
 }  // namespace qrv::player

@@ -25,6 +25,7 @@ class QRVMain;
 class mmumenu;
 class LinkMenu;
 class filelist;
+class MP3D2Analyzer;
 
 // A test builds a fresh player by making a new context.
 class PlayerContext {
@@ -52,6 +53,7 @@ class PlayerContext {
   std::unique_ptr<mmumenu> popupMenu;               // the main window's pop-up menu
   std::unique_ptr<LinkMenu> toolsMenu;              // the main window's tools menu
   std::unique_ptr<filelist> listEditor;             // the play-list editor
+  std::unique_ptr<MP3D2Analyzer> analyzer;          // the spectrum analyzer in `PM`
 
   // Creates the engines on the main window's face and connects the controller to both, so the
   // window's buttons, timers, drops and menu reach it. Start-up calls it right after building the

@@ -12,7 +12,8 @@ bool QrvdLibrary::Load(const QString& folder) {
   Routines routines;
   if (!library_.load() || !ResolveByName(library_, "TIMEMIN", routines.timeMin) ||
       !ResolveByName(library_, "TIMESEC", routines.timeSec) ||
-      !ResolveByName(library_, "DLLVER", routines.version)) {
+      !ResolveByName(library_, "DLLVER", routines.version) ||
+      !ResolveByName(library_, "QRVCLT", routines.blockLevel)) {
     library_.unload();
     return false;
   }
@@ -29,6 +30,11 @@ std::optional<MinutesSeconds> QrvdLibrary::TimeSplit(std::int32_t s) const {
 std::optional<std::int32_t> QrvdLibrary::Version() const {
   if (!Loaded()) return std::nullopt;
   return routines_.version();
+}
+
+std::optional<std::int32_t> QrvdLibrary::BlockLevel(std::int32_t* values, std::int32_t d) const {
+  if (!Loaded()) return std::nullopt;
+  return routines_.blockLevel(values, d);
 }
 
 }  // namespace qrv::player

@@ -31,12 +31,16 @@ class QrvdLibrary {
   std::optional<MinutesSeconds> TimeSplit(std::int32_t s) const;
   // DLLVER; nothing while the library is not bound.
   std::optional<std::int32_t> Version() const;
+  // QRVCLT: makes the 256 values non-negative in place and gives their sum divided by `d`;
+  // nothing (the values untouched) while the library is not bound.
+  std::optional<std::int32_t> BlockLevel(std::int32_t* values, std::int32_t d) const;
 
  private:
   struct Routines {
     decltype(&::TIMEMIN) timeMin = nullptr;
     decltype(&::TIMESEC) timeSec = nullptr;
     decltype(&::DLLVER) version = nullptr;
+    decltype(&::QRVCLT) blockLevel = nullptr;
   };
 
   QLibrary library_;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "player/display/AnalyzerHook.h"
 #include "player/display/Face.h"
 
 class QWidget;
@@ -28,14 +29,6 @@ class ToolsMenu {
  public:
   virtual ~ToolsMenu() = default;
   virtual void Show_Menu(QWidget& owner, const QString& currentFile) = 0;
-};
-
-// The spectrum analyzer drawing into the analyzer box.
-class AnalyzerHook {
- public:
-  virtual ~AnalyzerHook() = default;
-  virtual void AnalyzerDraw(std::int16_t style) = 0;
-  virtual void AnalyzerLoop() = 0;
 };
 
 // The other windows of the player, in the order the main window's unload closes them. The play

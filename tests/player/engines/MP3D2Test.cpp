@@ -7,7 +7,7 @@
 #include <QFile>
 
 #include "RecordingSstp.h"
-#include "ScriptedVbmp3.h"
+#include "support/player/ScriptedVbmp3.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/qsocket/SstpTestServer.h"
 #include "platform/text/CodePage.h"

@@ -326,7 +326,7 @@ TEST_F(MainInputTest, AnalyzerKindStepsOnDoubleClickAndIsWritten) {
   const struct {
     int from;
     int to;
-  } cases[] = {{38, 28}, {28, 29}, {15, 15}, {0, 1}, {8, 9}, {41, 41}};
+  } cases[] = {{38, 28}, {28, 29}, {15, 15}, {20, 20}, {0, 1}, {8, 9}, {41, 41}};
   for (const auto& c : cases) {
     context.settings.record.analyzerKind = static_cast<std::int16_t>(c.from);
     qrv::profile::IniWrite("QRVMAIN", "SPECTRAM", "-5");

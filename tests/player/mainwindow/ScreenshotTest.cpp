@@ -19,11 +19,13 @@
 
 #include "player/Kidou.h"
 #include "player/PlayerContext.h"
+#include "player/engines/MP3D2Analyzer.h"
 #include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
 #include "support/player/PlayerFiles.h"
+#include "support/player/ScriptedVbmp3.h"
 
 using namespace qrv::player;
 using qrv::test::TimerFire;
@@ -218,6 +220,24 @@ TEST_F(ScreenshotTest, SampleSkinWithPictureButtons) {
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
   HoverOver(window.Controls()[Control::playb]);
   CompareWithReference(window, Render(window), QStringLiteral("yuuyake-pictures"));
+}
+
+// The analyzer in style 30 over the sample skin: a loud frame, then three frames of a ragged
+// spectrum, so bars have fallen and peak dots hang above them.
+TEST_F(ScreenshotTest, SampleSkinAnalyzerStyle30) {
+  const QString skin = kStage + QStringLiteral("skins/yuuyake/yuuyake.qrk");
+  QRVMain& window =
+      Start(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\nMOJIGR=1\r\n[Skin]\r\nFile=%1\r\n").arg(skin));
+  qrv::test::ScriptedVbmp3 library;
+  MP3D2Analyzer analyzer(
+      {library, context.helperLibrary, context.panel, context.playback, context.settings.record});
+  for (int i = 0; i < 256; ++i) library.spectrum[0][static_cast<std::size_t>(i)] = 125 - i / 4;
+  analyzer.AnalyzerDraw(30);
+  for (int i = 0; i < 256; ++i)
+    library.spectrum[1][static_cast<std::size_t>(i)] = 45 + (i * 73 + 19) % 61;
+  library.spectrum[0].fill(0);
+  for (int frame = 0; frame < 3; ++frame) analyzer.AnalyzerDraw(30);
+  CompareWithReference(window, Render(window), QStringLiteral("yuuyake-analyzer30"));
 }
 
 // The comparison finds a field that is missing or moved although it is small against the

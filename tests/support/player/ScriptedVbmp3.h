@@ -1,9 +1,11 @@
-// The MP3 decoder library's routines for tests: a scripted state and position, and a record of
-// the calls that change something.
+// The MP3 decoder library's routines for tests: a scripted state, position, wave block and
+// spectrum, and a record of the calls that change something.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 #include "player/engines/Vbmp3Routines.h"
 
@@ -50,8 +52,16 @@ class ScriptedVbmp3 final : public player::Vbmp3Routines {
     lyrics = Vbmp3LyricsRecord{};
     return 0;
   }
-  void vbmp3_getWave(std::int32_t*, std::int32_t*) override {}
-  void vbmp3_getSpectrum(std::int32_t*, std::int32_t*) override {}
+  void vbmp3_getWave(std::int32_t* left, std::int32_t* right) override {
+    ++waveCalls;
+    std::copy(wave[0].begin(), wave[0].end(), left);
+    std::copy(wave[1].begin(), wave[1].end(), right);
+  }
+  void vbmp3_getSpectrum(std::int32_t* left, std::int32_t* right) override {
+    ++spectrumCalls;
+    std::copy(spectrum[0].begin(), spectrum[0].end(), left);
+    std::copy(spectrum[1].begin(), spectrum[1].end(), right);
+  }
 
   QStringList calls;              // calls that change something, in order
   std::int32_t state = 0;         // what getState answers
@@ -60,6 +70,11 @@ class ScriptedVbmp3 final : public player::Vbmp3Routines {
   std::int32_t optionAnswer = 1;  // setDecodeOption's answer
   std::int32_t lyricsAnswer = 0;  // setLyricsFile's answer
   std::int32_t version = 164;
+  using Block = std::array<std::int32_t, 256>;
+  std::array<Block, 2> wave{};      // left and right block getWave hands out
+  std::array<Block, 2> spectrum{};  // left and right block getSpectrum hands out
+  int waveCalls = 0;
+  int spectrumCalls = 0;
 };
 
 }  // namespace qrv::test
