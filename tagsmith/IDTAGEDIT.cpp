@@ -121,6 +121,7 @@ void IDTAGEDIT::Command1_Click() {
   if (!gtmenu_) {
     gtmenu_ = std::make_unique<GTMenu>();
     connect(gtmenu_.get(), &GTMenu::Chosen, this, &IDTAGEDIT::GenreChosen);
+    gtmenu_->move(frameGeometry().topRight() + QPoint(8, 0));  // beside, not over, the fields
   }
   if (!gtmenu_->isVisible()) gtmenu_->LOADTAG(genre_);
   gtmenu_->show();
