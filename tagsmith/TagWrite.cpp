@@ -83,11 +83,12 @@ WriteOutcome TagWrite(const QString& path, QByteArrayView record) {
   if (path.trimmed().isEmpty() || record.size() != kId3v1Size)
     return Outcome(WriteOutcome::State::CannotOpen);
   const Fd fd(Calls().Open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+  // a file another program holds locked is refused like one it opened without sharing; the
+  // length is taken under the lock, so it is the length the tag is written against
   struct stat st {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+  if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &st) != 0 ||
+      !S_ISREG(st.st_mode))
     return Outcome(WriteOutcome::State::CannotOpen);
-  // another program writing the file at the same time would be a lock holder, as on a locked file
-  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return Outcome(WriteOutcome::State::CannotOpen);
 
   const off_t length = st.st_size;
   if (length < kId3v1Size) return Outcome(WriteOutcome::State::TooShort);

@@ -1,5 +1,6 @@
 // The tag editor's command line, genre tables, tag record and in-place writing.
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +175,14 @@ TEST(TagWrite, EveryFailureLeavesTheFileAsItWas) {
   }
   test::TempHome home;
   EXPECT_EQ(MP3ID::TagWrite(home.path(), Record(QStringLiteral("x"))).state, State::CannotOpen);
+  // a file another program holds locked for writing
+  const QByteArray content = Audio(300);
+  QFile holder(home.write("held.mp3", content));
+  ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+  ASSERT_EQ(0, ::flock(holder.handle(), LOCK_EX));
+  EXPECT_EQ(MP3ID::TagWrite(holder.fileName(), Record(QStringLiteral("x"))).state,
+            State::CannotOpen);
+  EXPECT_EQ(ReadAll(holder.fileName()), content);
 }
 
 TEST(TagWrite, ReadOnlyFileIsRefusedUnchanged) {
