@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "TagFixtures.h"
@@ -107,16 +109,20 @@ TEST(Editor, ChosenGenreAndTextsAreWrittenThenReplaced) {
 }
 
 TEST(Editor, FailedWritesShowTheMessageAndLeaveTheFile) {
+  using Fail = test::FailingCalls::Fail;
   const bool root = ::geteuid() == 0;
+  const QString diskError = QString::fromLocal8Bit(std::strerror(ENOSPC));
   const struct {
     const char* name;
     QByteArray content;
     bool readOnly;
-    bool refuseOpen;  // the file is locked or read-only as far as the system says
+    std::optional<Fail> fail;
+    QStringList before;  // messages shown before the failure message
   } cases[] = {
-      {"hundred.mp3", Audio(100), false, false},
-      {"readonly.mp3", Audio(2000) + TagBytes("Old", 5), true, false},
-      {"locked.mp3", Audio(2000), false, true},
+      {"hundred.mp3", Audio(100), false, {}, {}},
+      {"readonly.mp3", Audio(2000) + TagBytes("Old", 5), true, {}, {}},
+      {"locked.mp3", Audio(2000), false, Fail::Open, {}},  // read-only as far as the system says
+      {"fulldisk.mp3", Audio(2000) + TagBytes("Old", 5), false, Fail::WriteError, {diskError}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,9 +136,9 @@ TEST(Editor, FailedWritesShowTheMessageAndLeaveTheFile) {
     Box(window, "Text1_0")->setText(QStringLiteral("New"));
     test::ScriptedMessages messages;
     std::optional<test::FailingCalls> calls;
-    if (c.refuseOpen) calls.emplace(test::FailingCalls::Fail::Open);
+    if (c.fail) calls.emplace(*c.fail);
     Click(window, "cok");
-    EXPECT_EQ(messages.texts, QStringList{Messages::WriteFailed()});
+    EXPECT_EQ(messages.texts, c.before + QStringList{Messages::WriteFailed()});
     EXPECT_EQ(ReadAll(file), c.content);
   }
 }
