@@ -20,11 +20,11 @@ namespace {
 
 constexpr int kTitle = 0, kArtist = 1, kAlbum = 2, kComment = 3, kYear = 4, kGenre = 5;
 
-struct RowSpec {
+struct RowLayout {
   const char16_t* label;
   int maxLength;  // the field's width in characters; 0 for the genre row
 };
-constexpr std::array<RowSpec, 6> kRows = {{{u"タイトル", 30},
+constexpr std::array<RowLayout, 6> kRows = {{{u"タイトル", 30},
                                            {u"アーティスト", 30},
                                            {u"アルバム", 30},
                                            {u"コメント", 30},
