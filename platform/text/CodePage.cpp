@@ -64,6 +64,17 @@ QString FromCp932(QByteArrayView bytes) {
   return QString::fromUtf8(utf8);
 }
 
+QString FromCp932Cut(QByteArrayView bytes) {
+  auto lead = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+  };
+  qsizetype i = 0;
+  while (i < bytes.size()) i += lead(bytes[i]) ? 2 : 1;
+  if (i > bytes.size()) bytes.chop(1);  // a lead byte without its second byte
+  return FromCp932(bytes);
+}
+
 QByteArray Cp932ToUtf8(QByteArrayView bytes) {
   Iconv cv("UTF-8", "CP932");
   if (!cv.valid()) return bytes.toByteArray();

@@ -10,6 +10,10 @@ namespace qrv::text {
 // Decodes CP932 bytes; bytes that are not valid CP932 become U+FFFD.
 QString FromCp932(QByteArrayView bytes);
 
+// Same, for bytes cut by a fixed-width field: a lead byte left without its second byte at the
+// end is dropped instead of becoming U+FFFD.
+QString FromCp932Cut(QByteArrayView bytes);
+
 // Encodes to CP932; nullopt when some character has no CP932 form.
 std::optional<QByteArray> ToCp932(QStringView text);
 

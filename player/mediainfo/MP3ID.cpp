@@ -1,4 +1,4 @@
-// ID3v1 tag reader and MIDI title reader, both with bounded reads.
+// MIDI title reader with bounded reads (the ID3v1 reader is shared from platform/id3).
 #include "player/mediainfo/MP3ID.h"
 
 #include <QFile>
@@ -13,23 +13,6 @@ namespace {
 constexpr qint64 kMidiShortScanEnd = 500;  // last file position scanned unless format 1
 constexpr qint64 kHeaderLengthMax = 32767;
 constexpr qint64 kReadChunk = 64 * 1024;
-
-bool IsCp932Lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-// Decodes CP932 bytes whose last character may have been cut by a fixed-width field.
-QString DecodeCut(QByteArrayView bytes) {
-  qsizetype i = 0;
-  while (i < bytes.size()) i += IsCp932Lead(static_cast<unsigned char>(bytes[i])) ? 2 : 1;
-  if (i > bytes.size()) bytes.chop(1);  // a lead byte without its second byte
-  return text::FromCp932(bytes);
-}
-
-// A fixed-width text field: the text before the first NUL, then the NUL padding as it lies.
-QString DecodeField(QByteArrayView field) {
-  const qsizetype nul = field.indexOf('\0');
-  if (nul < 0) return DecodeCut(field);
-  return DecodeCut(field.first(nul)) + text::FromCp932(field.sliced(nul));
-}
 
 quint32 BigEndian(QByteArrayView b) {
   quint32 v = 0;
@@ -90,30 +73,6 @@ qint16 BadTrack() {
 
 }  // namespace
 
-std::optional<Id3v1Tag> Id3v1Parse(QByteArrayView b) {
-  if (b.size() != kId3v1Size || !b.startsWith("TAG")) return std::nullopt;
-  Id3v1Tag tag;
-  tag.marker = QStringLiteral("TAG");
-  tag.title = DecodeField(b.sliced(3, 30));
-  tag.artist = DecodeField(b.sliced(33, 30));
-  tag.album = DecodeField(b.sliced(63, 30));
-  tag.year = DecodeField(b.sliced(93, 4));
-  tag.comment = DecodeField(b.sliced(97, 30));
-  tag.genre = static_cast<quint8>(b[127]);
-  return tag;
-}
-
-qint16 TagRead(const QString& path, Id3v1Tag& tag) {
-  const QFileInfo info(path);
-  if (!info.isFile() || info.size() < kId3v1Size) return -1;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || !file.seek(info.size() - kId3v1Size)) return -1;
-  const auto parsed = Id3v1Parse(file.read(kId3v1Size));
-  if (!parsed) return -1;
-  tag = *parsed;
-  return 1;
-}
-
 qint16 MidiRead(const QString& path, MidiInfo& info) {
   info = MidiInfo{};
   if (!QFileInfo(path).isFile()) return 0;
@@ -149,7 +108,7 @@ qint16 MidiReadFrom(QIODevice& device, MidiInfo& info) {
     if (chunk.isEmpty() || !scanner.Feed(chunk)) break;
     left -= chunk.size();
   }
-  info.title = DecodeCut(scanner.title());
+  info.title = text::FromCp932Cut(scanner.title());
   return info.title.isEmpty() ? 0 : 1;
 }
 

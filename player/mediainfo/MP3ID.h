@@ -6,28 +6,15 @@
 #include <QString>
 #include <optional>
 
+#include "platform/id3/Id3v1.h"
+
 namespace qrv::MP3ID {
 
-// The 128-byte ID3v1 record; text fields are decoded from CP932 at their full width, so
-// callers cut them at their first NUL and strip trailing blanks before use.
-struct Id3v1Tag {
-  QString marker;    // "TAG" when a tag is present
-  QString title;     // 30 bytes
-  QString artist;    // 30 bytes
-  QString album;     // 30 bytes
-  QString year;      // 4 bytes
-  QString comment;   // 30 bytes
-  quint8 genre = 0;  // ID3v1 genre number
-};
-
-inline constexpr int kId3v1Size = 128;
-
-// The tag in the last 128 bytes of a file, or nullopt when they do not start with "TAG".
-std::optional<Id3v1Tag> Id3v1Parse(QByteArrayView last128);
-
-// 1 and `tag` filled when the file ends in an ID3v1 tag; -1 otherwise (`tag` untouched).
-// Reads exactly 128 bytes; shows no message.
-qint16 TagRead(const QString& path, Id3v1Tag& tag);
+// The ID3v1 record and its reader live in platform/id3, shared with the tag editor.
+using id3::Id3v1Parse;
+using id3::Id3v1Tag;
+using id3::kId3v1Size;
+using id3::TagRead;
 
 struct MidiInfo {
   QString title;          // text of the first track-name event of the first track

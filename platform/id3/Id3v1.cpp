@@ -1,0 +1,46 @@
+// Reads the ID3v1 record with one bounded read of the file's last 128 bytes.
+#include "platform/id3/Id3v1.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/text/CodePage.h"
+
+namespace qrv::id3 {
+namespace {
+
+// A fixed-width text field: the text before the first NUL, then the NUL padding as it lies.
+QString DecodeField(QByteArrayView record, Id3v1Field at) {
+  const QByteArrayView field = record.sliced(at.offset, at.width);
+  const qsizetype nul = field.indexOf('\0');
+  if (nul < 0) return text::FromCp932Cut(field);
+  return text::FromCp932Cut(field.first(nul)) + text::FromCp932(field.sliced(nul));
+}
+
+}  // namespace
+
+std::optional<Id3v1Tag> Id3v1Parse(QByteArrayView b) {
+  if (b.size() != kId3v1Size || !b.startsWith("TAG")) return std::nullopt;
+  Id3v1Tag tag;
+  tag.marker = QStringLiteral("TAG");
+  tag.title = DecodeField(b, kTitleField);
+  tag.artist = DecodeField(b, kArtistField);
+  tag.album = DecodeField(b, kAlbumField);
+  tag.year = DecodeField(b, kYearField);
+  tag.comment = DecodeField(b, kCommentField);
+  tag.genre = static_cast<quint8>(b[kGenreOffset]);
+  return tag;
+}
+
+qint16 TagRead(const QString& path, Id3v1Tag& tag) {
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() < kId3v1Size) return -1;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !file.seek(info.size() - kId3v1Size)) return -1;
+  const auto parsed = Id3v1Parse(file.read(kId3v1Size));
+  if (!parsed) return -1;
+  tag = *parsed;
+  return 1;
+}
+
+}  // namespace qrv::id3

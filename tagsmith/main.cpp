@@ -1,0 +1,21 @@
+// Entry of the tag editor: one MP3 file named on the command line, edited in one window.
+#include <QApplication>
+
+#include "platform/forms/MessageBox.h"
+#include "tagsmith/IDTAGEDIT.h"
+#include "tagsmith/tagmain.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tagsmith"));
+  // the command line is the arguments joined by one blank, as the tools menu wrote it
+  const QString commandLine = QApplication::arguments().mid(1).join(u' ');
+  const qrv::tagsmith::tagmain::StartFile start = qrv::tagsmith::tagmain::StartFileOf(commandLine);
+  if (!start.refusal.isEmpty()) {
+    qrv::forms::MsgBox(start.refusal);
+    return 1;
+  }
+  qrv::tagsmith::IDTAGEDIT window(start.file);
+  window.show();
+  return QApplication::exec();
+}

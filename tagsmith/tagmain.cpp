@@ -1,0 +1,48 @@
+// Reads the tool command line and saves the tag the user edited.
+#include "tagsmith/tagmain.h"
+
+#include "platform/forms/MessageBox.h"
+#include "tagsmith/Messages.h"
+
+namespace qrv::tagsmith::tagmain {
+
+QString ArgValue(const QString& commandLine, const QString& key) {
+  const qsizetype at = commandLine.indexOf(key, 0, Qt::CaseInsensitive);
+  if (at < 0) return {};
+  const qsizetype from = at + key.size() + 1;  // past the "="
+  const qsizetype end = commandLine.indexOf(u';', at + key.size());
+  if (end < 0) return commandLine.mid(from);
+  return from < end ? commandLine.mid(from, end - from) : QString();
+}
+
+StartFile StartFileOf(const QString& commandLine) {
+  QString file = ArgValue(commandLine, QStringLiteral("MODE")) == u"A"
+                     ? ArgValue(commandLine, QStringLiteral("FILENAME"))
+                     : commandLine.trimmed();
+  if (file.isEmpty()) return {{}, Messages::NoFile()};
+  file.remove(u'"');
+  if (!file.endsWith(QStringLiteral(".mp3"), Qt::CaseInsensitive))
+    return {file, Messages::NotMp3()};
+  return {file, {}};
+}
+
+SaveOutcome TagSave(const QString& file, const MP3ID::TagTexts& texts, qint32 genre,
+                    const FileStamp& readStamp) {
+  const MP3ID::TagRecord record = MP3ID::TagBuild(texts, static_cast<quint8>(genre & 0xFF));
+  if (record.unmappable) {
+    forms::MsgBox(Messages::Unmappable(MP3ID::FieldLabel(*record.unmappable)));
+    return SaveOutcome::Dropped;
+  }
+  if (FileStamp::Of(file) != readStamp &&
+      forms::MsgBox(Messages::ChangedSinceRead(), forms::MsgButtons::YesNo) !=
+          forms::MsgAnswer::Yes)
+    return SaveOutcome::Dropped;
+
+  const MP3ID::WriteOutcome written = MP3ID::TagWrite(file, record.bytes);
+  using State = MP3ID::WriteOutcome::State;
+  if (written.state == State::Written) return SaveOutcome::Written;
+  if (written.state == State::Failed) forms::MsgBox(written.reason);
+  return SaveOutcome::Failed;
+}
+
+}  // namespace qrv::tagsmith::tagmain

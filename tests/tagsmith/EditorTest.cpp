@@ -1,0 +1,181 @@
+// The tag editor's windows driven through their controls, and the staged program as a process.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "TagFixtures.h"
+#include "platform/text/NulTrim.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "tagsmith/GTMenu.h"
+#include "tagsmith/IDTAGEDIT.h"
+#include "tagsmith/Messages.h"
+#include "tagsmith/tagmain.h"
+
+namespace qrv::tagsmith {
+namespace {
+
+using test::Audio;
+using test::PlayerRead;
+using test::ReadAll;
+using test::TagBytes;
+
+QLineEdit* Box(const QWidget& w, const char* name) {
+  return w.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+void Click(const QWidget& w, const char* name) {
+  QPushButton* button = w.findChild<QPushButton*>(QString::fromLatin1(name));
+  ASSERT_TRUE(button) << name;
+  button->click();
+}
+
+TEST(Editor, ToolCommandLineShowsTheFileAndItsTag) {
+  test::TempHome home;
+  const QString file = home.write("Track One.MP3", Audio(3000) + TagBytes("Title  ", 251));
+  const tagmain::StartFile start =
+      tagmain::StartFileOf(QStringLiteral("MODE=A;FILENAME=") + file + QStringLiteral(";"));
+  ASSERT_TRUE(start.refusal.isEmpty());
+  IDTAGEDIT window(start.file);
+  EXPECT_EQ(window.windowTitle(), "TAG編集");
+  EXPECT_EQ(Box(window, "txt_FileName")->text(), file);
+  EXPECT_EQ(Box(window, "Text1_0")->text(), "Title  ");  // trailing blanks kept
+  EXPECT_EQ(Box(window, "Text1_3")->text(), "");
+  EXPECT_EQ(Box(window, "Text1_5")->text(), "251 = Seiyu");
+
+  QStringList order;
+  QWidget* first = Box(window, "txt_FileName");
+  for (QWidget* w = first; order.size() < 20; w = w->nextInFocusChain()) {
+    if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    if (w->nextInFocusChain() == first) break;
+  }
+  EXPECT_EQ(order, QStringList({"txt_FileName", "Text1_0", "Text1_1", "Text1_2", "Text1_3",
+                                "Text1_4", "Text1_5", "Command1", "cok", "Command2"}));
+}
+
+TEST(Editor, ChosenGenreAndTextsAreWrittenThenReplaced) {
+  test::TempHome home;
+  const QByteArray audio = Audio(4000);
+  const QString file = home.write("song.mp3", audio);
+  IDTAGEDIT window(file);
+  EXPECT_EQ(Box(window, "Text1_5")->text(), "");  // no tag: empty boxes, genre 0
+  Box(window, "Text1_0")->setText(QString(30, u'歌'));
+  Box(window, "Text1_4")->setText(QStringLiteral("2024"));
+
+  Click(window, "Command1");
+  GTMenu* genres = window.genreWindow();
+  ASSERT_TRUE(genres && genres->isVisible());
+  EXPECT_EQ(genres->windowTitle(), "ジャンル選択");
+  auto* list = genres->findChild<QListWidget*>(QStringLiteral("lst_Tag"));
+  ASSERT_EQ(list->count(), 256);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(list->item(250)->text(), "250 = ");
+  list->setCurrentRow(251);
+  Click(*genres, "Command1");
+  EXPECT_FALSE(genres->isVisible());
+  EXPECT_EQ(Box(window, "Text1_5")->text(), "251 = Seiyu(J)");
+
+  test::ScriptedMessages messages;
+  Click(window, "cok");
+  Click(window, "cok");  // a second write replaces the first tag
+  EXPECT_EQ(messages.texts, QStringList({Messages::Written(), Messages::Written()}));
+  const QByteArray bytes = ReadAll(file);
+  ASSERT_EQ(bytes.size(), audio.size() + 128);
+  EXPECT_EQ(bytes.first(audio.size()), audio);
+  const MP3ID::Id3v1Tag tag = PlayerRead(file);
+  EXPECT_EQ(tag.title, QString(15, u'歌'));
+  EXPECT_EQ(tag.year, "2024");
+  EXPECT_EQ(tag.genre, 251);
+
+  // the list opened again selects the genre; cancelling keeps it, no row selected writes 250
+  Click(window, "Command1");
+  EXPECT_EQ(list->currentRow(), 251);
+  Click(*genres, "Command2");
+  EXPECT_EQ(Box(window, "Text1_5")->text(), "251 = Seiyu(J)");
+  Click(window, "Command1");
+  list->clearSelection();
+  Click(*genres, "Command1");
+  EXPECT_EQ(Box(window, "Text1_5")->text(), "");
+  Click(window, "cok");
+  EXPECT_EQ(PlayerRead(file).genre, 250);
+}
+
+TEST(Editor, FailedWritesShowTheMessageAndLeaveTheFile) {
+  using Fail = test::FailingCalls::Fail;
+  const bool root = ::geteuid() == 0;
+  const QString diskError = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  const struct {
+    const char* name;
+    QByteArray content;
+    bool readOnly;
+    std::optional<Fail> fail;
+    QStringList before;  // messages shown before the failure message
+  } cases[] = {
+      {"hundred.mp3", Audio(100), false, {}, {}},
+      {"readonly.mp3", Audio(2000) + TagBytes("Old", 5), true, {}, {}},
+      {"locked.mp3", Audio(2000), false, Fail::Open, {}},  // read-only as far as the system says
+      {"fulldisk.mp3", Audio(2000) + TagBytes("Old", 5), false, Fail::WriteError, {diskError}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.readOnly && root) continue;  // root writes into a file of mode 0444
+    test::TempHome home;
+    const QString file = home.write(c.name, c.content);
+    if (c.readOnly) {
+      ASSERT_EQ(0, ::chmod(QFile::encodeName(file).constData(), 0444));
+    }
+    IDTAGEDIT window(file);
+    Box(window, "Text1_0")->setText(QStringLiteral("New"));
+    test::ScriptedMessages messages;
+    std::optional<test::FailingCalls> calls;
+    if (c.fail) calls.emplace(*c.fail);
+    Click(window, "cok");
+    EXPECT_EQ(messages.texts, c.before + QStringList{Messages::WriteFailed()});
+    EXPECT_EQ(ReadAll(file), c.content);
+  }
+}
+
+TEST(Editor, RefusedTextNamesItsFieldAndCancelCloses) {
+  test::TempHome home;
+  const QByteArray content = Audio(500);
+  const QString file = home.write("song.mp3", content);
+  IDTAGEDIT window(file);
+  window.show();
+  Box(window, "Text1_1")->setText(QStringLiteral("Band \U0001F3B8"));
+  test::ScriptedMessages messages;
+  Click(window, "cok");
+  EXPECT_EQ(messages.texts, QStringList{Messages::Unmappable(QStringLiteral("アーティスト"))});
+  EXPECT_EQ(ReadAll(file), content);
+  Click(window, "Command2");
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST(Process, StagedProgramStaysOpenOnTheToolCommandLine) {
+  test::TempHome home;
+  const QByteArray content = Audio(1000);
+  const QString file = home.write("two words.mp3", content);
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(env);
+  // the tools menu's line reaches the program split at its blank
+  const QString line = QStringLiteral("MODE=A;FILENAME=") + file + QStringLiteral(";");
+  process.start(QStringLiteral(QRV_STAGE_DIR "/tagsmith"), line.split(u' '));
+  ASSERT_TRUE(process.waitForStarted());
+  EXPECT_FALSE(process.waitForFinished(1500));  // its window is open
+  EXPECT_EQ(process.state(), QProcess::Running);
+  process.kill();
+  process.waitForFinished();
+  EXPECT_EQ(ReadAll(file), content);
+}
+
+}  // namespace
+}  // namespace qrv::tagsmith
