@@ -27,6 +27,16 @@ class Iconv {
   iconv_t cd_;
 };
 
+// One converter per direction and thread, opened on first use (opening one loads the
+// conversion tables, which costs far more than a short conversion), reset before each use.
+Iconv& Converter(bool toCp932) {
+  thread_local Iconv toCp("CP932", "UTF-8");
+  thread_local Iconv fromCp("UTF-8", "CP932");
+  Iconv& cv = toCp932 ? toCp : fromCp;
+  if (cv.valid()) iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
+  return cv;
+}
+
 // Converts `in`; on an invalid or unmappable sequence calls onBad(inPtr, inLeft, out) which
 // must advance the input and may append a substitute. Returns false if onBad gives up.
 template <typename OnBad>
@@ -51,7 +61,7 @@ bool Convert(Iconv& cv, QByteArrayView in, QByteArray& out, OnBad onBad) {
 }  // namespace
 
 QString FromCp932(QByteArrayView bytes) {
-  Iconv cv("UTF-8", "CP932");
+  Iconv& cv = Converter(false);
   if (!cv.valid()) return QString::fromLatin1(bytes);
   QByteArray utf8;
   utf8.reserve(bytes.size() * 3 / 2);
@@ -76,7 +86,7 @@ QString FromCp932Cut(QByteArrayView bytes) {
 }
 
 QByteArray Cp932ToUtf8(QByteArrayView bytes) {
-  Iconv cv("UTF-8", "CP932");
+  Iconv& cv = Converter(false);
   if (!cv.valid()) return bytes.toByteArray();
   QByteArray utf8;
   utf8.reserve(bytes.size() * 3 / 2);
@@ -89,7 +99,7 @@ QByteArray Cp932ToUtf8(QByteArrayView bytes) {
 }
 
 std::optional<QByteArray> ToCp932(QStringView text) {
-  Iconv cv("CP932", "UTF-8");
+  Iconv& cv = Converter(true);
   if (!cv.valid()) return std::nullopt;
   const QByteArray utf8 = text.toUtf8();
   QByteArray out;
@@ -100,7 +110,7 @@ std::optional<QByteArray> ToCp932(QStringView text) {
 }
 
 QByteArray ToCp932Lossy(QStringView text) {
-  Iconv cv("CP932", "UTF-8");
+  Iconv& cv = Converter(true);
   const QByteArray utf8 = text.toUtf8();
   if (!cv.valid()) return utf8;
   QByteArray out;

@@ -1,6 +1,8 @@
 // XML text escaping for CP932 files.
 #include "platform/text/XmlText.h"
 
+#include <algorithm>
+
 #include "platform/text/CodePage.h"
 
 namespace qrv::text {
@@ -18,28 +20,33 @@ constexpr Entity kEntities[] = {
 }  // namespace
 
 QString XmlEscaped(const QString& text) {
-  const bool plain = ToCp932(text).has_value();
+  const auto special = [](QChar c) {
+    return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
+  };
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+  const bool plain = ascii || ToCp932(text).has_value();
+  if (plain && std::none_of(text.begin(), text.end(), special)) return text;
   QString out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 16);
   for (qsizetype i = 0; i < text.size();) {
-    const char32_t code = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                              ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                              : text.at(i).unicode();
-    const qsizetype width = code > 0xFFFF ? 2 : 1;
+    const QChar c = text.at(i);
+    if (special(c)) {
+      for (const Entity& e : kEntities)
+        if (c == QChar(e.character)) out += u'&' + QLatin1String(e.name) + u';';
+      ++i;
+      continue;
+    }
+    const qsizetype width = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString character = text.mid(i, width);
     i += width;
-    bool named = false;
-    for (const Entity& e : kEntities) {
-      if (code == e.character) {
-        out += u'&' + QLatin1String(e.name) + u';';
-        named = true;
-      }
-    }
-    if (named) continue;
-    if (plain || Cp932Holds(character))
+    if (plain || Cp932Holds(character)) {
       out += character;
-    else
+    } else {
+      const char32_t code = width == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                                       : character.at(0).unicode();
       out += QStringLiteral("&#x") + QString::number(static_cast<uint>(code), 16).toUpper() + u';';
+    }
   }
   return out;
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -36,23 +38,46 @@ QString FromPath(const fs::path& p) {
   return QFile::decodeName(QByteArray::fromStdString(p.native()));
 }
 
+// A media ending in the file system's bytes (ASCII, compared without case).
+bool MediaEnding(const std::string& name) {
+  if (name.size() < 3) return false;
+  char end[4] = {};
+  for (int i = 0; i < 3; ++i)
+    end[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[name.size() - 3 + i])));
+  static const char* const kEndings[] = {"mp3", "mid", "mp2", "mp1", "rmp",
+                                         "wav", "avi", "wma", "mpg", "asf"};
+  for (const char* e : kEndings)
+    if (std::memcmp(end, e, 3) == 0) return true;
+  return false;
+}
+
+struct Entry {
+  std::string name;
+  bool folder = false;
+};
+
 // Lists one folder in name order: its sub-folders into `folders`, its media files into `files`.
 void ListFolder(const fs::path& folder, std::vector<fs::path>& folders, QStringList& files) {
-  std::vector<fs::directory_entry> entries;
+  std::vector<Entry> entries;
   std::error_code error;
   fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
-  for (; !error && it != fs::directory_iterator(); it.increment(error))
-    if (!Skipped(it->path().filename().string())) entries.push_back(*it);
-  std::sort(entries.begin(), entries.end(),
-            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
-  for (const fs::directory_entry& entry : entries) {
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    std::string name = it->path().filename().native();
+    if (Skipped(name)) continue;
     std::error_code typeError;
-    if (entry.is_directory(typeError)) {  // follows links; the visit set ends loops
-      folders.push_back(entry.path());
-    } else if (entry.is_regular_file(typeError) &&
-               IsSearchedMediaName(FromPath(entry.path().filename()))) {
-      files << FromPath(entry.path());
+    if (it->is_directory(typeError)) {  // follows links; the visit set ends loops
+      entries.push_back({std::move(name), true});
+    } else if (MediaEnding(name) && it->is_regular_file(typeError)) {
+      entries.push_back({std::move(name), false});
     }
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  for (Entry& entry : entries) {
+    if (entry.folder)
+      folders.push_back(folder / entry.name);
+    else
+      files << FromPath(folder / entry.name);
   }
 }
 
