@@ -120,6 +120,7 @@ void sList::Timer1Tick() {
   if (pager_.mode == kResting) pager_.mode = kPageList;
   forms::PictureBox& area = Area();
   if (pager_.mode == kPageList) {
+    pager_.Recolor(SourceNow(), color1_, color2_);
     QString frame = QStringLiteral("page");
     for (int i = 0; i < pager_.texts.size(); ++i)
       frame += u'\n' + pager_.texts[i] + u'\t' +

@@ -121,6 +121,11 @@ std::optional<std::int32_t> ListPager::EntryAt(int y, int lineHeight, const Sour
   return n;
 }
 
+void ListPager::Recolor(const Source& source, std::int32_t color1, std::int32_t color2) {
+  for (qsizetype i = 0; i < colors.size() && i < texts.size(); ++i)
+    colors[i] = LineNumber(texts[i]) == source.current ? color1 : color2;
+}
+
 void ListPager::DoubleClick() {
   if (mode == kResting) {
     mode = kPageList;

@@ -57,6 +57,9 @@ class ListPager {
   // Right click at `y` in the page-list mode: the entry (or CD track) to play, when the line
   // under the pointer names one that exists.
   std::optional<std::int32_t> EntryAt(int y, int lineHeight, const Source& source) const;
+  // Gives the line of the current entry `color1` and the others `color2`, so that a new current
+  // entry shows at once rather than with the next fill.
+  void Recolor(const Source& source, std::int32_t color1, std::int32_t color2);
   // Double click on the list area.
   void DoubleClick();
 

@@ -149,6 +149,10 @@ TEST_F(LyricsWindowTest, ThreeLinesWithTheCurrentOneInTheFirstColour) {
     EXPECT_EQ(line == 1, HueCount(area, band, Hue::Red) > 5);
     EXPECT_EQ(line != 1, HueCount(area, band, Hue::Blue) > 5);
   }
+  // the same lines a second later are not drawn again
+  window.Area().Image().fill(Qt::white);
+  window.Timer1Tick();
+  EXPECT_EQ(qRgb(255, 255, 255), window.Area().Image().pixel(1, 1) | 0xFF000000u);
 }
 
 TEST_F(LyricsWindowTest, OneLineStyleCutsALongCurrentLineAtTheEdge) {

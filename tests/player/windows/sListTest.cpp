@@ -239,10 +239,7 @@ TEST_F(ListWindowTest, TimersDrawOnlyWhenTheListChanged) {
   window.Area().Image().fill(Qt::black);
   window.Timer1Tick();
   EXPECT_EQ(qRgb(0, 0, 0), window.Area().Image().pixel(1, 1) | 0xFF000000u);  // nothing changed
-  context.playback.entryNumber = 2;  // drawn with the next fill of the page
-  window.Timer1Tick();
-  EXPECT_EQ(qRgb(0, 0, 0), window.Area().Image().pixel(1, 1) | 0xFF000000u);
-  window.Timer2Tick();
+  context.playback.entryNumber = 2;  // another current entry: drawn at once
   window.Timer1Tick();
   EXPECT_NE(qRgb(0, 0, 0), window.Area().Image().pixel(1, 1) | 0xFF000000u);
 }
