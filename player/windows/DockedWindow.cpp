@@ -51,7 +51,8 @@ const DockLook& DockedWindow::Look() const {
 }
 
 std::int16_t DockedWindow::FaceBuild(const QString& builtIn, const layout::AreaPlace& design) {
-  GRBitBltFD::CaptionStrip(*this, true);
+  // a window loaded again after unloading has no frame already
+  if (!windowFlags().testFlag(Qt::FramelessWindowHint)) GRBitBltFD::CaptionStrip(*this, true);
   const DockLook& look = Look();
   std::int16_t state = look.pictureState;
   QImage picture;

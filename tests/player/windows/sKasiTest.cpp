@@ -92,8 +92,9 @@ TEST_F(LyricsWindowTest, UnloadsWhenTheTrackHasNoLyricsFile) {
   window.Timer1Tick();
   EXPECT_FALSE(window.Loaded());
   EXPECT_FALSE(window.isVisible());
-  window.show();  // shown again, it loads again
+  window.show();  // shown again, it loads again, still without a frame
   EXPECT_TRUE(window.Loaded());
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST_F(LyricsWindowTest, HidesWhileNoLyricsAreAvailable) {
