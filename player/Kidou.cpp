@@ -122,6 +122,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
   }
   ctx.mainWindow->show();
   PlacementRestore(*ctx.mainWindow);
+  ctx.mainWindow->FormMove();  // a docked window shown while the face was built joins it
   ctx.startup.startupComplete = true;
   return true;
 }

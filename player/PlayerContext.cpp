@@ -9,6 +9,8 @@
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
 #include "player/playlist/editor/filelist.h"
+#include "player/windows/sKasi.h"
+#include "player/windows/sList.h"
 
 namespace qrv::player {
 
@@ -41,6 +43,8 @@ PlayerContext::~PlayerContext() {
   toolsMenu.reset();
   listEditor.reset();
   analyzer.reset();
+  lyricsWindow.reset();
+  playListWindow.reset();
   engines.reset();
   mainWindow.reset();
 }
@@ -63,6 +67,27 @@ void PlayerContext::PlaybackConnect() {
   analyzer = std::make_unique<MP3D2Analyzer>(
       MP3D2Analyzer::Links{mp3Library, helperLibrary, panel, playback, settings.record});
   mainWindow->AnalyzerSet(analyzer.get());
+  CompanionsCreate();
+}
+
+// A right click on the play list plays that entry, or that track of an audio CD.
+void PlayerContext::CompanionsCreate() {
+  const WindowLinks links{settings.record,  skin,
+                          fileList,         playback,
+                          mainWindow.get(), [this] { mainWindow->FormMove(); }};
+  playListWindow = std::make_unique<sList>(links, [this](std::int32_t n) {
+    control.PlayStop();
+    if (playback.playMode == 2)
+      playback.currentCdTrack = static_cast<std::int16_t>(n);
+    else
+      playback.entryNumber = n;
+    control.PlayStart();
+  });
+  lyricsWindow = std::make_unique<sKasi>(links, lyrics, [this](mediakm::LyricsLines& lines) {
+    return MP3D2::Mp3LyricsGet(mp3Library, lines);
+  });
+  mainWindow->CompanionSet(Companion::PlayList, playListWindow.get());
+  mainWindow->CompanionSet(Companion::Lyrics, lyricsWindow.get());
 }
 
 }  // namespace qrv::player

@@ -11,13 +11,13 @@
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
 #include "player/engines/Vbmp3Library.h"
+#include "player/lyrics/mediakm.h"
 #include "player/mainwindow/MainWindowOwners.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/skin/SkinLayout.h"
 #include "player/startup/Mp3EngineInit.h"
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
-#include "player/windows/mediakm.h"
 
 namespace qrv::player {
 
@@ -26,6 +26,8 @@ class mmumenu;
 class LinkMenu;
 class filelist;
 class MP3D2Analyzer;
+class sKasi;
+class sList;
 
 // A test builds a fresh player by making a new context.
 class PlayerContext {
@@ -54,14 +56,20 @@ class PlayerContext {
   std::unique_ptr<LinkMenu> toolsMenu;              // the main window's tools menu
   std::unique_ptr<filelist> listEditor;             // the play-list editor
   std::unique_ptr<MP3D2Analyzer> analyzer;          // the spectrum analyzer in `PM`
+  std::unique_ptr<sList> playListWindow;            // the docked play-list window
+  std::unique_ptr<sKasi> lyricsWindow;              // the docked lyrics window
 
   // Creates the engines on the main window's face and connects the controller to both, so the
-  // window's buttons, timers, drops and menu reach it. Start-up calls it right after building the
-  // main window.
+  // window's buttons, timers, drops and menu reach it, and creates the docked play-list and
+  // lyrics windows (loaded when first shown). Start-up calls it right after building the main
+  // window.
   void PlaybackConnect();
 
   // The owners the main window is built on.
   MainWindowOwners WindowOwners() { return {settings, startup, skin, panel, playback}; }
+
+ private:
+  void CompanionsCreate();
 };
 
 }  // namespace qrv::player

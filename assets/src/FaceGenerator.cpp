@@ -1,4 +1,5 @@
-// Draws the built-in face picture (face.png) and the window icon (icon.png, qrvplay.png).
+// Draws the built-in face picture (face.png), the play-list and lyrics windows' pictures
+// (playlist.png, lyrics.png) and the window icon (icon.png, qrvplay.png).
 //
 // Usage: qrv_face_generator <builtin folder> <stage folder>
 // The face is 288 x 142 pixels; every pixel outside the panel has the key colour of pixel
@@ -21,6 +22,38 @@
 namespace {
 
 namespace layout = qrv::player::layout;
+using qrv::player::Control;
+
+// A control's place on the face and its skin button index (-1 for the panel boxes).
+struct Place {
+  int left;
+  int top;
+  int width;
+  int height;
+  int skinIndex;
+};
+
+constexpr Place PlaceOf(Control control) {
+  const layout::ControlRow& row = layout::Row(control);
+  return {row.left, row.top, row.width, row.height, row.button};
+}
+
+constexpr Place kPM = PlaceOf(Control::PM);
+constexpr Place kP2 = PlaceOf(Control::p2);
+constexpr Place kPtime = PlaceOf(Control::Ptime);
+constexpr Place kPTRC1 = PlaceOf(Control::PTRC1);
+constexpr Place kPselect = PlaceOf(Control::Pselect);
+constexpr Place kPAllselect = PlaceOf(Control::PAllselect);
+constexpr Place kPic = PlaceOf(Control::Pic);
+constexpr Place kFmaniu = PlaceOf(Control::Fmaniu);
+constexpr Place kImage9 = PlaceOf(Control::Image9);
+constexpr Place kImage8 = PlaceOf(Control::Image8);
+// The ten buttons by skin button index.
+const std::array<Place, 10> kButtons = [] {
+  std::array<Place, 10> buttons{};
+  for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i] = PlaceOf(layout::kButtonControls[i]);
+  return buttons;
+}();
 
 constexpr QRgb kKey = qRgb(255, 0, 255);     // cut away by the player
 constexpr QRgb kUnderEdge = qRgb(8, 9, 12);  // what the panel's soft edge blends into
@@ -29,7 +62,7 @@ const QColor kPlaySymbol(150, 255, 200);     // the play symbol stands out
 const QColor kLabel(70, 150, 165);           // small captions on the display
 const QColor kGhost(20, 44, 50);             // unlit analyzer segments
 
-QRectF RectOf(const layout::ControlPlace& c) { return QRectF(c.left, c.top, c.width, c.height); }
+QRectF RectOf(const Place& c) { return QRectF(c.left, c.top, c.width, c.height); }
 
 // ---- a 3 x 5 pixel font for the display's captions -------------------------------------
 
@@ -51,6 +84,7 @@ const std::map<char, std::array<const char*, 5>>& PixelGlyphs() {
       {'S', {"###", "#..", "###", "..#", "###"}},
       {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
       {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
+      {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
       {'/', {"..#", "..#", ".#.", "#..", "#.."}}};
   return glyphs;
 }
@@ -154,7 +188,7 @@ void DisplayDraw(QPainter& p) {
 
 // Unlit segment columns where the analyzer draws.
 void AnalyzerGhostDraw(QImage& img) {
-  const QRect box = RectOf(layout::kPM).toRect();
+  const QRect box = RectOf(kPM).toRect();
   for (int col = 0; col < 20; ++col) {
     const int x0 = box.left() + col * 5 + 1;
     for (int y = box.bottom() - 1; y >= box.top() + 2; y -= 3) {
@@ -167,7 +201,7 @@ void AnalyzerGhostDraw(QImage& img) {
 }
 
 void SeekGrooveDraw(QPainter& p) {
-  const QRectF bar = RectOf(layout::kPic);
+  const QRectF bar = RectOf(kPic);
   QPainterPath groove;
   groove.addRoundedRect(bar.adjusted(-1.5, -1.5, 1.5, 1.5), 3, 3);
   QLinearGradient fill(0, bar.top(), 0, bar.bottom());
@@ -178,15 +212,15 @@ void SeekGrooveDraw(QPainter& p) {
 }
 
 void CaptionsDraw(QImage& img) {
-  PixelText(img, layout::kPM.left, 18, "SPECTRUM", kLabel);
-  PixelText(img, layout::kPtime.left + layout::kPtime.width + 4, 25, "TIME", kLabel);
-  PixelText(img, layout::kPselect.left + 2, 39, "RATE", kLabel);
-  PixelText(img, layout::kPTRC1.left, 47, "TRACK", kLabel);
-  PixelText(img, layout::kPTRC1.left + layout::kPTRC1.width + 9, 57, "OF", kLabel);
-  PixelText(img, layout::kPAllselect.left + 2, 49, "TOTAL", kLabel);
+  PixelText(img, kPM.left, 18, "SPECTRUM", kLabel);
+  PixelText(img, kPtime.left + kPtime.width + 4, 25, "TIME", kLabel);
+  PixelText(img, kPselect.left + 2, 39, "RATE", kLabel);
+  PixelText(img, kPTRC1.left, 47, "TRACK", kLabel);
+  PixelText(img, kPTRC1.left + kPTRC1.width + 9, 57, "OF", kLabel);
+  PixelText(img, kPAllselect.left + 2, 49, "TOTAL", kLabel);
   // a thin rule over the title line
-  for (int x = layout::kP2.left; x < layout::kP2.left + layout::kP2.width; x += 2)
-    img.setPixelColor(x, layout::kP2.top - 3, QColor(30, 70, 80));
+  for (int x = kP2.left; x < kP2.left + kP2.width; x += 2)
+    img.setPixelColor(x, kP2.top - 3, QColor(30, 70, 80));
 }
 
 // ---- buttons -----------------------------------------------------------------------------
@@ -218,7 +252,7 @@ QPolygonF Triangle(double x, double y, double w, double h, bool right) {
   return QPolygonF({QPointF(x + w, y), QPointF(x, y + h / 2), QPointF(x + w, y + h)});
 }
 
-void SymbolDraw(QPainter& p, const layout::ControlPlace& c) {
+void SymbolDraw(QPainter& p, const Place& c) {
   const QRectF r = RectOf(c);
   const QPointF mid = r.center();
   const double h = 9;  // symbol height
@@ -259,7 +293,7 @@ void SymbolDraw(QPainter& p, const layout::ControlPlace& c) {
 }
 
 void MenuButtonDraw(QPainter& p, QImage& img) {
-  const layout::ControlPlace& c = layout::kFmaniu;
+  const Place& c = kFmaniu;
   CapDraw(p, RectOf(c));
   p.end();
   const int x = c.left + (c.width - 9) / 2;
@@ -270,9 +304,8 @@ void MenuButtonDraw(QPainter& p, QImage& img) {
 
 // The two small window buttons share one dark pad in the display's notch.
 void WindowButtonsDraw(QPainter& p, QImage& img) {
-  const QRectF pad(layout::kImage9.left - 1.5, layout::kImage9.top - 1.5,
-                   layout::kImage9.width + layout::kImage8.width + 3.0,
-                   layout::kImage9.height + 3.0);
+  const QRectF pad(kImage9.left - 1.5, kImage9.top - 1.5, kImage9.width + kImage8.width + 3.0,
+                   kImage9.height + 3.0);
   QPainterPath path;
   path.addRoundedRect(pad, 3, 3);
   p.fillPath(path, QColor(16, 18, 24));
@@ -280,12 +313,11 @@ void WindowButtonsDraw(QPainter& p, QImage& img) {
   p.end();
   const QColor glyph(215, 222, 235);
   // minimise: a short bar low in its box
-  for (int x = 1; x < 6; ++x)
-    img.setPixelColor(layout::kImage9.left + x, layout::kImage9.top + 6, glyph);
+  for (int x = 1; x < 6; ++x) img.setPixelColor(kImage9.left + x, kImage9.top + 6, glyph);
   // close: a cross
   for (int i = 0; i < 5; ++i) {
-    img.setPixelColor(layout::kImage8.left + 1 + i, layout::kImage8.top + 2 + i, glyph);
-    img.setPixelColor(layout::kImage8.left + 5 - i, layout::kImage8.top + 2 + i, glyph);
+    img.setPixelColor(kImage8.left + 1 + i, kImage8.top + 2 + i, glyph);
+    img.setPixelColor(kImage8.left + 5 - i, kImage8.top + 2 + i, glyph);
   }
 }
 
@@ -338,7 +370,7 @@ QImage FaceDraw() {
     QPainter p(&art);
     p.setRenderHint(QPainter::Antialiasing);
     SeekGrooveDraw(p);
-    for (const layout::ControlPlace& c : layout::kButtons) {
+    for (const Place& c : kButtons) {
       if (c.skinIndex > 6) continue;
       CapDraw(p, RectOf(c));
       SymbolDraw(p, c);
@@ -357,6 +389,53 @@ QImage FaceDraw() {
     p.setRenderHint(QPainter::Antialiasing);
     WindowButtonsDraw(p, art);
   }
+  return qrv::assets::KeyedPicture(art, kKey, kUnderEdge);
+}
+
+// ---- the play-list and lyrics windows -------------------------------------------------------
+
+// A docked window's picture: a smaller panel of the face's metal with one recessed screen
+// around its text area and a caption under it.
+QImage CompanionDraw(int width, int height, const layout::AreaPlace& area, const char* caption) {
+  QImage art(width, height, QImage::Format_ARGB32);
+  art.fill(Qt::transparent);
+  {
+    QPainter p(&art);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(1.5, 1.5, width - 3.0, height - 3.0), 11, 11);
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0.0, QColor(62, 69, 84));
+    fill.setColorAt(0.12, QColor(46, 52, 64));
+    fill.setColorAt(1.0, QColor(20, 22, 29));
+    p.fillPath(body, fill);
+    QLinearGradient rim(0, 0, 0, height);
+    rim.setColorAt(0.0, QColor(170, 182, 205));
+    rim.setColorAt(0.5, QColor(70, 78, 94));
+    rim.setColorAt(1.0, QColor(20, 22, 28));
+    p.strokePath(body, QPen(QBrush(rim), 1.2));
+
+    const QRectF text(area.left, area.top, area.width, area.height);
+    QPainterPath screen;
+    screen.addRoundedRect(text.adjusted(-2.5, -2.5, 2.5, 2.5), 5, 5);
+    QLinearGradient glass(0, text.top(), 0, text.bottom());
+    glass.setColorAt(0.0, QColor(6, 14, 18));
+    glass.setColorAt(1.0, QColor(10, 24, 30));
+    p.fillPath(screen, glass);
+    p.save();
+    p.setClipPath(screen);
+    QLinearGradient shade(0, text.top() - 3, 0, text.top() + 3);
+    shade.setColorAt(0.0, QColor(0, 0, 0, 150));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(text.left() - 3, text.top() - 3, text.width() + 6, 6), shade);
+    p.restore();
+    p.strokePath(screen, QPen(QColor(2, 3, 5), 1.0));
+    p.save();
+    p.setClipRect(QRectF(text.left() + 4, text.bottom(), text.width() - 8, 5));
+    p.strokePath(screen.translated(0, 1), QPen(QColor(120, 132, 150, 90), 1.0));
+    p.restore();
+  }
+  PixelText(art, area.left + 2, area.top + area.height + 4, caption, kLabel);
   return qrv::assets::KeyedPicture(art, kKey, kUnderEdge);
 }
 
@@ -414,6 +493,12 @@ int main(int argc, char** argv) {
   const QImage icon = IconDraw(64);
   const bool ok = Save(face, builtin + QStringLiteral("/face.png")) &&
                   Save(icon, builtin + QStringLiteral("/icon.png")) &&
-                  Save(IconDraw(128), stage + QStringLiteral("/qrvplay.png"));
+                  Save(IconDraw(128), stage + QStringLiteral("/qrvplay.png")) &&
+                  Save(CompanionDraw(layout::kPlayListWidth, layout::kPlayListHeight,
+                                     layout::kPlayListArea, "PLAY LIST"),
+                       builtin + QStringLiteral("/playlist.png")) &&
+                  Save(CompanionDraw(layout::kLyricsWidth, layout::kLyricsHeight,
+                                     layout::kLyricsArea, "LYRICS"),
+                       builtin + QStringLiteral("/lyrics.png"));
   return ok ? 0 : 1;
 }

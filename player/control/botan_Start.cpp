@@ -8,11 +8,11 @@
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
 #include "player/display/Face.h"
+#include "player/lyrics/mediakm.h"
 #include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
-#include "player/windows/mediakm.h"
 
 namespace qrv::player {
 namespace {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #include "platform/forms/MessageBox.h"
 #include "platform/text/NulTrim.h"
@@ -11,10 +12,10 @@
 #include "player/display/STRVIEW.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
+#include "player/lyrics/mediakm.h"
 #include "player/mediainfo/MP3ID.h"
 #include "player/startup/Mp3EngineInit.h"
 #include "player/startup/SettingsRecord.h"
-#include "player/windows/mediakm.h"
 
 namespace qrv::player {
 namespace {
@@ -124,6 +125,16 @@ void MP3D2::Mp3LyricsSet(const QString& file) {
   }
   links_.playback.lyricsAvailable = 1;
   if (links_.settings.lyricsAuto == 1) links_.face.LyricsWindowShow();
+}
+
+std::int32_t MP3D2::Mp3LyricsGet(Vbmp3Routines& library, mediakm::LyricsLines& lines) {
+  Vbmp3LyricsRecord record{};
+  const std::int32_t result = library.vbmp3_getLyrics(record);
+  mediakm::LyricsRecord bytes{};
+  static_assert(sizeof record == sizeof bytes, "the library's record has the 8-bit layout");
+  std::memcpy(bytes.data(), &record, sizeof record);
+  lines = lyrics::LyricsRecordUnpack(bytes);
+  return result;
 }
 
 void MP3D2::Mp3StepPitchSet(std::int16_t n) { library_.vbmp3_setStepPitch(n, kPieceTenMs); }

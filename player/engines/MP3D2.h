@@ -8,6 +8,7 @@
 #include "player/engines/EngineLinks.h"
 #include "player/engines/EngineTime.h"
 #include "player/engines/Vbmp3Library.h"
+#include "player/lyrics/mediakm.h"
 
 namespace qrv::player {
 
@@ -50,6 +51,9 @@ class MP3D2 {
 
   // The library's version ("1.64") when its file is in the current directory, else empty.
   static QString Mp3VersionText(Vbmp3Routines& library);
+  // The library's lyric lines around the play position of the open file, for the lyrics window;
+  // returns the library's result (low 16 bits zero: no lines).
+  static std::int32_t Mp3LyricsGet(Vbmp3Routines& library, mediakm::LyricsLines& lines);
   // The helper library's version ("1.2"); empty while it is not bound.
   QString HelperVersionText() const;
   // `text` up to its first NUL.

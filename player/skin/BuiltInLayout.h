@@ -109,6 +109,21 @@ inline constexpr auto kButtonControls = [] {
   return buttons;
 }();
 
+// The docked windows' built-in pictures and the text area designed on each (pixels of the
+// picture). The play list shows six lines of 12 pixels, the lyrics five.
+struct AreaPlace {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+inline constexpr int kPlayListWidth = 288;
+inline constexpr int kPlayListHeight = 100;
+inline constexpr AreaPlace kPlayListArea{12, 14, 264, 72};
+inline constexpr int kLyricsWidth = 288;
+inline constexpr int kLyricsHeight = 92;
+inline constexpr AreaPlace kLyricsArea{12, 12, 264, 64};
+
 }  // namespace layout
 
 // Skin button index of a button.

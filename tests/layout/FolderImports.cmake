@@ -7,10 +7,11 @@ set(layers
   "platform"        # every platform service; never imports a program
   "qrvd"            # the helper library
   "player/startup"  # the settings store and what start-up learns
-  "player/mediainfo;player/playlist;player/windows;player/tools"
+  "player/mediainfo;player/playlist;player/lyrics;player/tools"
   "player/skin"     # skin data and its reader
   "player/display"
   "player/engines"
+  "player/windows"  # the play-list and lyrics windows
   "player/control"
   "player/mainwindow;player/playlist/editor"  # the windows that playback control serves
   "player"          # the entry routine and the player context

@@ -1,5 +1,5 @@
 // The lyrics file that belongs to a track.
-#include "player/windows/mediakm.h"
+#include "player/lyrics/mediakm.h"
 
 #include <algorithm>
 
