@@ -59,18 +59,16 @@ bool DropTaken(const QString& name) {
 }  // namespace
 
 filelist::filelist(playlist::clsFileCL& fileList, botan& control)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowTitleHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
       fileList_(fileList),
       control_(control) {
   setObjectName(QStringLiteral("filelist"));
   setWindowTitle(QStringLiteral("再生リスト編集"));
-  setFixedSize(kWindowSize);
   setAcceptDrops(false);  // only the list box takes drops
   auto* grid = new QGridLayout(this);
   auto* left = new QVBoxLayout;
-  left->addWidget(BrowserFrame(), 3);
-  left->addWidget(ResultFrame(), 2);
+  left->addWidget(BrowserFrame(), 2);
+  left->addWidget(ResultFrame(), 1);
   left->addWidget(InfoFrame());
   left->addWidget(SearchFrame());
   grid->addLayout(left, 0, 0, 2, 1);
@@ -83,6 +81,8 @@ filelist::filelist(playlist::clsFileCL& fileList, botan& control)
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 2);
   Connect();
+  // the designed size, or larger where the texts need it
+  resize(kWindowSize.expandedTo(minimumSizeHint()));
 }
 
 filelist::~filelist() {
@@ -175,17 +175,23 @@ QGroupBox* filelist::SearchFrame() {
   layout->addWidget(new QLabel(QStringLiteral("検索ドライブ"), frmSeek_), 0, 0);
   layout->addWidget(drvSeek_, 0, 1, 1, 3);
   layout->addWidget(new QLabel(QStringLiteral("検索オプション"), frmSeek_), 1, 0);
-  layout->addWidget(whole, 1, 1);
-  layout->addWidget(genre, 1, 2, 1, 2);
-  layout->addWidget(combo1, 2, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Or"), frmSeek_), 2, 2);
-  layout->addWidget(text1, 2, 3);
+  layout->addWidget(whole, 1, 1, 1, 3);
+  layout->addWidget(genre, 2, 1);
+  layout->addWidget(combo1, 2, 2);
+  auto* orRow = new QHBoxLayout;
+  orRow->addWidget(new QLabel(QStringLiteral("Or"), frmSeek_));
+  orRow->addWidget(text1);
+  layout->addLayout(orRow, 2, 3);
   layout->addWidget(new QLabel(QStringLiteral("検索結果ファイル名"), frmSeek_), 3, 0);
-  layout->addWidget(txtSeek_, 3, 1);
-  layout->addWidget(Button("cmd_seek_start_0", QStringLiteral("検索"), frmSeek_), 3, 2);
-  layout->addWidget(Button("cmd_seek_start_1", QStringLiteral("開く"), frmSeek_), 3, 3);
-  layout->addWidget(progress_, 4, 0, 1, 3);
-  layout->addWidget(cancel_, 4, 3);
+  layout->addWidget(txtSeek_, 3, 1, 1, 3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(progress_, 1);
+  buttons->addWidget(Button("cmd_seek_start_0", QStringLiteral("検索"), frmSeek_));
+  buttons->addWidget(Button("cmd_seek_start_1", QStringLiteral("開く"), frmSeek_));
+  buttons->addWidget(cancel_);
+  layout->addLayout(buttons, 4, 0, 1, 4);
+  layout->setColumnStretch(1, 1);
+  layout->setColumnStretch(3, 1);
   return frmSeek_;
 }
 
@@ -231,6 +237,7 @@ void filelist::Connect() {
   connect(mainDrv_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const QString root = mainDrv_->itemData(index).toString();
     mainDir_->setRootIndex(dirModel_->setRootPath(root));
+    mainFile_->setRootIndex(fileModel_->setRootPath(root));
   });
   connect(mainDir_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     mainFile_->setRootIndex(fileModel_->setRootPath(dirModel_->filePath(index)));
