@@ -10,7 +10,7 @@ namespace qrv::vbww {
 
 class WaveSource {
  public:
-  // Opens `path`; false when it is not a WAVE file with one decodable PCM stream.
+  // Opens `path`; false when it is not a WAVE file with a decodable audio stream of known length.
   bool Open(const std::string& path);
 
   int SampleRate() const { return decoder_->sample_rate; }

@@ -41,7 +41,7 @@ typedef struct VbwwEncodeOption {
 VBWW_API void vbww_init(void);
 /* Stops a running encode and releases it; a new vbww_encodeOpen may follow. */
 VBWW_API void vbww_free(void);
-/* Opens `inputFileName` (a PCM WAVE file) and creates `outputFileName` for the options; fills
+/* Opens `inputFileName` (a WAVE file) and creates `outputFileName` for the options; fills
  * `info`. Returns 1 when ready for vbww_encodeStart, 0 when refused (nothing is left on disk). */
 VBWW_API int32_t vbww_encodeOpen(const char* inputFileName, const char* outputFileName,
                                  VbwwInfoRecord* info, const VbwwEncodeOption* option);
