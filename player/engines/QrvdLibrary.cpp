@@ -1,10 +1,12 @@
 // libqrvd.so bound by name from the program folder; no routine runs until it is bound.
 #include "player/engines/QrvdLibrary.h"
 
-#include "player/engines/ResolveByName.h"
+#include "platform/loader/ResolveByName.h"
 #include "player/startup/Mp3EngineInit.h"
 
 namespace qrv::player {
+
+using loader::ResolveByName;
 
 bool QrvdLibrary::Load(const QString& folder) {
   if (Loaded()) return true;

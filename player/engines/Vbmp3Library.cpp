@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
-#include "player/engines/ResolveByName.h"
+#include "platform/loader/ResolveByName.h"
 #include "player/startup/Mp3EngineInit.h"
 
 namespace qrv::player {
+
+using loader::ResolveByName;
 namespace {
 
 void Zero(std::int32_t* block) {

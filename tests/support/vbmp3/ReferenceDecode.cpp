@@ -17,6 +17,8 @@ void Take(const AVFrame& f, ReferencePcm& pcm) {
       if (f.format == AV_SAMPLE_FMT_FLTP) v = reinterpret_cast<const float*>(f.extended_data[c])[i];
       if (f.format == AV_SAMPLE_FMT_S16P)
         v = reinterpret_cast<const int16_t*>(f.extended_data[c])[i] / 32768.0f;
+      if (f.format == AV_SAMPLE_FMT_S16)
+        v = reinterpret_cast<const int16_t*>(f.extended_data[0])[i * ch + c] / 32768.0f;
       pcm.samples.push_back(v);
     }
   }

@@ -3,7 +3,7 @@
 
 #include <QLibrary>
 
-namespace qrv::player {
+namespace qrv::loader {
 
 // Sets `target` to the routine `name` of `library`; false (and `target` null) when it is missing.
 template <typename Fn>
@@ -12,4 +12,4 @@ bool ResolveByName(QLibrary& library, const char* name, Fn& target) {
   return target != nullptr;
 }
 
-}  // namespace qrv::player
+}  // namespace qrv::loader

@@ -1,0 +1,195 @@
+// The converter with the real libraries: queues, windows, cancel, failures, existing outputs.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "changer/QRChanger.h"
+#include "platform/mediaplayer/MediaPlayer.h"
+#include "support/ScriptedMessages.h"
+#include "support/media/MediaFixtures.h"
+#include "support/vbmp3/ReferenceDecode.h"
+
+namespace {
+
+using qrv::changer::MainView;
+using qrv::changer::QRChanger;
+using qrv::changer::ReadCommandLine;
+using qrv::mci::test::DominantHertz;
+using qrv::mci::test::MakeWave;
+using qrv::mci::test::Peak;
+using qrv::mci::test::ToneSpec;
+using qrv::mci::test::WaveSpec;
+using qrv::mci::test::WriteTone;
+using qrv::test::ReferenceDecode;
+
+class ChangerTest : public ::testing::Test {
+ protected:
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QString Mp3(const QString& name, double seconds) {
+    const QString path = Path(name);
+    ToneSpec spec;
+    spec.seconds = seconds;
+    EXPECT_TRUE(WriteTone(path, spec));
+    return path;
+  }
+  QString Wave(const QString& name, const WaveSpec& spec) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(MakeWave(spec));
+    return file.fileName();
+  }
+  // Runs the converter on `arguments` until it is done; `onView` sees each new window.
+  bool Run(const QStringList& arguments, const std::function<void(MainView&)>& onView = {}) {
+    const qrv::changer::StartLine line = ReadCommandLine(arguments);
+    std::unique_ptr<qrv::changer::Conversion> conversion =
+        QRChanger::LoadConversion(line.mode, QStringLiteral(QRV_STAGE_DIR "/"));
+    if (!conversion) return false;
+    QRChanger changer(line, *conversion);
+    QEventLoop loop;
+    bool done = false;
+    QObject::connect(&changer, &QRChanger::Done, &loop, [&] {
+      done = true;
+      loop.quit();
+    });
+    MainView* seen = nullptr;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (changer.View() == nullptr || changer.View() == seen) return;
+      seen = changer.View();
+      counts.push_back(seen->CountLabel().text());
+      if (onView) onView(*seen);
+    });
+    watch.start(1);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    changer.Start();
+    loop.exec();
+    return done;
+  }
+
+  QTemporaryDir dir_;
+  qrv::test::ScriptedMessages messages;
+  QStringList counts;  // the waiting count of each window, in order
+};
+
+// Two MP3 files without a mode convert in order; each WAVE has the MP3's length and tone.
+TEST_F(ChangerTest, Mp3FilesConvertInOrderToWave) {
+  const QString first = Mp3(QStringLiteral("my music a.mp3"), 1.0);
+  const QString second = Mp3(QStringLiteral("B.MP3"), 2.0);
+  ASSERT_TRUE(Run({first, second}));
+  EXPECT_EQ(counts, QStringList({"処理待ちファイル数：1個", "処理待ちファイル数：0個"}));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  for (const auto& [file, seconds] : {std::pair{first, 1.0}, std::pair{second, 2.0}}) {
+    const qrv::test::ReferencePcm pcm = ReferenceDecode(file + QStringLiteral(".wav"));
+    EXPECT_NEAR(static_cast<double>(pcm.Frames()) / pcm.rate, seconds, 0.01);
+    EXPECT_NEAR(DominantHertz(pcm.samples, pcm.channels, pcm.rate), 440.0, 10.0);
+    EXPECT_GT(Peak(pcm.samples), 0.3f);
+    EXPECT_FALSE(QFile::exists(QRChanger::PartName(file + QStringLiteral(".wav"))));
+  }
+}
+
+// Mode B writes the file followed by ".asf", which the media player control plays with its
+// length and title.
+TEST_F(ChangerTest, WaveConvertsToAsfThatThePlayerControlOpens) {
+  const QString wave = Wave(QStringLiteral("tone.wav"), {44100, 2, 16, 1, 3.0, 1000.0});
+  ASSERT_TRUE(Run({QStringLiteral("MODE=B;FILENAME=") + wave + u';'}));
+  const QString asf = wave + QStringLiteral(".asf");
+  const qrv::test::ReferencePcm pcm = ReferenceDecode(asf);
+  EXPECT_NEAR(static_cast<double>(pcm.Frames()) / pcm.rate, 3.0, 0.1);
+  EXPECT_NEAR(DominantHertz(pcm.samples, pcm.channels, pcm.rate), 1000.0, 20.0);
+  qrv::mediaplayer::MediaPlayer control;
+  control.SetFileName(asf);
+  EXPECT_NEAR(control.Duration(), 3.0, 0.1);
+  EXPECT_EQ(control.Information().title, QStringLiteral("クリップ"));
+}
+
+// "Cancel" during the first of three files starts the second at once; the cancelled file
+// leaves nothing behind, neither under its name nor as a part file.
+TEST_F(ChangerTest, CancelDuringTheFirstOfThreeLeavesNoPartialOutput) {
+  const struct {
+    const char* mode;
+    const char* extension;
+  } modes[] = {{"A", ".wav"}, {"B", ".asf"}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.mode);
+    counts.clear();
+    QStringList files;
+    for (int i = 1; i <= 3; ++i) {
+      const QString name = QStringLiteral("%1-%2.").arg(QLatin1String(m.mode)).arg(i);
+      files << (m.mode == QLatin1String("A")
+                    ? Mp3(name + "mp3", i == 1 ? 30.0 : 1.0)
+                    : Wave(name + "wav", {44100, 2, 16, 1, i == 1 ? 60.0 : 1.0, 1000.0}));
+    }
+    bool cancelled = false;
+    ASSERT_TRUE(Run({QStringLiteral("MODE=%1;FILENAME=%2;").arg(m.mode, files.join(u' '))},
+                    [&](MainView& view) {
+                      if (!cancelled) view.CancelButton().click();
+                      cancelled = true;
+                    }));
+    EXPECT_EQ(counts.size(), 3);
+    const QString cut = files[0] + QLatin1String(m.extension);
+    EXPECT_FALSE(QFile::exists(cut));
+    EXPECT_FALSE(QFile::exists(QRChanger::PartName(cut)));
+    for (int i = 1; i < 3; ++i) EXPECT_TRUE(QFile::exists(files[i] + QLatin1String(m.extension)));
+  }
+}
+
+// A file that does not convert is reported (mode A) or dropped silently (mode B); the rest of
+// the queue still converts.
+TEST_F(ChangerTest, AFileThatDoesNotConvertLeavesTheRestOfTheQueue) {
+  QFile corrupt(Path(QStringLiteral("corrupt.mp3")));
+  ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+  corrupt.write(QByteArray(4000, '\x5a'));
+  corrupt.close();
+  const QString a1 = Mp3(QStringLiteral("a1.mp3"), 1.0);
+  const QString a3 = Mp3(QStringLiteral("a3.mp3"), 1.0);
+  ASSERT_TRUE(Run({a1, corrupt.fileName(), a3}));
+  EXPECT_EQ(
+      messages.texts,
+      QStringList({QStringLiteral("「%1」を変換できませんでした。").arg(corrupt.fileName())}));
+  EXPECT_TRUE(QFile::exists(a1 + ".wav"));
+  EXPECT_FALSE(QFile::exists(corrupt.fileName() + ".wav"));
+  EXPECT_FALSE(QFile::exists(corrupt.fileName() + ".wav.part"));
+  EXPECT_TRUE(QFile::exists(a3 + ".wav"));
+
+  messages.texts.clear();
+  const QString b1 = Wave(QStringLiteral("b1.wav"), {});
+  const QString b3 = Wave(QStringLiteral("b3.wav"), {});
+  ASSERT_TRUE(Run({QStringLiteral("MODE=B;FILENAME=%1 %2 %3;").arg(b1, corrupt.fileName(), b3)}));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_TRUE(QFile::exists(b1 + ".asf"));
+  EXPECT_FALSE(QFile::exists(corrupt.fileName() + ".asf"));
+  EXPECT_TRUE(QFile::exists(b3 + ".asf"));
+}
+
+// An existing output is replaced only when the user agrees.
+TEST_F(ChangerTest, AnExistingOutputIsReplacedOnlyAfterTheQuestion) {
+  const QString wave = Wave(QStringLiteral("w.wav"), {});
+  const QString asf = wave + ".asf";
+  for (const auto answer : {qrv::forms::MsgAnswer::No, qrv::forms::MsgAnswer::Yes}) {
+    QFile old(asf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    messages.texts.clear();
+    messages.Answer(answer);
+    ASSERT_TRUE(Run({QStringLiteral("MODE=B;FILENAME=") + wave + u';'}));
+    EXPECT_EQ(messages.texts,
+              QStringList({QStringLiteral("「%1」は既にあります。\r\n上書きしますか？").arg(asf)}));
+    EXPECT_EQ(QFile(asf).size() == 3, answer == qrv::forms::MsgAnswer::No);
+  }
+}
+
+// A mode word other than A or B names no usable file: nothing is written.
+TEST_F(ChangerTest, AnUnknownModeWordConvertsNothing) {
+  const QString mp3 = Mp3(QStringLiteral("c.mp3"), 1.0);
+  ASSERT_TRUE(Run({QStringLiteral("MODE=C;FILENAME=") + mp3 + u';'}));
+  EXPECT_TRUE(counts.isEmpty());
+  EXPECT_EQ(messages.texts.size(), 1);
+  EXPECT_FALSE(QFile::exists(mp3 + ".wav"));
+}
+
+}  // namespace
