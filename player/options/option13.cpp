@@ -231,7 +231,6 @@ QGroupBox* option13::BuildInfo() {
   auto* frame = new QGroupBox(QStringLiteral("情報"), this);
   auto* grid = new QGridLayout(frame);
   sOS_ = Value(QStringLiteral("sOS"), frame);
-  sOS_->setWordWrap(true);
   mmpo_ = Value(QStringLiteral("mmpo"), frame);
   helperVer_ = Value(QStringLiteral("MD0"), frame);
   mp3Ver_ = Value(QStringLiteral("VD"), frame);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -125,6 +127,34 @@ TEST_F(OptionsTest, PickersRememberTheirLastChoice) {
   bool bold = false;
   EXPECT_EQ(QStringLiteral("Chosen"), dialogs.FontPick(nullptr, name, bold));
   EXPECT_TRUE(bold);
+}
+
+// The window as the user sees it, against a reference made with QRV_SCREENS_UPDATE=1 and looked
+// at before it was committed. The texts that depend on the machine are fixed first; a failing
+// comparison writes the render beside the test binary.
+TEST_F(OptionsTest, LooksLikeItsReference) {
+  Get<QLabel>("sOS").setText(QStringLiteral("Debian GNU/Linux 12 (bookworm) [Linux 6.1.0 x86_64]"));
+  Get<QLabel>("mmpo").setText(QStringLiteral("インストールされていません"));
+  Get<QComboBox>("CB").clear();
+  Get<QComboBox>("CB").addItem(QStringLiteral("/dev/sr0"));
+  window->layout()->activate();
+  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QString reference = QStringLiteral(QRV_TEST_DATA "/screens/options.png");
+  if (qEnvironmentVariableIsSet("QRV_SCREENS_UPDATE")) {
+    ASSERT_TRUE(shot.save(reference));
+    return;
+  }
+  const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(expected.size(), shot.size());
+  qsizetype differing = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) differing += expected.pixel(x, y) != shot.pixel(x, y);
+  // font rendering may move a few pixels between machines; a missing frame moves thousands
+  EXPECT_LT(differing, shot.width() * shot.height() / 100);
+  if (differing >= shot.width() * shot.height() / 100) {
+    QDir().mkpath(QStringLiteral("screens-actual"));
+    shot.save(QStringLiteral("screens-actual/options.png"));
+  }
 }
 
 TEST(CornerPlaceTest, CornersOfA1024By768Screen) {
