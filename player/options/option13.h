@@ -106,6 +106,7 @@ class option13 final : public QWidget {
   void ConfirmClick();
   void CountersRedraw();
   void CornerClick(Corner corner);
+  void PlaceOnScreen(const QPoint& topLeft);
   void SkinOpenClick();
   void CueOpenClick();
   void InfoFill();

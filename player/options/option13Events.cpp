@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/MessageBox.h"
@@ -32,6 +33,7 @@ namespace {
 const QString kMain = QStringLiteral("QRVMAIN");
 constexpr int kTaskBarHeight = 28;
 constexpr std::int16_t kDefaultInterval = 500;
+constexpr int kInfoTextWidth = 280;  // pixels
 
 }  // namespace
 
@@ -105,7 +107,7 @@ void option13::FormLoad() {
     else
       StripRedraw(i);
   }
-  move(place_ ? *place_ : links_.mainWindow.pos());
+  PlaceOnScreen(place_ ? *place_ : links_.mainWindow.pos());
   (r.titleMode != 0 ? titleScroll_ : titleStandard_)->setChecked(true);
   comL_->setEnabled(r.titleMode != 0);
   chkGrade_->setChecked(r.gradientText == 1);
@@ -119,6 +121,20 @@ void option13::FormLoad() {
   sstpFrame_->setEnabled(sstpPresent);
   sstpVer_->setText(sstpPresent ? QString::number(qrvsstp::SstpVer()) : QString());
   CdFill();
+}
+
+// At the given top-left corner, moved in just enough to lie whole on the main window's screen.
+void option13::PlaceOnScreen(const QPoint& topLeft) {
+  adjustSize();
+  QRect frame(topLeft, size());
+  if (const QScreen* screen = links_.mainWindow.screen()) {
+    const QRect area = screen->availableGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+  }
+  move(frame.topLeft());
 }
 
 void option13::FormUnload() {
@@ -135,7 +151,10 @@ void option13::FormUnload() {
 
 void option13::InfoFill() {
   const SettingsRecord& r = links_.settings.record;
-  sOS_->setText(OsVersionText().description);
+  // a long description is cut to keep the window narrow; the whole text is its tooltip
+  const QString os = OsVersionText().description;
+  sOS_->setText(sOS_->fontMetrics().elidedText(os, Qt::ElideRight, kInfoTextWidth));
+  sOS_->setToolTip(os);
   const QString& wmp = links_.wmpVersionText;
   if (r.wmpPresent)
     mmpo_->setText(wmp.startsWith(u"6,4") ? QStringLiteral(" Windows Media Audio") + wmp : wmp);

@@ -133,7 +133,7 @@ TEST_F(OptionsTest, PickersRememberTheirLastChoice) {
 // at before it was committed. The texts that depend on the machine are fixed first; a failing
 // comparison writes the render beside the test binary.
 TEST_F(OptionsTest, LooksLikeItsReference) {
-  Get<QLabel>("sOS").setText(QStringLiteral("Debian GNU/Linux 12 (bookworm) [Linux 6.1.0 x86_64]"));
+  Get<QLabel>("sOS").setText(QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
   Get<QLabel>("mmpo").setText(QStringLiteral("インストールされていません"));
   Get<QComboBox>("CB").clear();
   Get<QComboBox>("CB").addItem(QStringLiteral("/dev/sr0"));
