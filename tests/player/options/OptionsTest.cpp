@@ -20,7 +20,7 @@ namespace {
 using player::Corner;
 
 const QString kSettings = QStringLiteral(
-    "[QRVMAIN]\r\nMP3KASI=0\r\nJSPD=250\r\nSP_SPEC=16\r\nJMODE=2\r\n"
+    "[QRVMAIN]\r\nMP3KASI=0\r\nJSPD=250\r\nSP_SPEC=16\r\nJMODE=2\r\nCD-ROM=/no/such/drive\r\n"
     "[Color]\r\nJCOLOR=255\r\nKCOLOR=65280\r\nLCOLOR=16711680\r\nRCOLOR=16777215\r\n"
     "[Mine]\r\nKeep=this line\r\n");
 
@@ -65,7 +65,15 @@ TEST_F(OptionsTest, OpensWithTheSettingsAndClosingStoresThemKeepingOtherLines) {
   EXPECT_EQ(QStringLiteral("0"), p.Key("SSTP_SET"));
   EXPECT_EQ(QStringLiteral("this line"), p.Key("Keep", "Mine"));
   EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), p.Key("QRVVER", "QRVSYSTEM"));
-  EXPECT_EQ(QString(), p.record().cdDrive) << "no drive chosen stores none";
+  EXPECT_EQ(QString(), p.record().cdDrive) << "a setting that names no CD drive is dropped";
+  EXPECT_EQ(QString(), p.Key("CD-ROM"));
+}
+
+TEST_F(OptionsTest, TheMenuItemShowsThePlayersWindow) {
+  p.Click("mmu_ColorEdit");
+  ASSERT_NE(nullptr, p.context->optionsWindow);
+  EXPECT_TRUE(p.context->optionsWindow->isVisible());
+  p.context->optionsWindow->close();
 }
 
 TEST_F(OptionsTest, ConfirmTakesSwatchesAndAnEmptyFontNameBecomesTheDefault) {
