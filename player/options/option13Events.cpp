@@ -80,8 +80,9 @@ void option13::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// The main window closes every companion on its way out: a window never opened writes nothing.
 void option13::closeEvent(QCloseEvent* event) {
-  FormUnload();
+  if (isVisible()) FormUnload();
   QWidget::closeEvent(event);
 }
 

@@ -69,6 +69,13 @@ TEST_F(OptionsTest, OpensWithTheSettingsAndClosingStoresThemKeepingOtherLines) {
   EXPECT_EQ(QString(), p.Key("CD-ROM"));
 }
 
+TEST(OptionsClosedTest, AWindowNeverOpenedWritesNothingWhenThePlayerCloses) {
+  RealPlayer p{QStringLiteral("[QRVMAIN]\r\nSSTP_PORT=12000\r\n[Skin]\r\nFile=/skins/a.qrk\r\n")};
+  p.Stop();
+  EXPECT_EQ(QStringLiteral("/skins/a.qrk"), p.Key("File", "Skin"));
+  EXPECT_EQ(QStringLiteral("12000"), p.Key("SSTP_PORT"));
+}
+
 TEST_F(OptionsTest, TheMenuItemShowsThePlayersWindow) {
   p.Click("mmu_ColorEdit");
   ASSERT_NE(nullptr, p.context->optionsWindow);
