@@ -4,10 +4,11 @@
 
 #include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
-#include "player/mainwindow/LinkMenu.h"
 #include "player/engines/MP3D2Analyzer.h"
+#include "player/mainwindow/LinkMenu.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
+#include "player/options/option13.h"
 #include "player/playlist/editor/filelist.h"
 #include "player/windows/sKasi.h"
 #include "player/windows/sList.h"
@@ -42,6 +43,8 @@ PlayerContext::~PlayerContext() {
   popupMenu.reset();
   toolsMenu.reset();
   listEditor.reset();
+  optionsWindow.reset();
+  commonDialogs.reset();
   analyzer.reset();
   lyricsWindow.reset();
   playListWindow.reset();
@@ -64,6 +67,14 @@ void PlayerContext::PlaybackConnect() {
   mainWindow->ToolsMenuSet(toolsMenu.get());
   listEditor = std::make_unique<filelist>(fileList, control);
   mainWindow->CompanionSet(Companion::Editor, listEditor.get());
+  commonDialogs = std::make_unique<CDilogOS>(fileDialogs);
+  optionsWindow = std::make_unique<option13>(
+      OptionLinks{settings, skin, panel, playback, *mainWindow, startup.programFolder,
+                  startup.wmpVersionText, [this] { return fileList.FileCount(); },
+                  [this] { return engines->Mp3().HelperVersionText(); },
+                  [this] { return MP3D2::Mp3VersionText(mp3Library); }},
+      *commonDialogs);
+  mainWindow->CompanionSet(Companion::Options, optionsWindow.get());
   analyzer = std::make_unique<MP3D2Analyzer>(
       MP3D2Analyzer::Links{mp3Library, helperLibrary, panel, playback, settings.record});
   mainWindow->AnalyzerSet(analyzer.get());

@@ -28,6 +28,8 @@ class filelist;
 class MP3D2Analyzer;
 class sKasi;
 class sList;
+class option13;
+class CDilogOS;
 
 // A test builds a fresh player by making a new context.
 class PlayerContext {
@@ -58,6 +60,8 @@ class PlayerContext {
   std::unique_ptr<MP3D2Analyzer> analyzer;          // the spectrum analyzer in `PM`
   std::unique_ptr<sList> playListWindow;            // the docked play-list window
   std::unique_ptr<sKasi> lyricsWindow;              // the docked lyrics window
+  std::unique_ptr<CDilogOS> commonDialogs;          // colour, font and file dialogs
+  std::unique_ptr<option13> optionsWindow;          // the options window
 
   // Creates the engines on the main window's face and connects the controller to both, so the
   // window's buttons, timers, drops and menu reach it, and creates the docked play-list and

@@ -46,4 +46,12 @@ bool IsCdDrive(const QString& drive) {
   return IsCueSheet(drive) || IsKnownDrive(drive);
 }
 
+QStringList CdDriveList() {
+  cdio_loglevel_default = CDIO_LOG_ERROR;
+  QStringList drives;
+  const std::unique_ptr<char*, DeviceListFree> devices(cdio_get_devices(DRIVER_DEVICE));
+  for (char** d = devices.get(); d && *d; ++d) drives << QFile::decodeName(*d);
+  return drives;
+}
+
 }  // namespace qrv::sys

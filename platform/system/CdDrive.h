@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qrv::sys {
 
@@ -9,5 +10,8 @@ namespace qrv::sys {
 // driver opens (it wants the data file beside the sheet under the sheet's name with ".bin").
 // Empty texts, other devices and other files give false.
 bool IsCdDrive(const QString& drive);
+
+// The CD-ROM drives libcdio finds, as device paths in its order.
+QStringList CdDriveList();
 
 }  // namespace qrv::sys

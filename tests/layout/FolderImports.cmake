@@ -13,7 +13,7 @@ set(layers
   "player/engines"
   "player/windows"  # the play-list and lyrics windows
   "player/control"
-  "player/mainwindow;player/playlist/editor"  # the windows that playback control serves
+  "player/mainwindow;player/playlist/editor;player/options"  # the windows that playback control serves
   "player"          # the entry routine and the player context
   "tagsmith;changer")
 
