@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system/FileDescriptor.h"
 #include "platform/text/NulTrim.h"
 #include "tagsmith/MP3ID.h"
 #include "tagsmith/TagFileCalls.h"
@@ -33,20 +34,7 @@ TagFileCalls& Calls() {
   return c ? *c : system;
 }
 
-// A file descriptor closed on scope exit.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+using Fd = sys::FileDescriptor;
 
 using MP3ID::WriteOutcome;
 

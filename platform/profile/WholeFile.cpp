@@ -1,6 +1,7 @@
 // Whole-file access over POSIX calls: errno tells a missing file from a locked one, and a folder
 // that refuses new files from a file that refuses writes.
 #include "platform/profile/WholeFile.h"
+#include "platform/system/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,27 +23,7 @@ FileCalls& Calls() {
   return installed ? *installed : system;
 }
 
-// A file descriptor, closed on scope exit.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now; false with errno set when the close reports a failed write.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+using Fd = sys::FileDescriptor;
 
 QString Reason(int error) { return qt_error_string(error); }
 
