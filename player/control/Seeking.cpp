@@ -58,7 +58,11 @@ void botan::SeekTo(std::int32_t x) {
   if (!Connected() || links_.settings.record.seekClickOn != 1) return;
   const double scale = globals.seekBarScale;
   if (scale <= 0.0 || scale > x) return;
-  const double t = x / scale;
+  TimeSeek(x / scale);
+}
+
+void botan::TimeSeek(double t) {
+  if (!Connected() || t < 0.0) return;
   switch (Kind()) {
     case 1:
       engines_->vbmp3_seek(RoundHalfEven(t));
