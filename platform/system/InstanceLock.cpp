@@ -24,7 +24,12 @@ bool PrivateFolder(const QString& folder) {
 QString RuntimeFolder() {
   const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (PrivateFolder(folder)) return folder;
-  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  const QString location = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (PrivateFolder(location)) return location;
+  // Qt keeps a folder it could not make: one of this user's own in the temp folder instead
+  const QString own = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(::getuid());
+  ::mkdir(QFile::encodeName(own).constData(), 0700);
+  return own;
 }
 
 InstanceLock::InstanceLock(const QString& program, const QString& programFolder) {
