@@ -85,9 +85,7 @@ void MprisPlayer::Seek(qlonglong Offset) {
   Later([this, Offset] {
     if (!CanSeek()) return;
     const qlonglong target = std::max<qlonglong>(Position() + Offset, 0);
-    const qlonglong length =
-        links_.state.Metadata().value(QStringLiteral("mpris:length")).toLongLong();
-    if (target >= length) {
+    if (target >= links_.state.Length()) {
       // past the end: on to the next entry, as the desktop expects of a seek beyond the track
       if (CanGoNext()) links_.control.TrackSkip(kNext);
       return;
@@ -99,9 +97,7 @@ void MprisPlayer::Seek(qlonglong Offset) {
 void MprisPlayer::SetPosition(const QDBusObjectPath& TrackId, qlonglong Position) {
   Later([this, id = TrackId.path(), Position] {
     if (!CanSeek() || id != TrackIdPath(links_.state.Entry()) || Position < 0) return;
-    const qlonglong length =
-        links_.state.Metadata().value(QStringLiteral("mpris:length")).toLongLong();
-    if (Position > length) return;
+    if (Position > links_.state.Length()) return;
     SeekWithin(Position);
   });
 }

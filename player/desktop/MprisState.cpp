@@ -69,8 +69,7 @@ QVariantMap MprisState::Metadata() const {
   QVariantMap map;
   map.insert(QStringLiteral("mpris:trackid"),
              QVariant::fromValue(QDBusObjectPath(TrackIdPath(entry))));
-  const std::int32_t length = control_.globals.trackLength;
-  if (length > 0) map.insert(QStringLiteral("mpris:length"), qint64{length} * kMicroseconds);
+  if (Length() > 0) map.insert(QStringLiteral("mpris:length"), Length());
   if (control_.CurrentKind() == playlist::kKindCdda) {
     map.insert(QStringLiteral("xesam:title"), QStringLiteral("CD %1").arg(entry));
     return map;
@@ -90,6 +89,10 @@ qint64 MprisState::Position() const {
   return qint64{control_.globals.trackPosition} * kMicroseconds;
 }
 
+qint64 MprisState::Length() const {
+  return qint64{std::max<std::int32_t>(control_.globals.trackLength, 0)} * kMicroseconds;
+}
+
 bool MprisState::CanGoNext() const {
   const PlaybackGlobals& g = control_.globals;
   if (g.playMode == 1) return std::max<std::int32_t>(g.entryNumber, 1) < fileList_.FileCount();
@@ -104,7 +107,7 @@ bool MprisState::CanGoPrevious() const {
   return false;
 }
 
-bool MprisState::CanSeek() const { return Entry() != 0 && control_.globals.trackLength > 0; }
+bool MprisState::CanSeek() const { return Entry() != 0 && Length() > 0; }
 
 QVariantMap MprisState::Changing() const {
   return {{QStringLiteral("PlaybackStatus"), PlaybackStatus()},

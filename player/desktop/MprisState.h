@@ -30,6 +30,7 @@ class MprisState {
   // from a tag, xesam:artist and xesam:album. Empty when nothing is open.
   QVariantMap Metadata() const;
   qint64 Position() const;  // microseconds, from the last status tick
+  qint64 Length() const;    // microseconds; 0 when unknown
   std::int32_t Entry() const;
   // A next or previous entry in play-list mode, or track on an audio CD.
   bool CanGoNext() const;
