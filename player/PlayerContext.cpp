@@ -85,9 +85,11 @@ void PlayerContext::PlaybackConnect() {
 }
 
 void PlayerContext::DesktopConnect() {
-  handOver = std::make_unique<handover::HandOverServer>(
-      handover::SocketPath(instanceLock->Stem()),
-      [this](const QStringList& files) { mainWindow->FilesOpen(files); });
+  handOver = std::make_unique<handover::HandOverServer>(handover::SocketPath(instanceLock->Stem()),
+                                                        [this](const QStringList& files) {
+                                                          mainWindow->FilesOpen(files);
+                                                          if (mpris) mpris->StateCheck();
+                                                        });
   mpris = std::make_unique<Mpris>(Mpris::Links{control, fileList, *mainWindow});
 }
 

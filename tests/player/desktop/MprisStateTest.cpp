@@ -76,6 +76,12 @@ TEST(MprisState, NextAndPreviousOnlyWithAnEntryThereInAPlayList) {
         player::TrackIdPath(c.entry));
     p.context->control.TrackSkip(1);  // stopped: only the number moves, as the button does
   }
+  // a single file opened after the list is track 1 again, with nothing before or after it
+  p.window().FilesOpen({p.Wave(QStringLiteral("b.wav"))});
+  EXPECT_EQ(state.Metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
+            player::TrackIdPath(1));
+  EXPECT_FALSE(state.CanGoNext());
+  EXPECT_FALSE(state.CanGoPrevious());
 }
 
 TEST(MprisState, PlaybackStatusTexts) {
