@@ -102,9 +102,9 @@ class botan final : public Transport {
   void StepForward() override;
   void StepBack() override;
   void SeekTo(std::int32_t x) override;
-  // The seek bar's jump, to `seconds` into the current track; nothing when its engine cannot
-  // seek now (a MIDI, WAVE or AVI track that does not play).
-  void TimeSeek(double seconds);
+  // The seek bar's jump, to `seconds` into the current track. False when its engine cannot seek
+  // now (a MIDI, WAVE, AVI or CD track that does not play) and nothing was done.
+  bool TimeSeek(double seconds);
   void SectionMark(std::int32_t x) override;
   void SeekBarDraw();
 

@@ -103,8 +103,7 @@ void MprisPlayer::SetPosition(const QDBusObjectPath& TrackId, qlonglong Position
 }
 
 void MprisPlayer::SeekWithin(qlonglong position) {
-  links_.control.TimeSeek(static_cast<double>(position) / kMicroseconds);
-  emit Seeked(position);
+  if (links_.control.TimeSeek(static_cast<double>(position) / kMicroseconds)) emit Seeked(position);
 }
 
 void MprisPlayer::OpenUri(const QString& Uri, const QDBusMessage& call) {
