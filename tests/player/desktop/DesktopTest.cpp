@@ -144,9 +144,18 @@ TEST_F(DesktopTest, MediaControlsDriveThePlayerAsItsButtonsDo) {
   Call(QStringLiteral("Pause"));
   EXPECT_TRUE(Within(3000, [&] { return log.statuses.contains(QStringLiteral("Paused")); }));
   EXPECT_EQ(Status(), QStringLiteral("Paused"));
+  // a paused WAVE does not seek, as its seek bar does not: no Seeked signal
+  Call(QStringLiteral("SetPosition"),
+       {Metadata().value(QStringLiteral("mpris:trackid")), qlonglong{1000000}});
+  EXPECT_FALSE(Within(1200, [&] { return !log.seeks.isEmpty(); }));
   Call(QStringLiteral("PlayPause"));
   EXPECT_TRUE(Within(3000, [&] { return log.statuses.endsWith(QStringLiteral("Playing")); }));
 
+  // a seek past the end goes on to the next entry; back, and on with the skip button's own step
+  Call(QStringLiteral("Seek"), {qlonglong{100000000}});
+  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+  Call(QStringLiteral("Previous"));
+  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("a.wav")); }));
   Call(QStringLiteral("Next"));
   EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
   EXPECT_EQ(Status(), QStringLiteral("Playing"));
