@@ -9,6 +9,8 @@
 
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/handover/HandOverMessage.h"
+#include "platform/handover/HandOverSend.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/profile/Registry.h"
 #include "platform/system/ProgramFolder.h"
@@ -94,14 +96,25 @@ void ProgramFolderEnter(PlayerContext& ctx) {
   QDir::setCurrent(ctx.startup.settingsFolder);
 }
 
+// A second start with files gives them, absolute, to the instance that holds `lock`; true when
+// the running instance took them.
+bool HandOverToRunning(const sys::InstanceLock& lock, const QStringList& args,
+                       const QString& startFolder) {
+  OpenTarget target = CommandLineRead(args).target;
+  target.startFolder = startFolder;
+  const QStringList names = CommandLineNames(target);
+  return !names.isEmpty() && handover::HandOverSend(handover::SocketPath(lock.Stem()), names);
+}
+
 bool Sequence(PlayerContext& ctx, const QStringList& args) {
   const QString startFolder = QDir::currentPath();  // relative file arguments count from here
   FolderVariablesFix();
   ctx.instanceLock =
       std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::SettingsFolder());
   if (!ctx.instanceLock->TryLock()) {
+    const bool handed = HandOverToRunning(*ctx.instanceLock, args, startFolder);
     ctx.instanceLock.reset();
-    forms::MsgBox(QStringLiteral("既に起動されています"));
+    if (!handed) forms::MsgBox(QStringLiteral("既に起動されています"));
     return false;
   }
   ctx.startup.wmpVersionText =
@@ -132,6 +145,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
   PlacementRestore(*ctx.mainWindow);
   ctx.mainWindow->FormMove();  // a docked window shown while the face was built joins it
   ctx.startup.startupComplete = true;
+  ctx.DesktopConnect();  // a later start's files and the desktop's media controls reach it now
   return true;
 }
 

@@ -2,6 +2,7 @@
 // owners) and the connection of playback control.
 #include "player/PlayerContext.h"
 
+#include "platform/handover/HandOverMessage.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "player/engines/MP3D2.h"
 #include "player/engines/MP3D2Analyzer.h"
@@ -33,6 +34,8 @@ PlayerContext::PlayerContext()
 
 // The engines go before the face they draw on.
 PlayerContext::~PlayerContext() {
+  mpris.reset();
+  handOver.reset();
   control.Disconnect();
   if (mainWindow) {
     mainWindow->TransportSet(nullptr);
@@ -79,6 +82,15 @@ void PlayerContext::PlaybackConnect() {
       MP3D2Analyzer::Links{mp3Library, helperLibrary, panel, playback, settings.record});
   mainWindow->AnalyzerSet(analyzer.get());
   CompanionsCreate();
+}
+
+void PlayerContext::DesktopConnect() {
+  handOver = std::make_unique<handover::HandOverServer>(handover::SocketPath(instanceLock->Stem()),
+                                                        [this](const QStringList& files) {
+                                                          mainWindow->FilesOpen(files);
+                                                          if (mpris) mpris->StateCheck();
+                                                        });
+  mpris = std::make_unique<Mpris>(Mpris::Links{control, fileList, *mainWindow});
 }
 
 // A right click on the play list plays that entry, or that track of an audio CD.

@@ -3,10 +3,12 @@
 
 #include <memory>
 
+#include "platform/handover/HandOverServer.h"
 #include "platform/system/InstanceLock.h"
 #include "player/control/EngineSet.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
+#include "player/desktop/Mpris.h"
 #include "player/display/ANIMESYON.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
@@ -62,12 +64,19 @@ class PlayerContext {
   std::unique_ptr<sKasi> lyricsWindow;              // the docked lyrics window
   std::unique_ptr<CDilogOS> commonDialogs;          // colour, font and file dialogs
   std::unique_ptr<option13> optionsWindow;          // the options window
+  // files from later starts, and the media controls of the desktop
+  std::unique_ptr<handover::HandOverServer> handOver;
+  std::unique_ptr<Mpris> mpris;
 
   // Creates the engines on the main window's face and connects the controller to both, so the
   // window's buttons, timers, drops and menu reach it, and creates the docked play-list and
   // lyrics windows (loaded when first shown). Start-up calls it right after building the main
   // window.
   void PlaybackConnect();
+
+  // Once start-up is complete: files a later start hands over open as a drop on the main window,
+  // and the desktop's media controls (MPRIS2, when there is a session bus) reach the controller.
+  void DesktopConnect();
 
   // The owners the main window is built on.
   MainWindowOwners WindowOwners() { return {settings, startup, skin, panel, playback}; }

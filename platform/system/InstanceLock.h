@@ -20,13 +20,18 @@ class InstanceLock {
   // True when this object holds the lock now (also when it held it before).
   bool TryLock();
   QString FilePath() const { return path_; }
+  // The lock file's path without its ending: the instance's other runtime files (its hand-over
+  // socket) are named by it, so they are keyed exactly as the lock is.
+  QString Stem() const { return stem_; }
 
  private:
+  QString stem_;
   QString path_;
   std::unique_ptr<QLockFile> lock_;
 };
 
-// The user's runtime folder: $XDG_RUNTIME_DIR, or Qt's per-user fallback in the temp folder.
+// The user's runtime folder: $XDG_RUNTIME_DIR when it is a folder owned by this user with no
+// access for anyone else (mode 0700), else Qt's per-user fallback in the temp folder.
 QString RuntimeFolder();
 
 }  // namespace qrv::sys

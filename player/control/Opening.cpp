@@ -44,10 +44,11 @@ QString Unwrapped(const QString& arg, const QDir& from) {
   return arg.mid(1, arg.size() - 2);
 }
 
-// Command-line names unwrapped and without surrounding blanks, empty names dropped; a relative
-// name is taken from the folder the player was started in, so it still names the same file
-// after start-up has made the program folder the current folder.
-QStringList NamesUnquoted(const OpenTarget& target) {
+}  // namespace
+
+// A relative name is taken from the folder the player was started in, so it still names the
+// same file after start-up has made the program folder the current folder.
+QStringList CommandLineNames(const OpenTarget& target) {
   const QDir from = target.startFolder.isEmpty() ? QDir::current() : QDir(target.startFolder);
   QStringList names;
   for (const QString& arg : target.files) {
@@ -57,8 +58,6 @@ QStringList NamesUnquoted(const OpenTarget& target) {
   }
   return names;
 }
-
-}  // namespace
 
 // One name plays as a single file, several as a play list.
 void botan::NamesSet(const QStringList& names, bool single) {
@@ -76,7 +75,7 @@ void botan::CommandLineOpen(const OpenTarget& target) {
     if (settings.autoPlay == 1) PlayStart();
     return;
   }
-  const QStringList names = NamesUnquoted(target);
+  const QStringList names = CommandLineNames(target);
   if (names.isEmpty()) return;
   globals.playMode = names.size() == 1 ? 0 : 1;
   NamesSet(names, names.size() == 1);  // a list file switches the play mode to 1 itself

@@ -58,25 +58,29 @@ void botan::SeekTo(std::int32_t x) {
   if (!Connected() || links_.settings.record.seekClickOn != 1) return;
   const double scale = globals.seekBarScale;
   if (scale <= 0.0 || scale > x) return;
-  const double t = x / scale;
+  TimeSeek(x / scale);
+}
+
+bool botan::TimeSeek(double t) {
+  if (!Connected() || t < 0.0) return false;
   switch (Kind()) {
     case 1:
       engines_->vbmp3_seek(RoundHalfEven(t));
       break;
     case 2:
-      if (engines_->MidiMode() != QLatin1String("PLAYING")) return;
+      if (engines_->MidiMode() != QLatin1String("PLAYING")) return false;
       engines_->MidiStop();
       engines_->MidiSeek(QString::number(RoundHalfEven(t * 1000.0)));
       engines_->MidiRestart();
       break;
     case 3:
-      if (engines_->WaveMode() != QLatin1String("PLAYING")) return;
+      if (engines_->WaveMode() != QLatin1String("PLAYING")) return false;
       engines_->WaveStop();
       engines_->WaveSeek(MsText(t * 1000.0));
       engines_->WaveRestart();
       break;
     case 4:
-      if (engines_->AviMode() != 1) return;
+      if (engines_->AviMode() != 1) return false;
       engines_->AviStop();
       engines_->AviSeek(MsText(t * 1000.0));
       engines_->AviPlay();
@@ -85,11 +89,13 @@ void botan::SeekTo(std::int32_t x) {
       engines_->WmpStep(3, RoundHalfEven(t));
       break;
     case 6:
-      if (globals.playState == 1 || globals.playState == 4) engines_->CdSeek(RoundHalfEven(t), 0);
+      if (globals.playState != 1 && globals.playState != 4) return false;
+      engines_->CdSeek(RoundHalfEven(t), 0);
       break;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
 // Right clicks: start mark, end mark (then a jump back to the start), clear. Nothing while the

@@ -102,6 +102,9 @@ class botan final : public Transport {
   void StepForward() override;
   void StepBack() override;
   void SeekTo(std::int32_t x) override;
+  // The seek bar's jump, to `seconds` into the current track. False when its engine cannot seek
+  // now (a MIDI, WAVE, AVI or CD track that does not play) and nothing was done.
+  bool TimeSeek(double seconds);
   void SectionMark(std::int32_t x) override;
   void SeekBarDraw();
 
@@ -171,6 +174,10 @@ class botan final : public Transport {
   FileDialogService* dialogs_ = nullptr;
   QString appDir_;  // AppDirGet's kept answer
 };
+
+// The command line's file names as the player opens them: unwrapped from stray quotes, without
+// surrounding blanks or empty names, relative names made absolute against the start folder.
+QStringList CommandLineNames(const OpenTarget& target);
 
 // Texts of the time display: minutes of 9 or less with one leading blank, seconds of 9 or less
 // with a leading "0".

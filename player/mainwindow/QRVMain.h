@@ -43,6 +43,9 @@ class QRVMain final : public QWidget, public Face {
   void CompanionSet(Companion which, QWidget* window);
   QWidget* CompanionGet(Companion which) const;
 
+  // Opens files exactly as a drop of them on the window does, `files` in the drop's order.
+  void FilesOpen(const QStringList& files);
+
   // The controls by name, with the two labels.
   const display::FaceBoxes& Controls() const { return controls_; }
 
@@ -70,6 +73,11 @@ class QRVMain final : public QWidget, public Face {
   void MenuItemEnable(FaceMenuItem item, bool on) override;
   void LyricsWindowShow() override;
   QWidget* OwnerWindow() override { return this; }
+
+ signals:
+  // With every status-glyph blink and status tick, so observers of the play state keep in step
+  // without a timer of their own.
+  void StatusTicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -210,12 +210,18 @@ void QRVMain::dragMoveEvent(QDragMoveEvent* event) {
 
 void QRVMain::dropEvent(QDropEvent* event) {
   if (!HoldsFiles(event->mimeData()) || !DropAllowedAt(event->position().toPoint())) return;
-  // every later name goes in front of the earlier ones
-  QStringList names;
+  QStringList files;
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) names.prepend(url.toLocalFile());
+    if (url.isLocalFile()) files << url.toLocalFile();
   }
   event->acceptProposedAction();
+  FilesOpen(files);
+}
+
+void QRVMain::FilesOpen(const QStringList& files) {
+  // every later name goes in front of the earlier ones
+  QStringList names;
+  for (const QString& file : files) names.prepend(file);
   if (transport_) transport_->DropOpen(names);
 }
 

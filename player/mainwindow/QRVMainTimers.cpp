@@ -37,7 +37,10 @@ void QRVMain::Moji2Tick() {
   }
 }
 
-void QRVMain::JyoutTick() { owners_.panel.StatusGlyphTick(owners_.playback.playState); }
+void QRVMain::JyoutTick() {
+  owners_.panel.StatusGlyphTick(owners_.playback.playState);
+  emit StatusTicked();
+}
 
 void QRVMain::PmtTick() {
   const SettingsRecord& record = owners_.settings.record;
@@ -54,6 +57,7 @@ void QRVMain::TclockTick() {
   transport_->StatusTick();
   const std::int32_t frames = transport_->FrameCounterTake();
   if (transport_->CurrentKind() != 4) owners_.panel.FrameRateShow(frames);
+  emit StatusTicked();
 }
 
 }  // namespace qrv::player

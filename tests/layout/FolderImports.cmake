@@ -14,6 +14,7 @@ set(layers
   "player/windows"  # the play-list and lyrics windows
   "player/control"
   "player/mainwindow;player/playlist/editor;player/options"  # the windows that playback control serves
+  "player/desktop"  # the desktop's media controls over the controller and the main window
   "player"          # the entry routine and the player context
   "tagsmith;changer")
 

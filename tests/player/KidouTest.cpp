@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMutex>
 #include <QScreen>
+#include <QThread>
 
+#include "platform/handover/HandOverMessage.h"
+#include "platform/handover/HandOverServer.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/ProgramFolder.h"
@@ -48,6 +53,52 @@ class StartupTest : public ::testing::Test {
   qrv::test::TempHome home;
   qrv::test::ScriptedMessages messages;
   PlayerContext context;
+};
+
+// The hand-over socket of a running copy, served on a thread of its own: the second start waits
+// for the answer on the test's thread.
+class RunningCopy {
+ public:
+  explicit RunningCopy(const qrv::sys::InstanceLock& lock) {
+    anchor_.moveToThread(&thread_);
+    thread_.start();
+    InThread([&] {
+      server_ = std::make_unique<qrv::handover::HandOverServer>(
+          qrv::handover::SocketPath(lock.Stem()), [this](const QStringList& names) {
+            const QMutexLocker locker(&mutex_);
+            received_ << names;
+          });
+    });
+  }
+  ~RunningCopy() {
+    InThread([&] { server_.reset(); });
+    thread_.quit();
+    thread_.wait();
+  }
+  // What it has taken, waiting a little for names still on their way.
+  QList<QStringList> Received() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+      {
+        const QMutexLocker locker(&mutex_);
+        if (!received_.isEmpty()) return received_;
+      }
+      QThread::msleep(10);
+    }
+    return {};
+  }
+
+ private:
+  template <typename F>
+  void InThread(F f) {
+    QMetaObject::invokeMethod(&anchor_, f, Qt::BlockingQueuedConnection);
+  }
+  QThread thread_;
+  QObject anchor_;
+  std::unique_ptr<qrv::handover::HandOverServer> server_;
+  QMutex mutex_;
+  QList<QStringList> received_;
 };
 
 }  // namespace
@@ -163,6 +214,34 @@ TEST_F(StartupTest, SecondInstanceIsRefusedWithoutTouchingAnyFile) {
   EXPECT_FALSE(context.mainWindow);
   EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("QRVPlay.ini"))));
   EXPECT_TRUE(first.TryLock());  // the first copy keeps its lock
+}
+
+TEST_F(StartupTest, SecondStartHandsItsFilesAbsoluteToTheRunningCopyAndEndsSilently) {
+  qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::SettingsFolder());
+  ASSERT_TRUE(first.TryLock());
+  RunningCopy running(first);
+  const QString startFolder = QDir::currentPath();
+  EXPECT_FALSE(Kidou::Main(context, {QStringLiteral(" a b.wav"), QStringLiteral("/m/c.mid")}));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_FALSE(context.mainWindow);
+  EXPECT_EQ(
+      running.Received(),
+      (QList<QStringList>{{startFolder + QStringLiteral("/a b.wav"), QStringLiteral("/m/c.mid")}}));
+  // switches are no files: the second start says that the player runs
+  PlayerContext other;
+  EXPECT_FALSE(Kidou::Main(other, {QStringLiteral("/cd")}));
+  EXPECT_EQ(QStringList{QStringLiteral("既に起動されています")}, messages.texts);
+}
+
+TEST_F(StartupTest, SecondStartWithFilesSaysThePlayerRunsWhenNobodyTakesThem) {
+  qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::SettingsFolder());
+  ASSERT_TRUE(first.TryLock());  // held, but nobody listens on its socket
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(Kidou::Main(context, {QStringLiteral("/m/a.wav")}));
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(QStringList{QStringLiteral("既に起動されています")}, messages.texts);
+  EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("QRVPlay.ini"))));
 }
 
 TEST_F(StartupTest, NoSkinInCapitalsSwitchesTheSkinOffForThisRunOnly) {

@@ -1,6 +1,9 @@
 // System services: OS description, single-instance lock, CD drive check, system folders.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "platform/system/CdDrive.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/OsVersion.h"
@@ -45,6 +48,37 @@ TEST(InstanceLock, OneHolderPerProgramFolder) {
   EXPECT_TRUE(first->FilePath().startsWith(RuntimeFolder()));
   first.reset();
   EXPECT_TRUE(second.TryLock());
+}
+
+// Only a runtime folder of this user that nobody else may enter is used.
+TEST(InstanceLock, RuntimeFolderMustBePrivate) {
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  QTemporaryDir dir;
+  const struct {
+    const char* what;
+    QString folder;
+    QFile::Permissions permissions;
+    bool used;
+  } cases[] = {
+      {"mode 0700", dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, true},
+      {"readable by others", dir.path(),
+       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther,
+       false},
+      {"missing: made private", dir.filePath(QStringLiteral("gone")), {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.permissions) QFile::setPermissions(c.folder, c.permissions);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.folder));
+    const QString folder = RuntimeFolder();
+    EXPECT_EQ(folder == c.folder, c.used) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ExeOther), 0);
+    InstanceLock lock(QStringLiteral("qrvtest"), dir.path());
+    EXPECT_TRUE(lock.TryLock());
+    EXPECT_EQ(lock.FilePath(), lock.Stem() + QStringLiteral(".lock"));
+  }
+  qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 TEST(CdDrive, DeviceOrCueSheetWithItsData) {

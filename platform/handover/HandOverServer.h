@@ -1,0 +1,33 @@
+// The running instance's side of the hand-over: a local socket that only the same user may
+// reach, taking one message per connection.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+namespace qrv::handover {
+
+class HandOverServer final : public QObject {
+ public:
+  using Receiver = std::function<void(const QStringList& names)>;
+
+  // Listens at `socketPath`, replacing a socket a crashed instance left there; only the holder
+  // of the instance lock may do so. `receiver` gets the names of each well-formed message from
+  // the event loop, after the sender has been answered.
+  HandOverServer(const QString& socketPath, Receiver receiver);
+  ~HandOverServer() override;
+  HandOverServer(const HandOverServer&) = delete;
+  HandOverServer& operator=(const HandOverServer&) = delete;
+
+  bool Listening() const { return server_.isListening(); }
+
+ private:
+  void Accept();
+
+  QLocalServer server_;
+  Receiver receiver_;
+};
+
+}  // namespace qrv::handover

@@ -1,0 +1,61 @@
+// Registration on the session bus and the PropertiesChanged signal, checked with the main
+// window's status ticks and after every call.
+#include "player/desktop/Mpris.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include "player/desktop/MprisPlayer.h"
+#include "player/desktop/MprisRoot.h"
+#include "player/mainwindow/QRVMain.h"
+
+namespace qrv::player {
+namespace {
+
+const QString kService = QStringLiteral("org.mpris.MediaPlayer2.qrvplay");
+const QString kPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+}  // namespace
+
+Mpris::Mpris(Links links) : state_(links.control, links.fileList) {
+  // no session bus: none is started for the player
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return;
+  new MprisRoot(this, links.window);
+  new MprisPlayer(this, {links.control, state_, links.window, [this] { StateCheck(); }});
+  if (!bus.registerObject(kPath, this, QDBusConnection::ExportAdaptors)) return;
+  if (!bus.registerService(kService)) {
+    bus.unregisterObject(kPath);
+    return;
+  }
+  registered_ = true;
+  last_ = state_.Changing();
+  connect(&links.window, &QRVMain::StatusTicked, this, &Mpris::StateCheck);
+}
+
+Mpris::~Mpris() {
+  if (!registered_) return;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  bus.unregisterService(kService);
+  bus.unregisterObject(kPath);
+}
+
+void Mpris::StateCheck() {
+  if (!registered_) return;
+  const QVariantMap now = state_.Changing();
+  QVariantMap changed;
+  for (auto it = now.cbegin(); it != now.cend(); ++it) {
+    if (last_.value(it.key()) != it.value()) changed.insert(it.key(), it.value());
+  }
+  last_ = now;
+  if (changed.isEmpty()) return;
+  QDBusMessage signal =
+      QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"));
+  signal << kPlayerInterface << changed << QStringList();
+  QDBusConnection::sessionBus().send(signal);
+}
+
+}  // namespace qrv::player

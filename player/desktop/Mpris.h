@@ -1,0 +1,38 @@
+// The player on the session bus as org.mpris.MediaPlayer2.qrvplay, so the desktop's media keys
+// and sound menu control it. Without a session bus it stays away, and the player runs as ever.
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+#include "player/desktop/MprisState.h"
+
+namespace qrv::player {
+
+class QRVMain;
+class MprisPlayer;
+
+class Mpris final : public QObject {
+ public:
+  struct Links {
+    botan& control;
+    const playlist::clsFileCL& fileList;
+    QRVMain& window;
+  };
+  explicit Mpris(Links links);
+  ~Mpris() override;
+  Mpris(const Mpris&) = delete;
+  Mpris& operator=(const Mpris&) = delete;
+
+  bool Registered() const { return registered_; }
+
+  // Signals the player properties that changed since the last check with PropertiesChanged.
+  void StateCheck();
+
+ private:
+  MprisState state_;
+  QVariantMap last_;  // the changing properties as last signalled
+  bool registered_ = false;
+};
+
+}  // namespace qrv::player

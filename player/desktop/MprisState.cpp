@@ -1,0 +1,121 @@
+// The player's state as MPRIS2 properties.
+#include "player/desktop/MprisState.h"
+
+#include <QDBusObjectPath>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+
+#include "platform/id3/Id3v1.h"
+#include "platform/text/NulTrim.h"
+#include "player/control/botan.h"
+#include "player/playlist/MediaKind.h"
+#include "player/playlist/clsFileCL.h"
+
+namespace qrv::player {
+namespace {
+
+QString Trimmed(const QString& field) { return text::NulTrim(field).trimmed(); }
+
+}  // namespace
+
+QString PlaybackStatusText(std::int16_t playState) {
+  switch (playState) {
+    case 1:
+    case 4:
+      return QStringLiteral("Playing");
+    case 3:
+      return QStringLiteral("Paused");
+    default:
+      return QStringLiteral("Stopped");
+  }
+}
+
+QString TrackIdPath(std::int32_t entry) {
+  if (entry <= 0) return QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
+  return QStringLiteral("/org/qrvplay/Track/%1").arg(entry);
+}
+
+MprisState::MprisState(const botan& control, const playlist::clsFileCL& fileList)
+    : control_(control), fileList_(fileList) {}
+
+QString MprisState::PlaybackStatus() const {
+  return PlaybackStatusText(control_.globals.playState);
+}
+
+std::int32_t MprisState::Entry() const {
+  const PlaybackGlobals& g = control_.globals;
+  if (control_.CurrentKind() == 0) return 0;
+  if (g.playMode == 2) return g.currentCdTrack;
+  if (g.playMode == 0) return 1;  // a single file is its only track
+  return std::max<std::int32_t>(g.entryNumber, 1);
+}
+
+const MprisState::TagText& MprisState::Tag(const QString& file) const {
+  if (tag_.file == file) return tag_;
+  tag_ = TagText{file, {}, {}, {}};
+  id3::Id3v1Tag tag;
+  if (control_.CurrentKind() == playlist::kKindMp3 && id3::TagRead(file, tag) == 1 &&
+      tag.marker == u"TAG") {
+    tag_.title = Trimmed(tag.title);
+    tag_.artist = Trimmed(tag.artist);
+    tag_.album = Trimmed(tag.album);
+  }
+  return tag_;
+}
+
+QVariantMap MprisState::Metadata() const {
+  const std::int32_t entry = Entry();
+  if (entry == 0) return {};
+  QVariantMap map;
+  map.insert(QStringLiteral("mpris:trackid"),
+             QVariant::fromValue(QDBusObjectPath(TrackIdPath(entry))));
+  if (Length() > 0) map.insert(QStringLiteral("mpris:length"), Length());
+  if (control_.CurrentKind() == playlist::kKindCdda) {
+    map.insert(QStringLiteral("xesam:title"), QStringLiteral("CD %1").arg(entry));
+    return map;
+  }
+  const QString file = control_.CurrentFile();
+  const TagText& tag = Tag(file);
+  map.insert(QStringLiteral("xesam:title"),
+             tag.title.isEmpty() ? QFileInfo(file).fileName() : tag.title);
+  if (!tag.artist.isEmpty()) map.insert(QStringLiteral("xesam:artist"), QStringList{tag.artist});
+  if (!tag.album.isEmpty()) map.insert(QStringLiteral("xesam:album"), tag.album);
+  map.insert(QStringLiteral("xesam:url"), QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
+  return map;
+}
+
+qint64 MprisState::Position() const {
+  if (Entry() == 0) return 0;
+  return qint64{control_.globals.trackPosition} * kMicroseconds;
+}
+
+qint64 MprisState::Length() const {
+  return qint64{std::max<std::int32_t>(control_.globals.trackLength, 0)} * kMicroseconds;
+}
+
+bool MprisState::CanGoNext() const {
+  const PlaybackGlobals& g = control_.globals;
+  if (g.playMode == 1) return std::max<std::int32_t>(g.entryNumber, 1) < fileList_.FileCount();
+  if (g.playMode == 2) return g.currentCdTrack < static_cast<std::int32_t>(g.cdTrackTable.size());
+  return false;
+}
+
+bool MprisState::CanGoPrevious() const {
+  const PlaybackGlobals& g = control_.globals;
+  if (g.playMode == 1) return g.entryNumber > 1;
+  if (g.playMode == 2) return g.currentCdTrack > g.firstAudioTrack;
+  return false;
+}
+
+bool MprisState::CanSeek() const { return Entry() != 0 && Length() > 0; }
+
+QVariantMap MprisState::Changing() const {
+  return {{QStringLiteral("PlaybackStatus"), PlaybackStatus()},
+          {QStringLiteral("Metadata"), Metadata()},
+          {QStringLiteral("CanGoNext"), CanGoNext()},
+          {QStringLiteral("CanGoPrevious"), CanGoPrevious()},
+          {QStringLiteral("CanSeek"), CanSeek()}};
+}
+
+}  // namespace qrv::player

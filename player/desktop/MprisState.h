@@ -1,0 +1,56 @@
+// What the MPRIS2 player interface reports, read from the controller and the play list model.
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <cstdint>
+
+namespace qrv::playlist {
+class clsFileCL;
+}
+
+namespace qrv::player {
+
+class botan;
+
+inline constexpr qint64 kMicroseconds = 1000000;
+
+// The D-Bus text of a play state: "Playing", "Paused" or "Stopped".
+QString PlaybackStatusText(std::int16_t playState);
+
+// The object path MPRIS uses as a track's identity; the no-track path when `entry` is 0.
+QString TrackIdPath(std::int32_t entry);
+
+class MprisState {
+ public:
+  MprisState(const botan& control, const playlist::clsFileCL& fileList);
+
+  QString PlaybackStatus() const;
+  // mpris:trackid, mpris:length, xesam:title (the tag's title, else the file name), xesam:url and,
+  // from a tag, xesam:artist and xesam:album. Empty when nothing is open.
+  QVariantMap Metadata() const;
+  qint64 Position() const;  // microseconds, from the last status tick
+  qint64 Length() const;    // microseconds; 0 when unknown
+  std::int32_t Entry() const;
+  // A next or previous entry in play-list mode, or track on an audio CD.
+  bool CanGoNext() const;
+  bool CanGoPrevious() const;
+  bool CanSeek() const;
+
+  // The properties that change as playback goes on, by their D-Bus names, with the values they
+  // have now.
+  QVariantMap Changing() const;
+
+ private:
+  struct TagText {
+    QString file;  // the file the texts were read from
+    QString title, artist, album;
+  };
+  const TagText& Tag(const QString& file) const;
+
+  const botan& control_;
+  const playlist::clsFileCL& fileList_;
+  mutable TagText tag_;  // the current file's tag, read once per file
+};
+
+}  // namespace qrv::player

@@ -1,0 +1,239 @@
+// The player on the desktop, as a user meets it: copies of the staged program as processes on
+// the test's own session bus, driven through MPRIS2 by a Qt D-Bus client, and a second start
+// handing its file to the first.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "support/TempDir.h"
+#include "support/media/MediaFixtures.h"
+#include "support/player/StagedCopy.h"
+
+namespace qrv::test {
+
+const QString kService = QStringLiteral("org.mpris.MediaPlayer2.qrvplay");
+const QString kPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+// Every PropertiesChanged and Seeked signal of the player, as they come.
+class SignalLog : public QObject {
+  Q_OBJECT
+
+ public:
+  SignalLog() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("PropertiesChanged"), this,
+                SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
+    bus.connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(Seeked(qlonglong)));
+  }
+  QStringList statuses;  // PlaybackStatus values signalled
+  QList<qlonglong> seeks;
+
+ public slots:
+  void PropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList&) {
+    if (interface == kPlayer && changed.contains(QStringLiteral("PlaybackStatus")))
+      statuses << changed.value(QStringLiteral("PlaybackStatus")).toString();
+  }
+  void Seeked(qlonglong position) { seeks << position; }
+};
+
+namespace {
+
+template <typename Done>
+bool Within(int ms, Done done) {
+  const QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+QVariant Get(const QString& name, const QString& interface = kPlayer) {
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << interface << name;
+  const QDBusReply<QDBusVariant> reply =
+      QDBusConnection::sessionBus().call(get, QDBus::Block, 3000);
+  if (!reply.isValid()) return {};
+  const QVariant value = reply.value().variant();
+  if (value.canConvert<QDBusArgument>())
+    return qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
+  return value;
+}
+
+QDBusMessage Call(const QString& method, const QVariantList& args = {}) {
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kPlayer, method);
+  call.setArguments(args);
+  return QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+}
+
+QString Status() { return Get(QStringLiteral("PlaybackStatus")).toString(); }
+QVariantMap Metadata() { return Get(QStringLiteral("Metadata")).toMap(); }
+QString PlayingUrl() { return Metadata().value(QStringLiteral("xesam:url")).toString(); }
+QString UrlOf(const QString& file) { return QUrl::fromLocalFile(file).toString(); }
+
+bool Registered() {
+  return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService);
+}
+
+// A staged copy with auto play on, so a file opened or dropped plays at once, and its media.
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    StagedCopyMake(home, {});
+    home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\n");
+    mci::test::WaveSpec spec;
+    spec.rate = 8000;
+    spec.channels = 1;
+    spec.seconds = 6.0;
+    for (const char* name : {"a.wav", "b.wav", "c.wav"})
+      media.write(QString::fromLatin1(name), mci::test::MakeWave(spec));
+  }
+  void TearDown() override {
+    for (QProcess* process : {&first, &second}) {
+      if (process->state() == QProcess::NotRunning) continue;
+      ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+      if (!process->waitForFinished(5000)) process->kill();
+      process->waitForFinished(2000);
+    }
+  }
+  bool FirstStart(const QStringList& args) {
+    return StagedCopyStart(first, home, runtime, args) &&
+           Within(10000, [&] { return Registered(); });
+  }
+  QString Media(const char* name) const { return media.file(QString::fromLatin1(name)); }
+
+  TempHome home;
+  QTemporaryDir runtime;
+  TempHome media;  // a folder of its own for the played files
+  QProcess first;
+  QProcess second;
+};
+
+TEST_F(DesktopTest, MediaControlsDriveThePlayerAsItsButtonsDo) {
+  ASSERT_TRUE(FirstStart({Media("a.wav"), Media("b.wav")}));
+  SignalLog log;
+  EXPECT_EQ(Get(QStringLiteral("Identity"), QStringLiteral("org.mpris.MediaPlayer2")).toString(),
+            QStringLiteral("qrvplay"));
+  ASSERT_TRUE(Within(5000, [&] { return Status() == QStringLiteral("Playing"); }));
+  QVariantMap meta = Metadata();
+  EXPECT_EQ(meta.value(QStringLiteral("xesam:url")).toString(), UrlOf(Media("a.wav")));
+  EXPECT_EQ(meta.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("a.wav"));
+  EXPECT_EQ(meta.value(QStringLiteral("mpris:length")).toLongLong(), 6000000);
+  EXPECT_TRUE(Get(QStringLiteral("CanGoNext")).toBool());
+  EXPECT_FALSE(Get(QStringLiteral("CanGoPrevious")).toBool());
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 1.0);
+
+  Call(QStringLiteral("Pause"));
+  EXPECT_TRUE(Within(3000, [&] { return log.statuses.contains(QStringLiteral("Paused")); }));
+  EXPECT_EQ(Status(), QStringLiteral("Paused"));
+  // a paused WAVE does not seek, as its seek bar does not: no Seeked signal
+  Call(QStringLiteral("SetPosition"),
+       {Metadata().value(QStringLiteral("mpris:trackid")), qlonglong{1000000}});
+  EXPECT_FALSE(Within(1200, [&] { return !log.seeks.isEmpty(); }));
+  Call(QStringLiteral("PlayPause"));
+  EXPECT_TRUE(Within(3000, [&] { return log.statuses.endsWith(QStringLiteral("Playing")); }));
+
+  // a seek past the end goes on to the next entry; back, and on with the skip button's own step
+  Call(QStringLiteral("Seek"), {qlonglong{100000000}});
+  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+  Call(QStringLiteral("Previous"));
+  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("a.wav")); }));
+  Call(QStringLiteral("Next"));
+  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+  EXPECT_EQ(Status(), QStringLiteral("Playing"));
+  EXPECT_TRUE(Get(QStringLiteral("CanGoPrevious")).toBool());
+  EXPECT_FALSE(Get(QStringLiteral("CanGoNext")).toBool());
+
+  const QVariant track = Metadata().value(QStringLiteral("mpris:trackid"));
+  ASSERT_TRUE(track.canConvert<QDBusObjectPath>());
+  Call(QStringLiteral("SetPosition"), {track, qlonglong{4000000}});
+  ASSERT_TRUE(Within(3000, [&] { return !log.seeks.isEmpty(); }));
+  EXPECT_EQ(log.seeks.front(), 4000000);
+  EXPECT_TRUE(
+      Within(3000, [&] { return Get(QStringLiteral("Position")).toLongLong() >= 4000000; }));
+  Call(QStringLiteral("Seek"), {qlonglong{-3000000}});
+  ASSERT_TRUE(Within(3000, [&] { return log.seeks.size() == 2; }));
+  EXPECT_LE(log.seeks[1], 2000000);
+  EXPECT_TRUE(Within(3000, [&] { return Get(QStringLiteral("Position")).toLongLong() < 4000000; }));
+
+  Call(QStringLiteral("Stop"));
+  EXPECT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Stopped"); }));
+
+  // an address that is no local file is refused; a file one opens as a drop does, and plays
+  const QDBusMessage refused = Call(QStringLiteral("OpenUri"), {QStringLiteral("http://x/a.wav")});
+  EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
+  EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
+  Call(QStringLiteral("OpenUri"), {UrlOf(Media("c.wav"))});
+  EXPECT_TRUE(Within(3000, [&] {
+    return PlayingUrl() == UrlOf(Media("c.wav")) && Status() == QStringLiteral("Playing");
+  }));
+
+  QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+      kService, kPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Quit")));
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_FALSE(Registered());
+}
+
+TEST_F(DesktopTest, SecondStartHandsItsFileToTheRunningPlayerAndEndsAtOnce) {
+  ASSERT_TRUE(FirstStart({}));
+  const qint64 firstPid = first.processId();
+  // a relative name counts from the folder the second start runs in
+  second.setWorkingDirectory(media.path());
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(StagedCopyStart(second, home, runtime, {QStringLiteral("b.wav")}));
+  ASSERT_TRUE(second.waitForFinished(5000));
+  EXPECT_LT(clock.elapsed(), 4000);
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(Within(3000, [&] {
+    return PlayingUrl() == UrlOf(Media("b.wav")) && Status() == QStringLiteral("Playing");
+  }));
+
+  // without files the second start shows its message (which holds it) and registers nothing
+  ASSERT_TRUE(StagedCopyStart(second, home, runtime, {}));
+  EXPECT_FALSE(second.waitForFinished(3000));
+  EXPECT_EQ(QDBusConnection::sessionBus().interface()->servicePid(kService).value(), firstPid);
+  ::kill(static_cast<pid_t>(second.processId()), SIGTERM);  // closes the message
+  ASSERT_TRUE(second.waitForFinished(5000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(PlayingUrl(), UrlOf(Media("b.wav")));
+}
+
+TEST_F(DesktopTest, WithoutASessionBusThePlayerRunsAsBefore) {
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+  const bool started = StagedCopyStart(first, home, runtime, {Media("a.wav")});
+  qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(first.waitForFinished(3000));  // it runs
+  EXPECT_FALSE(Registered());
+  ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_FALSE(first.readAllStandardError().contains("Bus")) << "silently";
+}
+
+}  // namespace
+}  // namespace qrv::test
+
+#include "DesktopTest.moc"

@@ -1,0 +1,98 @@
+// What the media controls report, read from a real player (entry routine, main window,
+// controller): the track's identity, title and address, and the skip flags of a play list.
+#include <gtest/gtest.h>
+
+#include <QDBusObjectPath>
+#include <QUrl>
+
+#include "player/desktop/MprisState.h"
+#include "support/player/RealPlayer.h"
+
+namespace qrv::test {
+namespace {
+
+const QString kSettings = QStringLiteral("[QRVMAIN]\r\nMIDIxx=0\r\nMP3KASI=0\r\n");
+
+// MPEG audio frames need not decode here: the title comes from the ID3v1 record at the end.
+QByteArray TaggedMp3(const QByteArray& title, const QByteArray& artist) {
+  QByteArray tag = "TAG" + title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') +
+                   QByteArray("Album").leftJustified(30, '\0') + "2024" + QByteArray(30, '\0');
+  tag += char(12);
+  return QByteArray(4096, '\0') + tag;
+}
+
+TEST(MprisState, TrackIdentityTitleAndAddressOfWhatIsOpen) {
+  RealPlayer p(kSettings);
+  player::MprisState state(p.context->control, p.context->fileList);
+  EXPECT_TRUE(state.Metadata().isEmpty());
+  EXPECT_EQ(state.PlaybackStatus(), QStringLiteral("Stopped"));
+  EXPECT_FALSE(state.CanSeek());
+
+  const QString tagged =
+      p.home.write(QStringLiteral("tagged song.mp3"), TaggedMp3("Song Title  ", "Someone"));
+  const QString plain = p.Wave(QStringLiteral("plain # name.wav"));
+  const struct {
+    QString file;
+    QString title;
+    QStringList artist;
+  } cases[] = {
+      {tagged, QStringLiteral("Song Title"), {QStringLiteral("Someone")}},
+      {plain, QStringLiteral("plain # name.wav"), {}},  // no tag: the file's name
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    p.window().FilesOpen({c.file});
+    const QVariantMap meta = state.Metadata();
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:title")).toString(), c.title);
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:artist")).toStringList(), c.artist);
+    EXPECT_EQ(QUrl(meta.value(QStringLiteral("xesam:url")).toString()).toLocalFile(), c.file);
+    EXPECT_EQ(meta.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
+              player::TrackIdPath(1));
+  }
+}
+
+TEST(MprisState, NextAndPreviousOnlyWithAnEntryThereInAPlayList) {
+  RealPlayer p(kSettings);
+  player::MprisState state(p.context->control, p.context->fileList);
+  p.window().FilesOpen({p.Wave(QStringLiteral("a.wav"))});
+  EXPECT_FALSE(state.CanGoNext());  // a single file
+  EXPECT_FALSE(state.CanGoPrevious());
+
+  p.window().FilesOpen({p.Wave(QStringLiteral("1.wav")), p.Wave(QStringLiteral("2.wav")),
+                        p.Wave(QStringLiteral("3.wav"))});
+  ASSERT_EQ(p.g().playMode, 1);
+  const struct {
+    std::int32_t entry;
+    bool next;
+    bool previous;
+  } cases[] = {{1, true, false}, {2, true, true}, {3, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    EXPECT_EQ(p.g().entryNumber == 0 ? 1 : p.g().entryNumber, c.entry);
+    EXPECT_EQ(state.CanGoNext(), c.next);
+    EXPECT_EQ(state.CanGoPrevious(), c.previous);
+    EXPECT_EQ(
+        state.Metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
+        player::TrackIdPath(c.entry));
+    p.context->control.TrackSkip(1);  // stopped: only the number moves, as the button does
+  }
+  // a single file opened after the list is track 1 again, with nothing before or after it
+  p.window().FilesOpen({p.Wave(QStringLiteral("b.wav"))});
+  EXPECT_EQ(state.Metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
+            player::TrackIdPath(1));
+  EXPECT_FALSE(state.CanGoNext());
+  EXPECT_FALSE(state.CanGoPrevious());
+}
+
+TEST(MprisState, PlaybackStatusTexts) {
+  const struct {
+    std::int16_t playState;
+    const char* text;
+  } cases[] = {{0, "Stopped"}, {1, "Playing"}, {2, "Stopped"}, {3, "Paused"}, {4, "Playing"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(player::PlaybackStatusText(c.playState), QString::fromLatin1(c.text)) << c.playState;
+  EXPECT_EQ(player::TrackIdPath(0), QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
+}
+
+}  // namespace
+}  // namespace qrv::test
