@@ -36,6 +36,7 @@ inline bool StagedCopyStart(QProcess& process, const TempHome& home, const QTemp
   env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   env.insert(QStringLiteral("QRVPLAY_HOME"), home.path());
+  env.remove(QStringLiteral("QRVPLAY_PROGRAM_DIR"));  // the copy finds its own files beside it
   process.setProcessEnvironment(env);
   process.start(home.file(QStringLiteral("qrvplay")), arguments);
   return process.waitForStarted();
