@@ -117,6 +117,13 @@ TEST_F(InstalledLayout, DesktopEntriesIconsMetainfoAndFileTypesInTheirStandardPl
     EXPECT_EQ(image.size(), QSize(size, size)) << icon.toStdString();
     EXPECT_TRUE(image.hasAlphaChannel()) << icon.toStdString();
   }
+  // the description's desktop entry and icon are found in the installed tree
+  QProcess appstream;
+  appstream.setProcessChannelMode(QProcess::MergedChannels);
+  appstream.start(QStringLiteral("appstreamcli"),
+                  {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), tree().root()});
+  ASSERT_TRUE(appstream.waitForFinished(60000)) << "appstreamcli (package appstream) is missing";
+  EXPECT_EQ(appstream.exitCode(), 0) << appstream.readAll().toStdString();
 }
 
 }  // namespace
