@@ -4,7 +4,7 @@
 #   share/qrvplay/       every staged data file (badge data, messages, tool lists, manual, skins, demo)
 # An executable finds the libraries through its RUNPATH $ORIGIN/../lib/qrvplay, a library the
 # others through $ORIGIN; nothing needs LD_LIBRARY_PATH. The staged folder build/stage keeps
-# its flat layout with RUNPATH $ORIGIN.
+# its flat layout, where everything is found beside the programs ($ORIGIN).
 include(GNUInstallDirs)
 
 # The programs look for these two folders beside their own bin/ folder, so both are fixed

@@ -9,12 +9,13 @@ set(CPACK_PACKAGE_CONTACT "qrvplay developers <maintainers@qrvplay.example.org>"
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://qrvplay.example.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "skinnable media player with a Japanese interface")
 set(CPACK_PACKAGE_DESCRIPTION
-    "qrvplay plays MP3, MIDI, WAVE, AVI, audio CDs (a drive or a CUE sheet of a disc image) and\n\
-Windows Media files from play lists, with timed lyrics, a spectrum analyzer, skins that change\n\
-the whole face, a tools menu and SSTP notifications.\n\
+    "qrvplay plays MP3, MIDI, WAVE, AVI, audio CDs (a drive or a CUE sheet of a\n\
+disc image) and Windows Media files from play lists, with timed lyrics, a\n\
+spectrum analyzer, skins that change the whole face, a tools menu and SSTP\n\
+notifications.\n\
 .\n\
-Two helper programs come with it: tagsmith edits the ID3v1 tag of an MP3 file, and QRChanger\n\
-converts MP3 files to WAVE and WAVE files to WMA.")
+Two helper programs come with it: tagsmith edits the ID3v1 tag of an MP3 file,\n\
+and QRChanger converts MP3 files to WAVE and WAVE files to WMA.")
 set(CPACK_STRIP_FILES ON)  # the debugging symbols stay in the build tree
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
