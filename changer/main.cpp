@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   const qrv::changer::StartLine line = qrv::changer::ReadCommandLine(app.arguments().mid(1));
   std::unique_ptr<qrv::changer::Conversion> conversion =
-      qrv::changer::QRChanger::LoadConversion(line.mode, qrv::sys::ProgramFolder());
+      qrv::changer::QRChanger::LoadConversion(line.mode, qrv::sys::LibraryFolder());
   if (!conversion) return 1;
   qrv::changer::QRChanger changer(line, *conversion);
   QObject::connect(&changer, &qrv::changer::QRChanger::Done, &app, &QApplication::quit);

@@ -50,6 +50,9 @@ void FixedDefaultsSet(PlayerContext& ctx) {
 int SkinCheck(PlayerContext& ctx) {
   SettingsRecord& record = ctx.settings.record;
   if (record.skinOn != 1) return 0;
+  // a relative name counts from the settings folder, else from the program's own skins
+  if (!record.skinFile.isEmpty() && !QFileInfo(record.skinFile).isFile())
+    record.skinFile = sys::UserFileFind(record.skinFile);
   if (!QFileInfo(record.skinFile).isFile()) {
     record.skinOn = 0;
     return 0;
@@ -71,26 +74,31 @@ void PlacementRestore(QWidget& window) {
   if (const auto place = StrtMO::WindowPlaceRead(screen->geometry().width())) window.move(*place);
 }
 
-// A relative QRVPLAY_HOME counts from the start folder: made absolute, it names the same folder
-// after step 4 has changed the current folder.
-void ProgramFolderVariableFix() {
-  const QString home = qEnvironmentVariable("QRVPLAY_HOME");
-  if (!home.isEmpty() && QDir::isRelativePath(home))
-    qputenv("QRVPLAY_HOME", QFile::encodeName(QDir(home).absolutePath()));
+// Relative folder variables count from the start folder: made absolute, they name the same
+// folders after step 4 has changed the current folder.
+void FolderVariablesFix() {
+  for (const char* name : {"QRVPLAY_HOME", "QRVPLAY_PROGRAM_DIR"}) {
+    const QString folder = qEnvironmentVariable(name);
+    if (!folder.isEmpty() && QDir::isRelativePath(folder))
+      qputenv(name, QFile::encodeName(QDir(folder).absolutePath()));
+  }
 }
 
-// Step 4: the program folder, which also becomes the current folder, so that every relative path
-// (skin button pictures, the dialogs' start) counts from it wherever the player was started.
+// Step 4: the program's folders. The settings folder becomes the current folder, so that every
+// relative path the user gives (the dialogs' start, files named in settings) counts from it
+// wherever the player was started.
 void ProgramFolderEnter(PlayerContext& ctx) {
   ctx.startup.programFolder = ctx.control.AppDirGet();
-  QDir::setCurrent(ctx.startup.programFolder);
+  ctx.startup.libraryFolder = sys::LibraryFolder();
+  ctx.startup.settingsFolder = sys::SettingsFolder();
+  QDir::setCurrent(ctx.startup.settingsFolder);
 }
 
 bool Sequence(PlayerContext& ctx, const QStringList& args) {
   const QString startFolder = QDir::currentPath();  // relative file arguments count from here
-  ProgramFolderVariableFix();
+  FolderVariablesFix();
   ctx.instanceLock =
-      std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::ProgramFolder());
+      std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::SettingsFolder());
   if (!ctx.instanceLock->TryLock()) {
     ctx.instanceLock.reset();
     forms::MsgBox(QStringLiteral("既に起動されています"));
@@ -101,7 +109,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
                            QStringLiteral("Software\\Microsoft\\MediaPlayer\\PlayerUpgrade"),
                            QStringLiteral("PlayerVersion"));
   ProgramFolderEnter(ctx);
-  ctx.helperLibrary.Load(ctx.startup.programFolder);  // its absence is told with the MP3 library's
+  ctx.helperLibrary.Load(ctx.startup.libraryFolder);  // its absence is told with the MP3 library's
   Mp3EngineInit(ctx.startup, ctx.mp3LibraryStart);
   MediaPlayerProbe(ctx);
   ctx.settings.SettingsLoad();

@@ -27,8 +27,8 @@ PlayerContext::PlayerContext()
                 [this](qint16 mode) { control.globals.playMode = mode; }}),
       control({settings, skin, startup, fileList, lyrics}),
       mp3LibraryStart([this] {
-        return helperLibrary.Load(startup.programFolder) &&
-               MP3D2::Mp3Init(mp3Library, startup.programFolder);
+        return helperLibrary.Load(startup.libraryFolder) &&
+               MP3D2::Mp3Init(mp3Library, startup.libraryFolder);
       }) {}
 
 // The engines go before the face they draw on.
@@ -63,7 +63,7 @@ void PlayerContext::PlaybackConnect() {
                      [this] { return engines->Mp3().HelperVersionText(); },
                      [this] { return MP3D2::Mp3VersionText(mp3Library); }});
   mainWindow->PopupMenuSet(popupMenu.get());
-  toolsMenu = std::make_unique<LinkMenu>(startup.programFolder, fileList, control);
+  toolsMenu = std::make_unique<LinkMenu>(startup, fileList, control);
   mainWindow->ToolsMenuSet(toolsMenu.get());
   listEditor = std::make_unique<filelist>(fileList, control);
   mainWindow->CompanionSet(Companion::Editor, listEditor.get());

@@ -14,7 +14,7 @@ QString Resolve(const QString& file) { return file.isEmpty() ? SettingsFilePath(
 
 }  // namespace
 
-QString SettingsFilePath() { return sys::ProgramFolder() + QStringLiteral("QRVPlay.ini"); }
+QString SettingsFilePath() { return sys::SettingsFolder() + QStringLiteral("QRVPlay.ini"); }
 
 int IniIntRead(const QString& section, const QString& key, int def, const QString& file) {
   const auto value = IniDocument::Load(Resolve(file)).Value(section, key);

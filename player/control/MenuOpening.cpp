@@ -50,7 +50,7 @@ void botan::OpenCommand(QWidget* owner) {
   request.folder = OpenFolder();
   request.owner = owner;
   const QString chosen = dialogs_->Show(request);
-  QDir::setCurrent(AppDirGet());
+  QDir::setCurrent(links_.startup.settingsFolder);
   if (chosen.isEmpty()) return;
   StrtMO::OpenFolderWrite(QFileInfo(chosen).absolutePath());
   ChosenOpen(chosen);

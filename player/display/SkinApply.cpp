@@ -10,6 +10,7 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/text/PathText.h"
 #include "player/display/ANIMESYON.h"
 #include "player/skin/AnalyzerKind.h"
@@ -79,7 +80,8 @@ bool ButtonPictureLoad(const QString& path, PictureBox& store) {
     store.PictureSet(QImage());
     return true;
   }
-  const QImage picture(path);  // as written: relative paths from the current folder
+  // a relative path names the user's picture in the settings folder, else the program's own
+  const QImage picture(sys::UserFileFind(path));
   if (picture.isNull()) return false;
   store.PictureSet(picture);
   return true;

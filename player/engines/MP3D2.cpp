@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/text/NulTrim.h"
 #include "player/display/Face.h"
 #include "player/display/STRVIEW.h"
@@ -140,7 +141,7 @@ std::int32_t MP3D2::Mp3LyricsGet(Vbmp3Routines& library, mediakm::LyricsLines& l
 void MP3D2::Mp3StepPitchSet(std::int16_t n) { library_.vbmp3_setStepPitch(n, kPieceTenMs); }
 
 QString MP3D2::Mp3VersionText(Vbmp3Routines& library) {
-  if (!QFileInfo(QDir::current().filePath(QString::fromLatin1(kMp3LibraryFile))).isFile())
+  if (!QFileInfo(sys::LibraryFolder() + QString::fromLatin1(kMp3LibraryFile)).isFile())
     return {};
   return QString::number(library.vbmp3_getVersion() / 100.0);
 }

@@ -2,8 +2,6 @@
 // and the opening path of dropped files.
 #pragma once
 
-#include <QString>
-
 #include "player/mainwindow/WindowHooks.h"
 
 namespace qrv::playlist {
@@ -13,16 +11,17 @@ class clsFileCL;
 namespace qrv::player {
 
 class Transport;
+struct StartupState;
 
 class LinkMenu final : public ToolsMenu {
  public:
   // All outlive the menu.
-  LinkMenu(const QString& programFolder, const playlist::clsFileCL& fileList, Transport& transport);
+  LinkMenu(const StartupState& startup, const playlist::clsFileCL& fileList, Transport& transport);
 
   void Show_Menu(QWidget& owner, const QString& currentFile) override;
 
  private:
-  QString programFolder_;
+  const StartupState& startup_;  // the folders of the tool lists and programs
   const playlist::clsFileCL& fileList_;
   Transport& transport_;
 };

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "platform/system/ProgramFolder.h"
 #include "player/control/botan.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/startup/StartupState.h"
@@ -170,9 +171,9 @@ void mmumenu::Refresh() {
   Enable("mmukasi", g.lyricsAvailable == 1);
   Enable("mmuFF", g.playMode != 0);
   Enable("mmuRR", g.playMode != 0);
-  if (QFileInfo::exists(ProgramFolder() + QStringLiteral("DERMIX")))
+  if (QFileInfo::exists(sys::UserProgramFind(QStringLiteral("DERMIX"))))
     Enable("mmu_DermixEditor", true);
-  if (QFileInfo::exists(ProgramFolder() + QStringLiteral("LABRIX")))
+  if (QFileInfo::exists(sys::UserProgramFind(QStringLiteral("LABRIX"))))
     Enable("mmu_LabrixEditor", true);
 
   Check("mmu_Mp3chn_mo", r.mp3Channel == 1);

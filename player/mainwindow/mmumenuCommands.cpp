@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramStart.h"
 #include "player/control/botan.h"
 #include "player/mainwindow/DesktopAttach.h"
@@ -95,7 +96,7 @@ void mmumenu::DermixCommand() {
   const SettingsRecord& r = links_.settings.record;
   const QString skin = r.skinOn == 1 ? r.skinFile : QString();
   const QString argument = QStringLiteral("FileName=") + skin + QLatin1Char(';');
-  if (const auto error = sys::ProgramStart(ProgramFolder() + QStringLiteral("DERMIX"), {argument}))
+  if (const auto error = sys::ProgramStart(sys::UserProgramFind(QStringLiteral("DERMIX")), {argument}))
     forms::MsgBox(*error);
 }
 

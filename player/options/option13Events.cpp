@@ -19,6 +19,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/system/CdDrive.h"
+#include "platform/system/ProgramFolder.h"
 #include "player/display/ANIMESYON.h"
 #include "player/display/PanelLook.h"
 #include "player/engines/PlaybackGlobals.h"
@@ -117,7 +118,7 @@ void option13::FormLoad() {
   txtPort_->setText(
       QString::number(profile::IniIntRead(kMain, QStringLiteral("SSTP_PORT"), 11000)));
   chkSstp_->setChecked(profile::IniIntRead(kMain, QStringLiteral("SSTP_SET"), 0) == 1);
-  QLibrary sstp(links_.programFolder + QStringLiteral("libqsocket.so"));
+  QLibrary sstp(sys::LibraryFolder() + QStringLiteral("libqsocket.so"));
   const bool sstpPresent = sstp.load();
   sstpFrame_->setEnabled(sstpPresent);
   sstpVer_->setText(sstpPresent ? QString::number(qrvsstp::SstpVer()) : QString());
@@ -289,7 +290,7 @@ void option13::CornerClick(Corner corner) {
 
 void option13::SkinOpenClick() {
   const QString path = dialogs_.FileOpenPick(this, FileFilterSet(1), links_.programFolder);
-  QDir::setCurrent(links_.programFolder);
+  QDir::setCurrent(sys::SettingsFolder());
   if (!path.isEmpty()) skinFile_->setText(path);
 }
 

@@ -28,7 +28,7 @@ QString LastPart(const QString& path) { return path.mid(path.lastIndexOf(u'/') +
 
 }  // namespace
 
-QString clsFileSeek::FolderFile(const QString& name) const { return sys::ProgramFolder() + name; }
+QString clsFileSeek::FolderFile(const QString& name) const { return sys::SettingsFolder() + name; }
 
 QString clsFileSeek::StaffCode(const QString& path) {
   const QString end = path.right(3).toLower();

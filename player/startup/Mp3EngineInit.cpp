@@ -9,7 +9,7 @@ namespace qrv::player {
 
 void Mp3EngineInit(StartupState& state, const Mp3LibraryStart& start) {
   const auto present = [&](const char* name) {
-    return QFileInfo(state.programFolder + QString::fromLatin1(name)).isFile();
+    return QFileInfo(state.libraryFolder + QString::fromLatin1(name)).isFile();
   };
   const bool filesPresent = present(kMp3LibraryFile) && present(kHelperLibraryFile);
   if (filesPresent && state.engineInitialised) return;

@@ -8,7 +8,9 @@
 namespace qrv::player {
 
 struct StartupState {
-  QString programFolder;           // folder of the player program, ending in "/"
+  QString programFolder;           // the program's own data files, ending in "/"
+  QString libraryFolder;           // our shared libraries, ending in "/"
+  QString settingsFolder;          // "QRVPlay.ini" and the user's own files, ending in "/"
   QString wmpVersionText;          // "PlayerVersion" of the media player control; empty when none
   bool engineInitialised = false;  // the MP3 library is started; cleared by the main window's close
   OpenTarget openTarget;           // what the command line asks to open

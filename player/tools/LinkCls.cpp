@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMenu>
 #include <QWidget>
 
@@ -33,11 +34,16 @@ QChar FourthFromEnd(const QString& text) {
 LinkCls::LinkCls(LinkHooks hooks) : hooks_(std::move(hooks)) { Load_Tools(); }
 
 void LinkCls::Load_Tools() {
-  const QDir folder(hooks_.programFolder);
-  const QStringList lists =
-      folder.entryList({QStringLiteral("*.qrt")}, QDir::Files | QDir::Readable, QDir::Name);
-  for (const QString& listFile : lists) {
-    QFile file(folder.filePath(listFile));
+  QMap<QString, QString> lists;  // bare name to path, in name order
+  for (auto folder = hooks_.listFolders.crbegin(); folder != hooks_.listFolders.crend(); ++folder) {
+    const QDir dir(*folder);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.qrt")}, QDir::Files | QDir::Readable, QDir::Name))
+      lists.insert(name, dir.filePath(name));
+  }
+  for (auto list = lists.cbegin(); list != lists.cend(); ++list) {
+    const QString& listFile = list.key();
+    QFile file(list.value());
     if (!file.open(QIODevice::ReadOnly)) continue;
     for (const profile::IniLine& line : profile::SplitIniBytes(file.read(kToolListMaxBytes)).lines)
       tools_.push_back(
@@ -89,8 +95,7 @@ void LinkCls::Show_Menu(QWidget& owner, const QString& currentFile) {
 }
 
 void LinkCls::ToolRun(const ToolEntry& tool, const QString& currentFile) const {
-  // resolved here, so a bare name never goes through the search path
-  const QString program = QDir(hooks_.programFolder).absoluteFilePath(tool.program);
+  const QString program = ProgramPath(tool.program);
   if (!QFileInfo(program).isFile()) {
     forms::MsgBox(QStringLiteral("実行ファイルが見つかりません。"));
     return;
@@ -101,6 +106,16 @@ void LinkCls::ToolRun(const ToolEntry& tool, const QString& currentFile) const {
   }
   const QString reason = ToolStart(program, ToolArgument(tool.mode, currentFile));
   if (!reason.isEmpty()) forms::MsgBox(reason);
+}
+
+// Resolved here, so a bare name never goes through the search path.
+QString LinkCls::ProgramPath(const QString& program) const {
+  if (QDir::isAbsolutePath(program) || hooks_.programFolders.isEmpty()) return program;
+  for (const QString& folder : hooks_.programFolders) {
+    const QString path = QDir(folder).absoluteFilePath(program);
+    if (QFileInfo(path).isFile()) return path;
+  }
+  return QDir(hooks_.programFolders.constFirst()).absoluteFilePath(program);
 }
 
 }  // namespace qrv::tools

@@ -12,7 +12,10 @@ namespace qrv::tools {
 
 // What the menu needs from the player, as plain values and callbacks.
 struct LinkHooks {
-  QString programFolder;                     // holds the tool lists; relative programs resolve here
+  // Folders holding tool lists, the user's first: a list there hides a later list of that name.
+  QStringList listFolders;
+  // Folders where a relative program is looked for, in order; never the search path.
+  QStringList programFolders;
   std::function<QStringList()> history;      // the recent files, oldest first
   std::function<void(const QString&)> open;  // opens one existing file as a dropped file is
 };
@@ -39,7 +42,7 @@ class LinkCls {
   const std::vector<ToolEntry>& tools() const { return tools_; }
 
  private:
-  // Reads every line of every "*.qrt" of the program folder, files in name order.
+  // Reads every line of every "*.qrt" of the list folders, files in name order.
   void Load_Tools();
   // The value of `key` (with its "=") at its first occurrence in `line`, any case, up to the
   // next ";" (the rest of the line without one); empty when the key is missing.
@@ -48,6 +51,8 @@ class LinkCls {
   static int Track_Menu(QWidget& owner, const QStringList& items);
 
   void ToolRun(const ToolEntry& tool, const QString& currentFile) const;
+  // The tool's program: absolute as written, else in the first program folder holding it.
+  QString ProgramPath(const QString& program) const;
 
   LinkHooks hooks_;
   std::vector<ToolEntry> tools_;  // in file order, each file's lines in order

@@ -23,7 +23,7 @@ using MstVer = int (*)();
 
 // Resolves an entry of the library in the program folder; null when it cannot.
 QFunctionPointer Entry(const char* name) {
-  QLibrary library(sys::ProgramFolder() + kLibraryName);
+  QLibrary library(sys::LibraryFolder() + kLibraryName);
   return library.load() ? library.resolve(name) : nullptr;
 }
 
@@ -44,7 +44,7 @@ QString ScriptText(const QString& text) {
 
 }  // namespace
 
-qrvsttp::qrvsttp() : libraryPresent_(QFileInfo(sys::ProgramFolder() + kLibraryName).isFile()) {}
+qrvsttp::qrvsttp() : libraryPresent_(QFileInfo(sys::LibraryFolder() + kLibraryName).isFile()) {}
 
 QString qrvsttp::Ver() const {
   const auto version = reinterpret_cast<MstVer>(Entry("MST_VER"));
@@ -57,11 +57,10 @@ QString qrvsttp::Ver() const {
 
 void qrvsttp::send(const QString& id) const {
   if (!libraryPresent_) return;
-  const QString folder = sys::ProgramFolder();
-  QDir::setCurrent(folder);
+  QDir::setCurrent(sys::SettingsFolder());
   if (profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_SET"), 0) != 1) return;
   const QString message = profile::IniTextRead(QStringLiteral("QRVMSG"), QStringLiteral("ID") + id,
-                                               QString(), folder + kMessageFile);
+                                               QString(), sys::UserFileFind(kMessageFile));
   if (message.isEmpty()) return;
   const QByteArray script = text::ToCp932Lossy(MsgExpand(message));
   const int port =

@@ -1,6 +1,9 @@
 // Start-up sequence: command line, second instance, skin check, library check and placement.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -101,6 +104,32 @@ TEST_F(StartupTest, StartsWithTheBuiltInFaceAndTheFixedDefaults) {
   EXPECT_EQ(-1, context.playback.analyzerRunFlag);
 }
 
+// The settings folder holds only what the user made; the program's files and libraries are in
+// the staged program folder.
+TEST_F(StartupTest, AnEmptySettingsFolderStartsWithDefaultsAndTheProgramsOwnFiles) {
+  const QString stage = QStringLiteral(QRV_STAGE_DIR "/");
+  ASSERT_TRUE(QFile::remove(home.file(QStringLiteral("qrvp152.dat"))));
+  qputenv("QRVPLAY_PROGRAM_DIR", QFile::encodeName(stage));
+  {
+    PlayerContext fresh;
+    ASSERT_TRUE(Kidou::Main(fresh, {}));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+    EXPECT_TRUE(fresh.startup.engineInitialised);
+    EXPECT_EQ(stage, fresh.startup.programFolder);
+    EXPECT_EQ(stage, fresh.startup.libraryFolder);
+    EXPECT_EQ(home.path(), fresh.startup.settingsFolder);
+    EXPECT_EQ(home.path(), QDir::currentPath() + u'/');
+    EXPECT_EQ(0, fresh.skin.skinMode);
+  }
+  // a skin named relative to the program's folders is the shipped one while the user has none
+  Settings(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\n[Skin]\r\nFile=skins/yuuyake/yuuyake.qrk\r\n"));
+  PlayerContext skinned;
+  ASSERT_TRUE(Kidou::Main(skinned, {}));
+  EXPECT_EQ(2, skinned.skin.skinMode);
+  EXPECT_EQ(stage + QStringLiteral("skins/yuuyake/yuuyake.qrk"), skinned.settings.record.skinFile);
+  EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("qrvp152.dat"))));
+}
+
 TEST_F(StartupTest, MissingLibraryIsToldOnceAndStartUpGoesOn) {
   home.write(QStringLiteral("libqrvd.so"), "x");  // the MP3 library is missing
   context.mp3LibraryStart = [] { return true; };
@@ -127,7 +156,7 @@ TEST_F(StartupTest, MissingBadgeFileEndsStartUpNamingTheFile) {
 }
 
 TEST_F(StartupTest, SecondInstanceIsRefusedWithoutTouchingAnyFile) {
-  qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::ProgramFolder());
+  qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::SettingsFolder());
   ASSERT_TRUE(first.TryLock());
   EXPECT_FALSE(Kidou::Main(context, {}));
   EXPECT_EQ(QStringList{QStringLiteral("既に起動されています")}, messages.texts);

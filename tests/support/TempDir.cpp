@@ -1,25 +1,28 @@
-// Temporary program folder for tests.
+// Temporary program and settings folder for tests.
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <iterator>
 
 namespace qrv::test {
 
-TempHome::TempHome()
-    : previous_(qgetenv("QRVPLAY_HOME")),
-      hadPrevious_(qEnvironmentVariableIsSet("QRVPLAY_HOME")),
-      previousFolder_(QDir::currentPath()) {
-  qputenv("QRVPLAY_HOME", dir_.path().toLocal8Bit());
+TempHome::TempHome() : previousFolder_(QDir::currentPath()) {
+  for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+    if (qEnvironmentVariableIsSet(kVariables[i])) previous_[i] = qgetenv(kVariables[i]);
+    qputenv(kVariables[i], QFile::encodeName(dir_.path()));
+  }
 }
 
 TempHome::~TempHome() {
   QDir::setCurrent(previousFolder_);
-  if (hadPrevious_)
-    qputenv("QRVPLAY_HOME", previous_);
-  else
-    qunsetenv("QRVPLAY_HOME");
+  for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+    if (previous_[i])
+      qputenv(kVariables[i], *previous_[i]);
+    else
+      qunsetenv(kVariables[i]);
+  }
 }
 
 QString TempHome::write(const QString& name, const QByteArray& bytes) const {

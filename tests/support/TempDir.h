@@ -1,10 +1,12 @@
-// A temporary program folder for a test: sets QRVPLAY_HOME for its lifetime and gives back the
-// current folder it found (start-up makes the program folder the current folder).
+// A temporary program folder for a test: the settings folder (QRVPLAY_HOME) and the folder of
+// the program's own files and libraries (QRVPLAY_PROGRAM_DIR) for its lifetime. Gives back the
+// variables and the current folder it found (start-up makes the settings folder current).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace qrv::test {
 
@@ -22,9 +24,10 @@ class TempHome {
   QByteArray read(const QString& name) const;
 
  private:
+  static constexpr const char* kVariables[] = {"QRVPLAY_HOME", "QRVPLAY_PROGRAM_DIR"};
+
   QTemporaryDir dir_;
-  QByteArray previous_;
-  bool hadPrevious_;
+  std::optional<QByteArray> previous_[2];  // the variables as found; empty when unset
   QString previousFolder_;
 };
 

@@ -138,20 +138,18 @@ TEST_F(Mp3Engine, AnnouncesOverSstp) {
 }
 
 TEST_F(Mp3Engine, VersionTexts) {
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(kStage);
+  qputenv("QRVPLAY_PROGRAM_DIR", QFile::encodeName(kStage));
   EXPECT_EQ(MP3D2::Mp3VersionText(library), "1.64");
-  QDir::setCurrent(home.path());  // the library is loaded, but its file is not here
-  EXPECT_EQ(MP3D2::Mp3VersionText(library), "");
-  QDir::setCurrent(previous);
+  qputenv("QRVPLAY_PROGRAM_DIR", QFile::encodeName(home.path()));
+  EXPECT_EQ(MP3D2::Mp3VersionText(library), "");  // loaded, but its file is not in the folder
   EXPECT_EQ(engine.HelperVersionText(), "1.2");
   EXPECT_EQ(MP3D2::NulCut(QString::fromLatin1("ab\0cd", 5)), "ab");
 }
 
-TEST(Mp3EngineInit, StartUpStartsTheLibraryFromTheProgramFolder) {
+TEST(Mp3EngineInit, StartUpStartsTheLibraryFromTheLibraryFolder) {
   test::ScriptedMessages messages;
   PlayerContext context;
-  context.startup.programFolder = kStage;
+  context.startup.libraryFolder = kStage;
   Mp3EngineInit(context.startup, context.mp3LibraryStart);
   EXPECT_TRUE(context.startup.engineInitialised);
   EXPECT_TRUE(context.mp3Library.Loaded());
@@ -159,7 +157,7 @@ TEST(Mp3EngineInit, StartUpStartsTheLibraryFromTheProgramFolder) {
 
   test::TempHome empty;
   PlayerContext missing;
-  missing.startup.programFolder = empty.path();
+  missing.startup.libraryFolder = empty.path();
   Mp3EngineInit(missing.startup, missing.mp3LibraryStart);
   EXPECT_FALSE(missing.startup.engineInitialised);
   EXPECT_EQ(messages.texts, QStringList{"DLLの読み込みに失敗しました。"});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -405,23 +406,27 @@ TEST_F(SkinTest, BadPicturesAndRectanglesStopTheSkinWithItsMessage) {
   }
 }
 
-TEST_F(SkinTest, ButtonPicturesResolveFromTheCurrentFolder) {
-  QTemporaryDir current;
-  const QString previous = QDir::currentPath();
+TEST_F(SkinTest, ButtonPicturesResolveFromTheSettingsFolderThenTheProgramFolder) {
+  QTemporaryDir program;  // the program's own files; `home` is the settings folder
+  ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("qrvp152.dat")),
+                          program.filePath(QStringLiteral("qrvp152.dat"))));
   QImage in(25, 21, QImage::Format_RGB32);
   in.fill(Qt::red);
-  in.save(current.filePath(QStringLiteral("play_in.bmp")));
+  in.save(home.file(QStringLiteral("play_in.bmp")));  // the user's own picture wins
+  in.fill(Qt::blue);
+  in.save(program.filePath(QStringLiteral("play_in.bmp")));
   in.fill(Qt::green);
-  in.save(current.filePath(QStringLiteral("play_out.bmp")));
+  in.save(program.filePath(QStringLiteral("play_out.bmp")));
   // the same name beside the skin does not count
   const QString file =
       SkinWrite(QStringLiteral("StdButton=1/0/20\r\n[CBT]\r\nUserButtonIn0=play_in.bmp\r\n"
                                "UserButtonOut0=play_out.bmp\r\n"));
-  in.save(home.file(QStringLiteral("skins/test/play_in.bmp")));
+  in.fill(Qt::yellow);
+  in.save(home.file(QStringLiteral("skins/test/play_out.bmp")));
 
-  ASSERT_TRUE(QDir::setCurrent(current.path()));
+  qputenv("QRVPLAY_PROGRAM_DIR", QFile::encodeName(program.path()));
   Build(file);
-  QDir::setCurrent(previous);
+  qputenv("QRVPLAY_PROGRAM_DIR", QFile::encodeName(home.path()));
   EXPECT_TRUE(messages.texts.isEmpty());
   const auto& tensou = context.panel.Tensou();
   EXPECT_EQ(qRgb(255, 0, 0), tensou.CTB[0].Image().pixel(3, 3));

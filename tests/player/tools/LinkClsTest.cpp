@@ -100,7 +100,7 @@ class ToolsMenu : public ::testing::Test {
     return path;
   }
   LinkHooks Hooks() {
-    return {home.path(), [this] { return history; },
+    return {{home.path()}, {home.path()}, [this] { return history; },
             [this](const QString& file) { opened.append(file); }};
   }
   // Makes a menu, shows it over `owner` and picks `item`; the texts shown.
@@ -137,6 +137,37 @@ TEST_F(ToolsMenu, EveryLineOfEveryListIsAToolInNameOrder) {
   EXPECT_EQ(Pick(-1), shown);
   EXPECT_TRUE(messages.texts.isEmpty());
   EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ToolsMenu, TheUsersListsComeFirstAndHideTheProgramsListOfTheSameName) {
+  QTemporaryDir program;  // the installed program's lists and programs; `home` is the user's
+  const auto programList = [&](const char* name, const QString& text) {
+    QFile file(program.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*text::ToCp932(text));
+  };
+  programList("a.qrt", QStringLiteral("QRVTOOLNAME=shipped a;TOOLFILENAME=pa;\r\n"));
+  programList("c.qrt", QStringLiteral("QRVTOOLNAME=shipped c;TOOLFILENAME=rec;MODE=C;"
+                                      "LINKSTRING=.mp3;\r\n"));
+  List("a.qrt", QStringLiteral("QRVTOOLNAME=own a;TOOLFILENAME=ua;\r\n"));
+  List("b.qrt", QStringLiteral("QRVTOOLNAME=own b;TOOLFILENAME=ub;\r\n"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(RECORDER_PATH), program.filePath(QStringLiteral("rec"))));
+  QFile::setPermissions(program.filePath(QStringLiteral("rec")),
+                        QFile::permissions(QStringLiteral(RECORDER_PATH)));
+
+  LinkHooks hooks = Hooks();
+  hooks.listFolders = {home.path(), program.path()};
+  hooks.programFolders = {home.path(), program.path()};
+  ExpectEntries(LinkCls(hooks), {{"a.qrt", "", "", "own a", "ua"},
+                                 {"b.qrt", "", "", "own b", "ub"},
+                                 {"c.qrt", "C", ".mp3", "shipped c", "rec"}});
+
+  // a relative program missing from the user's folder is the program's own
+  const QString record = RecordTo(QStringLiteral("record"));
+  LinkCls menu(hooks);
+  ASSERT_TRUE(PickDuring(3, [&] { menu.Show_Menu(owner, QStringLiteral("/m/song.mp3")); }));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(Recorded(record), QByteArrayList{"MODE=C;FILENAME=/m/song.mp3;"});
 }
 
 TEST_F(ToolsMenu, WithoutToolsNoMenuShowsNotEvenTheHistory) {
