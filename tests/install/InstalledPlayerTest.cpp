@@ -40,8 +40,9 @@ struct UserFolders {
   // library path, the offscreen platform and SDL's disk driver writing what it plays.
   QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QRVPLAY_HOME", "LD_LIBRARY_PATH", "DISPLAY", "WAYLAND_DISPLAY",
-                             "QRV_TEST", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    for (const char* name :
+         {"QRVPLAY_HOME", "QRVPLAY_PROGRAM_DIR", "LD_LIBRARY_PATH", "DISPLAY", "WAYLAND_DISPLAY",
+          "QRV_TEST", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
       env.remove(QString::fromLatin1(name));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("SDL_AUDIODRIVER", "disk");
