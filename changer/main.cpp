@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("QRChanger"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("QRChanger"));
   QApplication::setQuitOnLastWindowClosed(false);
   const qrv::changer::StartLine line = qrv::changer::ReadCommandLine(app.arguments().mid(1));
   std::unique_ptr<qrv::changer::Conversion> conversion =

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qrvplay"));
+  // the desktop matches the windows to the menu entry and icon by this name
+  QGuiApplication::setDesktopFileName(QStringLiteral("qrvplay"));
   NoSoundDeviceNoticeInstall(app);
   // The media player control answers its registry version before start-up reads it.
   qrv::mediaplayer::PlayerVersionRegister();
