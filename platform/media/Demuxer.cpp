@@ -4,6 +4,8 @@
 #include <QFile>
 #include <cmath>
 
+#include "platform/media/Resampler.h"
+
 namespace qrv::media {
 
 double TimestampToMs(int64_t timestamp, AVRational timeBase) {
@@ -51,7 +53,10 @@ bool Demuxer::Open(const QString& path, const char* formats) {
 
   const AVCodec* decoder = nullptr;
   audioIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-  if (audioIndex_ < 0 || decoder == nullptr) audioIndex_ = -1;
+  // A sound stream at a rate the resampler refuses (a damaged header) counts as none.
+  if (audioIndex_ < 0 || decoder == nullptr ||
+      format_->streams[audioIndex_]->codecpar->sample_rate > Resampler::kMaxInputRate)
+    audioIndex_ = -1;
   decoder = nullptr;
   videoIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (videoIndex_ < 0 || decoder == nullptr ||

@@ -16,7 +16,8 @@ bool Resampler::Open(const AVChannelLayout& inLayout, AVSampleFormat inFormat, i
       out.channels == out_.channels)
     return true;
   context_.reset();
-  if (inRate <= 0 || out.sampleRate <= 0 || out.channels <= 0) return false;
+  if (inRate <= 0 || inRate > kMaxInputRate || out.sampleRate <= 0 || out.channels <= 0)
+    return false;
 
   AVChannelLayout source{};
   if (inLayout.nb_channels <= 0 || av_channel_layout_check(&inLayout) == 0 ||

@@ -10,12 +10,17 @@ namespace qrv::media {
 
 class Resampler {
  public:
+  // Highest input rate converted. No real recording is sampled faster, and the filter for a
+  // rate far above it (a damaged header) takes seconds and hundreds of megabytes to build.
+  static constexpr int kMaxInputRate = 768000;
+
   Resampler() = default;
   ~Resampler();
   Resampler(const Resampler&) = delete;
   Resampler& operator=(const Resampler&) = delete;
 
-  // Prepares the conversion; an open resampler is reused when the input matches.
+  // Prepares the conversion; an open resampler is reused when the input matches. False for a
+  // rate above kMaxInputRate.
   bool Open(const AVChannelLayout& inLayout, AVSampleFormat inFormat, int inRate,
             audio::DeviceFormat out);
   // Converts `frames` input frames (planes as FFmpeg lays them out) and appends interleaved

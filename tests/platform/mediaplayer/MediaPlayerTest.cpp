@@ -52,6 +52,8 @@ struct Medium {
 
 TEST_F(MediaPlayerTest, OpensEveryKindWithItsLengthAndPictureSize) {
   const QString wave = Write("chime.wav", mci::test::MakeWave({.seconds = 1.25}));
+  const QString fast =
+      Write("fast.wav", mci::test::MakeWave({.rate = 768000, .channels = 1, .seconds = 0.5}));
   const QString midi = Write("tune.mid", mci::test::MakeTempoChangeMidi());
   const QString avi = Path("clip.avi");
   ASSERT_TRUE(mci::test::WriteAvi(avi, 12, true));
@@ -63,6 +65,7 @@ TEST_F(MediaPlayerTest, OpensEveryKindWithItsLengthAndPictureSize) {
       {Fixture("clip.mov"), {"QuickTime", 1.6, {96, 72}}},
       {Fixture("tone.mp2"), {"MPEG audio layer II", 1.512, {}}},
       {wave, {"WAVE", 1.25, {}}},
+      {fast, {"WAVE at the highest sample rate played", 0.5, {}}},
       {avi, {"AVI", 1.2, {64, 48}}},
       {midi, {"MIDI", mci::test::kTempoMidiLengthMs / 1000.0, {}}},
   };
@@ -92,6 +95,11 @@ TEST_F(MediaPlayerTest, FilesItCannotOpenLeaveItClosedWithLengthZero) {
       {Write("text.asf", "this is no media file\r\n"), "text"},
       {Write("cut.mid", QByteArray("MThd\0\0\0\6\0\1\0\1", 12)), "MIDI header only"},
       {Write("sun.wma", SunAudio()), "a container the control does not play"},
+      // A damaged header: no sound is sampled this fast, and converting it would keep the
+      // decoder thread busy for many seconds, which closing the control waits for.
+      {Write("fast.wav",
+             mci::test::MakeWave({.rate = 520101696, .channels = 1, .bits = 8, .seconds = 1e-5})),
+       "a WAVE claiming 520 MHz"},
   };
   for (const auto& [path, what] : cases) {
     SCOPED_TRACE(what);
