@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/media/Demuxer.h"
+#include "platform/media/Resampler.h"
 
 namespace qrv::vbmp3 {
 namespace {
@@ -43,7 +44,9 @@ bool Decoder::Open(const std::string& path) {
   stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
   if (stream_ < 0 || !codec) return false;
   const AVCodecParameters* par = format_->streams[stream_]->codecpar;
-  if (!Playable(par->codec_id) || par->ch_layout.nb_channels < 1 || par->sample_rate <= 0)
+  // a rate beyond any real sound is a damaged header; converting it would take seconds
+  if (!Playable(par->codec_id) || par->ch_layout.nb_channels < 1 || par->sample_rate <= 0 ||
+      par->sample_rate > media::Resampler::kMaxInputRate)
     return false;
   codec_.reset(avcodec_alloc_context3(codec));
   if (!codec_ || avcodec_parameters_to_context(codec_.get(), par) < 0) return false;

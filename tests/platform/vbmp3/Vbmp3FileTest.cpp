@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/CodePage.h"
+#include "support/media/MediaFixtures.h"
 #include "support/vbmp3/ReferenceDecode.h"
 #include "support/vbmp3/Vbmp3Fixture.h"
 
@@ -119,6 +120,9 @@ TEST_F(Vbmp3Test, BadFilesOpenWithLengthZeroAndNeverPlay) {
       {"text.mp3", "This is not an MPEG audio file.\r\n"},
       {"noise.mp3", noise},
       {"header-only.mp3", mp3.left(200)},
+      // a damaged header claiming 520 MHz: refused at once instead of converted for seconds
+      {"fast.wav", mci::test::MakeWave({.rate = 520101696, .channels = 1, .bits = 8,
+                                        .seconds = 0.00002})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
