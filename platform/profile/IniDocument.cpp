@@ -101,12 +101,13 @@ std::optional<QString> IniDocument::Value(QStringView section, QStringView key) 
   return Unquote(ParseKeyLine(Line(k))->value);
 }
 
-void IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
+bool IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
+  if (section.contains(u'\n') || key.contains(u'\n') || value.contains(u'\n')) return false;
   qsizetype s = FindSection(section);
   if (s < 0) {
     InsertLine(LineCount(), QLatin1Char('[') + section + QLatin1Char(']'));
     InsertLine(LineCount(), key + QLatin1Char('=') + value);
-    return;
+    return true;
   }
   const qsizetype k = FindKey(s, key);
   if (k >= 0) {
@@ -114,9 +115,10 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
     IniLine& line = file_.lines[static_cast<std::size_t>(k)];
     line.text = ParseKeyLine(line.text)->key.toString() + QLatin1Char('=') + value;
     line.edited = true;
-    return;
+    return true;
   }
   InsertLine(SectionEnd(s), key + QLatin1Char('=') + value);
+  return true;
 }
 
 void IniDocument::RemoveKey(QStringView section, QStringView key) {

@@ -31,8 +31,10 @@ class IniDocument {
   // The value of the key, or nullopt when the section or key is missing.
   std::optional<QString> Value(QStringView section, QStringView key) const;
 
-  // Sets the value, creating the section and the key when needed.
-  void SetValue(const QString& section, const QString& key, const QString& value);
+  // Sets the value, creating the section and the key when needed. A section, key or value with a
+  // line feed would become lines of their own (another key, another section), so it is refused:
+  // false, and the document is left as it was.
+  bool SetValue(const QString& section, const QString& key, const QString& value);
 
   // Removes the key when present.
   void RemoveKey(QStringView section, QStringView key);

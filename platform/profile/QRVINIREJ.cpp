@@ -32,8 +32,7 @@ bool IniWrite(const QString& section, const QString& key, const QString& value,
               const QString& file) {
   const QString path = Resolve(file);
   IniDocument doc = IniDocument::Load(path);
-  doc.SetValue(section, key, value);
-  return doc.Save(path);
+  return doc.SetValue(section, key, value) && doc.Save(path);
 }
 
 }  // namespace qrv::profile

@@ -15,7 +15,8 @@ int IniIntRead(const QString& section, const QString& key, int def, const QStrin
 QString IniTextRead(const QString& section, const QString& key, const QString& def,
                     const QString& file = {});
 
-// Writes the value, creating file, section and key as needed; true on success.
+// Writes the value, creating file, section and key as needed; true on success. A section, key
+// or value holding a line feed is refused (false) and the file is left as it was.
 bool IniWrite(const QString& section, const QString& key, const QString& value,
               const QString& file = {});
 

@@ -149,6 +149,30 @@ TEST(Ini, LoneCrIsPartOfTheValue) {
   EXPECT_EQ(QStringLiteral("x\ry"), IniTextRead("S", "A", "", file));
 }
 
+// A line feed would start a line of its own: a file name "x\n[QRVMAIN]\nSSTP_SET=1" must not
+// become settings.
+TEST(Ini, LineFeedsAreRefusedAndTheFileStaysAsItWas) {
+  qrv::test::TempHome home;
+  const QByteArray before("[S]\r\nA=1\r\n");
+  const QString file = home.write("s.ini", before);
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"S", "A", "/m/x\n[QRVMAIN]\nSSTP_SET=1"},
+      {"S", "A", "ends in a line feed\n"},
+      {"S", "A\nB", "1"},
+      {"S]\n[T", "A", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_FALSE(IniWrite(c.section, c.key, c.value, file));
+    EXPECT_EQ(before, home.read("s.ini"));
+  }
+  EXPECT_EQ(0, IniIntRead("QRVMAIN", "SSTP_SET", 0, file));
+}
+
 TEST(Ini, LineThatWouldReadDifferentlyAsUtf8KeepsTheFileAsItWas) {
   // a CP932 file (82 A0 is no UTF-8); EB 80 80 is no CP932 character, but carried over into
   // UTF-8 it would read as one

@@ -153,6 +153,17 @@ TEST_F(SettingsTest, SaveRewritesItsKeysAndLeavesTheOthers) {
     EXPECT_TRUE(after.contains(QString::fromUtf8(kept))) << kept;
 }
 
+// A skin chosen by a file name holding line feeds is not stored, by the choice or by the save
+// of every setting, so the name cannot add keys of its own.
+TEST_F(SettingsTest, ASkinNameWithLineFeedsAddsNoKeys) {
+  Write(QStringLiteral("[Skin]\r\nFile=/skins/old.qrk\r\n"));
+  store.SettingsLoad();
+  store.SkinFileChoose(QStringLiteral("/m/x\n[QRVMAIN]\nSSTP_SET=1\n[Skin]\nFile=/m/y.qrk"));
+  store.SettingsSave();
+  EXPECT_EQ(QStringLiteral("/skins/old.qrk"), Stored("Skin", "File"));
+  EXPECT_EQ(QStringLiteral("<missing>"), Stored("QRVMAIN", "SSTP_SET"));
+}
+
 TEST_F(SettingsTest, SaveAndLoadRoundTripAndSaveUndoesRecordOnlyChanges) {
   Write(QString());
   store.SettingsLoad();
