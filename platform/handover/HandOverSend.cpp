@@ -1,25 +1,46 @@
 // Sending the names and waiting for the running instance to confirm them, within a deadline.
 #include "platform/handover/HandOverSend.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
-#include <QLocalSocket>
 #include <QThread>
+#include <cerrno>
 
 #include "platform/handover/HandOverMessage.h"
+#include "platform/handover/LocalSocket.h"
+#include "platform/system/FileDescriptor.h"
 
 namespace qrv::handover {
 namespace {
 
 constexpr int kRetryPauseMs = 50;
 
-bool Connect(QLocalSocket& socket, const QString& path, const QDeadlineTimer& deadline) {
-  while (!deadline.hasExpired()) {
-    socket.connectToServer(path);
-    if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return true;
-    socket.abort();
+int ConnectBefore(const QString& path, const QDeadlineTimer& deadline) {
+  for (;;) {
+    const int fd = ConnectTo(path);
+    if (fd >= 0 || deadline.hasExpired()) return fd;
     QThread::msleep(kRetryPauseMs);
   }
-  return false;
+}
+
+// The answer's bytes, read until `size` arrived, the peer closed or time ran out.
+QByteArray AnswerRead(int fd, qsizetype size, const QDeadlineTimer& deadline) {
+  QByteArray answer;
+  char chunk[16];
+  while (answer.size() < size) {
+    const ssize_t n = ::read(fd, chunk, static_cast<std::size_t>(size - answer.size()));
+    if (n > 0) {
+      answer.append(chunk, n);
+      continue;
+    }
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) break;
+    pollfd wait{fd, POLLIN, 0};
+    if (deadline.hasExpired() || ::poll(&wait, 1, static_cast<int>(deadline.remainingTime())) <= 0)
+      break;
+  }
+  return answer;
 }
 
 }  // namespace
@@ -28,22 +49,10 @@ bool HandOverSend(const QString& socketPath, const QStringList& names, int timeo
   const QByteArray message = MessageEncode(names);
   if (message.size() > kMessageLimit || MessageEnd(message) <= 1) return false;
   const QDeadlineTimer deadline(timeoutMs);
-  QLocalSocket socket;
-  if (!Connect(socket, socketPath, deadline)) return false;
-  socket.write(message);
-  QByteArray reply;
+  const sys::FileDescriptor socket(ConnectBefore(socketPath, deadline));
+  if (!socket.valid() || !WriteAll(socket.get(), message, deadline)) return false;
   const QByteArray taken(kTakenReply);
-  while (reply.size() < taken.size() && !deadline.hasExpired()) {
-    const int left = static_cast<int>(deadline.remainingTime());
-    if (socket.bytesAvailable() > 0) {
-      reply += socket.read(taken.size() - reply.size());
-    } else if (socket.bytesToWrite() > 0) {
-      if (!socket.waitForBytesWritten(left)) break;
-    } else if (!socket.waitForReadyRead(left)) {
-      break;
-    }
-  }
-  return reply == taken;
+  return AnswerRead(socket.get(), taken.size(), deadline) == taken;
 }
 
 }  // namespace qrv::handover

@@ -5,72 +5,87 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QLocalSocket>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <cerrno>
 
 #include "platform/handover/HandOverMessage.h"
+#include "platform/handover/LocalSocket.h"
 
 namespace qrv::handover {
 namespace {
 
 constexpr int kReadTimeoutMs = 2000;
+constexpr int kReplyTimeoutMs = 500;
 
-bool PeerIsThisUser(qintptr fd) {
-  ucred credentials{};
-  socklen_t size = sizeof credentials;
-  return ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-         credentials.uid == ::getuid();
-}
+// One accepted connection: reads one message, answers a well-formed one, then goes.
+class Connection final : public QObject {
+ public:
+  Connection(int fd, QObject* server, HandOverServer::Receiver receiver)
+      : QObject(server),
+        fd_(fd),
+        receiver_(std::move(receiver)),
+        readable_(new QSocketNotifier(fd, QSocketNotifier::Read, this)) {
+    connect(readable_, &QSocketNotifier::activated, this, &Connection::Read);
+    QTimer::singleShot(kReadTimeoutMs, this, &QObject::deleteLater);
+  }
 
-// Reads one message from `socket`, which it owns until it is done with it.
-void ReadMessage(QLocalSocket* socket, const HandOverServer::Receiver& receiver, QObject* context) {
-  auto* timeout = new QTimer(socket);
-  timeout->setSingleShot(true);
-  QObject::connect(timeout, &QTimer::timeout, socket, [socket] {
-    socket->abort();
-    socket->deleteLater();
-  });
-  timeout->start(kReadTimeoutMs);
-  auto buffer = std::make_shared<QByteArray>();
-  QObject::connect(socket, &QLocalSocket::readyRead, socket, [=] {
-    *buffer += socket->read(kMessageLimit + 1 - buffer->size());
-    const qsizetype end = MessageEnd(*buffer);
-    if (end < 0 && buffer->size() <= kMessageLimit) return;
-    timeout->stop();
-    const auto names = end == buffer->size() ? MessageDecode(*buffer) : std::nullopt;
-    if (names) {
-      socket->write(kTakenReply);
-      socket->flush();
-      socket->disconnectFromServer();
-      QTimer::singleShot(0, context, [receiver, names = *names] { receiver(names); });
-    } else {
-      socket->abort();
+ private:
+  void Read() {
+    bool closed = false;
+    char chunk[4096];
+    while (buffer_.size() <= kMessageLimit) {
+      const ssize_t n = ::read(fd_.get(), chunk, sizeof chunk);
+      if (n > 0) {
+        buffer_.append(chunk, n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+      break;
     }
-    socket->deleteLater();
-  });
-  QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-}
+    const qsizetype end = MessageEnd(buffer_);
+    if (end < 0 && buffer_.size() <= kMessageLimit && !closed) return;  // more to come
+    readable_->setEnabled(false);  // one message per connection
+    const auto names = end == buffer_.size() ? MessageDecode(buffer_) : std::nullopt;
+    if (names && WriteAll(fd_.get(), QByteArray(kTakenReply), QDeadlineTimer(kReplyTimeoutMs)))
+      QTimer::singleShot(0, parent(), [receiver = receiver_, names = *names] { receiver(names); });
+    deleteLater();
+  }
+
+  sys::FileDescriptor fd_;
+  HandOverServer::Receiver receiver_;
+  QSocketNotifier* readable_;  // child
+  QByteArray buffer_;
+};
 
 }  // namespace
 
 HandOverServer::HandOverServer(const QString& socketPath, Receiver receiver)
-    : receiver_(std::move(receiver)) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  QLocalServer::removeServer(socketPath);
-  server_.listen(socketPath);
-  connect(&server_, &QLocalServer::newConnection, this, &HandOverServer::Accept);
+    : path_(socketPath), listener_(ListenAt(socketPath)), receiver_(std::move(receiver)) {
+  if (!listener_.valid()) return;
+  incoming_ = new QSocketNotifier(listener_.get(), QSocketNotifier::Read, this);
+  connect(incoming_, &QSocketNotifier::activated, this, &HandOverServer::Accept);
 }
 
-HandOverServer::~HandOverServer() { server_.close(); }
+HandOverServer::~HandOverServer() {
+  if (listener_.valid()) ::unlink(QFile::encodeName(path_).constData());
+}
 
 void HandOverServer::Accept() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    if (!PeerIsThisUser(socket->socketDescriptor())) {
-      socket->abort();
-      socket->deleteLater();
+  for (;;) {
+    const int fd = ::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      if (errno == EINTR) continue;
+      return;  // nothing more waiting (or a connection that went before it was taken)
+    }
+    if (!PeerIsThisUser(fd)) {
+      ::close(fd);
       continue;
     }
-    ReadMessage(socket, receiver_, this);
+    new Connection(fd, this, receiver_);
   }
 }
 

@@ -2,10 +2,13 @@
 // reach, taking one message per connection.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QStringList>
 #include <functional>
+
+#include "platform/system/FileDescriptor.h"
+
+class QSocketNotifier;
 
 namespace qrv::handover {
 
@@ -21,13 +24,15 @@ class HandOverServer final : public QObject {
   HandOverServer(const HandOverServer&) = delete;
   HandOverServer& operator=(const HandOverServer&) = delete;
 
-  bool Listening() const { return server_.isListening(); }
+  bool Listening() const { return listener_.valid(); }
 
  private:
   void Accept();
 
-  QLocalServer server_;
+  QString path_;
+  sys::FileDescriptor listener_;
   Receiver receiver_;
+  QSocketNotifier* incoming_ = nullptr;  // child; null when not listening
 };
 
 }  // namespace qrv::handover
