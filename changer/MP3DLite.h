@@ -1,4 +1,4 @@
-// MP3 to WAVE through libvbmp3.so, loaded by name from the program folder.
+// MP3 to WAVE through libvbmp3.so, loaded by name from the library folder.
 #pragma once
 
 #include <QLibrary>

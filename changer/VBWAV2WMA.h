@@ -1,4 +1,4 @@
-// WAVE to WMA through libvbwav2wma.so, loaded by name from the program folder.
+// WAVE to WMA through libvbwav2wma.so, loaded by name from the library folder.
 #pragma once
 
 #include <QLibrary>

@@ -1,4 +1,4 @@
-// libqrvd.so bound by name from the program folder, with the helper routines the player calls.
+// libqrvd.so bound by name from the library folder, with the helper routines the player calls.
 #pragma once
 
 #include <QLibrary>

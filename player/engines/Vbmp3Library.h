@@ -1,4 +1,4 @@
-// libvbmp3.so loaded by name from the program folder, with every routine the player calls.
+// libvbmp3.so loaded by name from the library folder, with every routine the player calls.
 #pragma once
 
 #include <QLibrary>

@@ -21,7 +21,7 @@ constexpr int kDefaultPort = 11000;
 using MainSstp = int (*)(const char*, const char*, int);
 using MstVer = int (*)();
 
-// Resolves an entry of the library in the program folder; null when it cannot.
+// Resolves an entry of the library in the library folder; null when it cannot.
 QFunctionPointer Entry(const char* name) {
   QLibrary library(sys::LibraryFolder() + kLibraryName);
   return library.load() ? library.resolve(name) : nullptr;

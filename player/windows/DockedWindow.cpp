@@ -2,8 +2,10 @@
 #include "player/windows/DockedWindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/forms/BitBlt.h"
 #include "platform/forms/PictureBox.h"
@@ -113,6 +115,10 @@ void DockedWindow::Unload() {
   TimersStop();
   loaded_ = false;
   hide();
+}
+
+int DockedWindow::FontLineHeight() const {
+  return std::max(1, QFontMetrics(area_->font()).height());
 }
 
 void DockedWindow::paintEvent(QPaintEvent*) {

@@ -30,6 +30,11 @@ class DockedWindow : public QWidget {
   forms::PictureBox& Area() { return *area_; }
   const forms::PictureBox& Area() const { return *area_; }
 
+  // The text look: the height of one line and the two colours the window draws with.
+  int LineHeight() const { return lineHeight_; }
+  std::int32_t Color1() const { return color1_; }
+  std::int32_t Color2() const { return color2_; }
+
  protected:
   // Builds the window and starts its timers; runs when a window that is not loaded is shown.
   virtual void Form_Load() = 0;
@@ -53,6 +58,8 @@ class DockedWindow : public QWidget {
   void PlaceAndRaise();
   // Hides the window and forgets its state; the next show loads it again.
   void Unload();
+  // The height of one line in the text area's font (a skin picture's text).
+  int FontLineHeight() const;
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -63,6 +70,11 @@ class DockedWindow : public QWidget {
   void AreaDrag();
 
   const WindowLinks links_;
+
+  static constexpr int kDesignLineHeight = 12;  // what the built-in pictures are drawn for
+  int lineHeight_ = kDesignLineHeight;
+  std::int32_t color1_ = 0;
+  std::int32_t color2_ = 0;
 
  private:
   int look_;

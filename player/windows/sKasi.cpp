@@ -2,8 +2,6 @@
 #include "player/windows/sKasi.h"
 
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/ColorRef.h"
@@ -15,7 +13,6 @@ namespace qrv::player {
 namespace {
 
 constexpr int kTimer1Ms = 1000;
-constexpr int kDesignLineHeight = 12;
 constexpr int kDesignFontPoints = 9;
 constexpr std::int32_t kHeaderSeconds = 2;  // header lines, no lyric lines, up to here
 constexpr int kHeaderLines = 2;
@@ -47,7 +44,7 @@ void sKasi::Form_Load() {
   FontTake();
   if (state == kDockSkinPicture) {
     oneLine_ = static_cast<std::int16_t>(look.displayStyle);
-    lineHeight_ = std::max(1, QFontMetrics(Area().font()).height());
+    lineHeight_ = FontLineHeight();
     color1_ = look.textColor;
     color2_ = look.secondColor;
   } else {

@@ -32,9 +32,6 @@ class sKasi final : public DockedWindow {
 
   // The texts the text area shows now, top to bottom.
   const QStringList& ShownLines() const { return shown_; }
-  int LineHeight() const { return lineHeight_; }
-  std::int32_t Color1() const { return color1_; }
-  std::int32_t Color2() const { return color2_; }
 
  protected:
   void Form_Load() override;
@@ -53,15 +50,12 @@ class sKasi final : public DockedWindow {
   const mediakm::LyricsText& lyrics_;
   Mp3Lyrics mp3Lyrics_;
   QTimer timer1_;
-  int lineHeight_ = 12;
   std::int16_t oneLine_ = 0;  // 1: the one-line style
-  std::int32_t color1_ = 0;
-  std::int32_t color2_ = 0;
-  QStringList header_;       // header lines of the last lyrics file
-  QString lastFile_;         // the lyrics file whose header was read last
-  bool headerDone_ = false;  // the header of the last file has had its two seconds
-  QString drawn_;            // what the text area shows, to draw only on a change
-  QStringList shown_;        // its texts
+  QStringList header_;        // header lines of the last lyrics file
+  QString lastFile_;          // the lyrics file whose header was read last
+  bool headerDone_ = false;   // the header of the last file has had its two seconds
+  QString drawn_;             // what the text area shows, to draw only on a change
+  QStringList shown_;         // its texts
 };
 
 }  // namespace qrv::player

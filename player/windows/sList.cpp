@@ -1,7 +1,6 @@
 // The play-list window: its build, timers and mouse.
 #include "player/windows/sList.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 
 #include "platform/forms/ColorRef.h"
@@ -17,7 +16,6 @@ using sListPages::kScrolling;
 
 constexpr int kTimer1Ms = 100;
 constexpr int kTimer2Ms = 5000;
-constexpr int kDesignLineHeight = 12;
 constexpr int kDesignFontPoints = 9;
 
 }  // namespace
@@ -65,7 +63,7 @@ void sList::Form_Load() {
   FontTake();
   if (state == kDockSkinPicture) {
     pager_.mode = static_cast<std::int16_t>(look.displayStyle);
-    lineHeight_ = std::max(1, QFontMetrics(Area().font()).height());
+    lineHeight_ = FontLineHeight();
   }
   pager_.linesPerPage = Area().height() / lineHeight_;
   drawn_.clear();

@@ -30,9 +30,6 @@ class sList final : public DockedWindow {
   void Timer2Tick();
 
   sListPages::ListPager& Pager() { return pager_; }
-  int LineHeight() const { return lineHeight_; }
-  std::int32_t Color1() const { return color1_; }
-  std::int32_t Color2() const { return color2_; }
 
  protected:
   void Form_Load() override;
@@ -47,9 +44,6 @@ class sList final : public DockedWindow {
   QTimer timer1_;
   QTimer timer2_;
   sListPages::ListPager pager_;
-  int lineHeight_ = 12;
-  std::int32_t color1_ = 0;
-  std::int32_t color2_ = 0;
   QString drawn_;  // what the list area shows, to draw only on a change
 };
 
