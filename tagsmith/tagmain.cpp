@@ -23,8 +23,8 @@ StartFile StartFileOf(const QString& commandLine) {
 }
 
 SaveOutcome TagSave(const QString& file, const MP3ID::TagTexts& texts, qint32 genre,
-                    const FileStamp& readStamp) {
-  const MP3ID::TagRecord record = MP3ID::TagBuild(texts, static_cast<quint8>(genre & 0xFF));
+                    QByteArrayView base, const FileStamp& readStamp) {
+  const MP3ID::TagRecord record = MP3ID::TagBuild(texts, static_cast<quint8>(genre & 0xFF), base);
   if (record.unmappable) {
     forms::MsgBox(Messages::Unmappable(MP3ID::FieldLabel(*record.unmappable)));
     return SaveOutcome::Dropped;

@@ -29,10 +29,11 @@ enum class SaveOutcome {
   Dropped,  // the user was told why nothing was written, or chose not to write
 };
 
-// Writes the texts and the genre (its low byte) as the file's tag. A text CP932 cannot hold is
-// refused with a message naming its field; a file that changed since `readStamp` was taken is
-// written only when the user agrees; a failure of the system is shown with its description.
+// Writes the texts and the genre (its low byte) as the file's tag, over `base`, the tag read at
+// start (MP3ID::TagBuild). A text CP932 cannot hold is refused with a message naming its field;
+// a file that changed since `readStamp` was taken is written only when the user agrees; a
+// failure of the system is shown with its description.
 SaveOutcome TagSave(const QString& file, const MP3ID::TagTexts& texts, qint32 genre,
-                    const FileStamp& readStamp);
+                    QByteArrayView base, const FileStamp& readStamp);
 
 }  // namespace qrv::tagsmith::tagmain
