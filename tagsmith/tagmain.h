@@ -2,26 +2,28 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "tagsmith/FileStamp.h"
 #include "tagsmith/MP3ID.h"
 
 namespace qrv::tagsmith::tagmain {
 
-// The value of `key` in a tool command line: found case-insensitively (first occurrence), from
-// the second character after the key (the first being "=") up to the next ";" after the key, or
-// to the end when no ";" follows. Empty when the key is absent.
+// The value of `key` in a tool command line, quoted or plain (text::ArgRead).
 QString ArgValue(const QString& commandLine, const QString& key);
 
 // The file to edit, or the message that refuses to start.
 struct StartFile {
-  QString file;     // the path without double quotes
+  QString file;     // the path as named
   QString refusal;  // the message to show before ending, empty when the file may be edited
 };
 
-// For the mode "A" the file is the value of "FILENAME", otherwise the whole command line
-// trimmed; it must not be empty and must end in ".mp3" (in any case).
-StartFile StartFileOf(const QString& commandLine);
+// The file the program's arguments name. Joined by one blank they are read as the tool command
+// line: for the mode "A" the file is the value of "FILENAME" (a quoted value exactly, a plain one
+// without its double quotes). A single argument that is no tool command line is the file itself
+// (text::ArgumentName); any other command line is trimmed and stripped of double quotes. The
+// file must not be empty and must end in ".mp3" (in any case).
+StartFile StartFileOf(const QStringList& arguments);
 
 enum class SaveOutcome {
   Written,  // the tag is on disk

@@ -28,24 +28,31 @@ using State = MP3ID::WriteOutcome::State;
 
 TEST(CommandLine, FileAndStartRefusals) {
   const struct {
-    const char* line;
+    QStringList arguments;
     const char* file;
     QString refusal;
   } cases[] = {
-      {"MODE=A;FILENAME=/music/a.mp3;", "/music/a.mp3", {}},
-      {"mode=A;filename=/music/two words.mp3;", "/music/two words.mp3", {}},
-      {"\"/music/quoted path.mp3\"", "/music/quoted path.mp3", {}},
-      {"  /music/LOUD.MP3 ", "/music/LOUD.MP3", {}},
-      {"/music/model.mp3", "/music/model.mp3", {}},  // "mode" in a path alone is no mode
-      {"", "", Messages::NoFile()},
-      {"MODE=A;FILENAME=;", "", Messages::NoFile()},
-      {"/music/a.wav", "/music/a.wav", Messages::NotMp3()},
-      {"MODE=B;FILENAME=/music/a.mp3;", "MODE=B;FILENAME=/music/a.mp3;", Messages::NotMp3()},
-      {"\"\"", "", Messages::NotMp3()},
+      {{"MODE=A;FILENAME=/music/a.mp3;"}, "/music/a.mp3", {}},
+      {{"mode=A;filename=/music/two", "words.mp3;"}, "/music/two words.mp3", {}},  // cut at blanks
+      {{"MODE=A;FILENAME=\"/music/a;b.mp3\";"}, "/music/a;b.mp3", {}},
+      {{"MODE=A;FILENAME=/music/\"plain\".mp3;"}, "/music/plain.mp3", {}},
+      {{"\"/music/quoted path.mp3\""}, "/music/quoted path.mp3", {}},
+      {{"/music/two", "words.MP3"}, "/music/two words.MP3", {}},
+      {{"", "/music/LOUD.MP3", ""}, "/music/LOUD.MP3", {}},
+      {{"/music/model.mp3"}, "/music/model.mp3", {}},  // "mode" in a path alone is no mode
+      // a name given alone is taken as it is, whatever it holds
+      {{"/m/x MODE=A;FILENAME=/m/y.mp3;.mp3"}, "/m/x MODE=A;FILENAME=/m/y.mp3;.mp3", {}},
+      {{"/m/\"q\" .mp3"}, "/m/\"q\" .mp3", {}},
+      {{}, "", Messages::NoFile()},
+      {{"MODE=A;FILENAME=;"}, "", Messages::NoFile()},
+      {{"\"\""}, "", Messages::NoFile()},
+      {{"/music/a.wav"}, "/music/a.wav", Messages::NotMp3()},
+      {{"/music/a.mp3 "}, "/music/a.mp3 ", Messages::NotMp3()},
+      {{"MODE=B;FILENAME=/music/a.mp3;"}, "MODE=B;FILENAME=/music/a.mp3;", Messages::NotMp3()},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    const tagmain::StartFile start = tagmain::StartFileOf(QString::fromUtf8(c.line));
+    SCOPED_TRACE(c.arguments.join(u'|').toStdString());
+    const tagmain::StartFile start = tagmain::StartFileOf(c.arguments);
     EXPECT_EQ(start.file, QString::fromUtf8(c.file));
     EXPECT_EQ(start.refusal, c.refusal);
   }
