@@ -25,14 +25,20 @@ QStringList SplitPaths(const QString& text) {
 StartLine ReadCommandLine(const QStringList& arguments) {
   // the command line is the arguments joined by one blank, as the tools menu wrote it
   const QString commandLine = arguments.join(u' ');
-  StartLine line{text::ArgValue(commandLine, QStringLiteral("MODE")), {}};
-  if (line.mode == u"A" || line.mode == u"B") {
-    line.files = SplitPaths(text::ArgValue(commandLine, QStringLiteral("FILENAME")).remove(u'"'));
-    return line;
+  if (text::IsToolLine(commandLine)) {
+    const QString mode = text::ArgValue(commandLine, QStringLiteral("MODE"));
+    if (mode == u"A" || mode == u"B") {
+      const text::ArgText value = text::ArgRead(commandLine, QStringLiteral("FILENAME"));
+      if (!value.quoted) return {mode, SplitPaths(QString(value.text).remove(u'"'))};
+      return {mode, value.text.isEmpty() ? QStringList() : QStringList{value.text}};
+    }
   }
-  line.mode = QStringLiteral("A");
-  for (const QString& argument : arguments)
-    line.files << SplitPaths(QString(argument).remove(u'"'));
+  // file names, one to an argument: a name the shell gave as one argument is never taken apart
+  StartLine line{QStringLiteral("A"), {}};
+  for (const QString& argument : arguments) {
+    const QString file = text::ArgumentName(argument);
+    if (!file.isEmpty()) line.files << file;
+  }
   return line;
 }
 

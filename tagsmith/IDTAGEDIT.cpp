@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/MessageBox.h"
-#include "platform/text/NulTrim.h"
 #include "tagsmith/GTMenu.h"
 #include "tagsmith/MP3ID.h"
 #include "tagsmith/Messages.h"
@@ -101,19 +100,20 @@ void IDTAGEDIT::BuildForm() {
 }
 
 void IDTAGEDIT::TagLoad() {
-  MP3ID::Id3v1Tag tag;
   readStamp_ = FileStamp::Of(file_);
-  const bool tagged = MP3ID::TagRead(file_, tag) == 1;
+  base_ = MP3ID::Id3v1Record(file_).value_or(QByteArray());
   txt_FileName->setText(file_);
-  if (!tagged || tag.marker != u"TAG") return;
+  const std::optional<MP3ID::Id3v1Tag> tag = MP3ID::Id3v1Parse(base_);
+  if (!tag) return;
   // each field as it lies, up to its first NUL, trailing blanks included
-  Text1[kTitle]->setText(text::NulTrim(tag.title));
-  Text1[kArtist]->setText(text::NulTrim(tag.artist));
-  Text1[kAlbum]->setText(text::NulTrim(tag.album));
-  Text1[kComment]->setText(text::NulTrim(tag.comment));
-  Text1[kYear]->setText(text::NulTrim(tag.year));
-  genre_ = tag.genre;
-  Text1[kGenre]->setText(GenreRow(genre_, MP3ID::GenreName(genre_)));
+  const MP3ID::TagTexts shown = MP3ID::ShownTexts(*tag);
+  Text1[kTitle]->setText(shown.title);
+  Text1[kArtist]->setText(shown.artist);
+  Text1[kAlbum]->setText(shown.album);
+  Text1[kComment]->setText(shown.comment);
+  Text1[kYear]->setText(shown.year);
+  genre_ = tag->genre;
+  Text1[kGenre]->setText(GenreRow(tag->genre, MP3ID::GenreName(tag->genre)));
   for (QLineEdit* box : Text1) box->setCursorPosition(0);
 }
 
@@ -123,7 +123,7 @@ void IDTAGEDIT::Command1_Click() {
     connect(gtmenu_.get(), &GTMenu::Chosen, this, &IDTAGEDIT::GenreChosen);
     gtmenu_->move(frameGeometry().topRight() + QPoint(8, 0));  // beside, not over, the fields
   }
-  if (!gtmenu_->isVisible()) gtmenu_->LOADTAG(genre_);
+  if (!gtmenu_->isVisible()) gtmenu_->LOADTAG(genre_.value_or(-1));
   gtmenu_->show();
   gtmenu_->raise();
   gtmenu_->activateWindow();
@@ -134,13 +134,18 @@ void IDTAGEDIT::GenreChosen(int genre, const QString& row) {
   genre_ = genre;
 }
 
+quint8 IDTAGEDIT::GenreToWrite() const {
+  if (!genre_) return MP3ID::kNoGenre;
+  return *genre_ == -1 ? 250 : static_cast<quint8>(*genre_ & 0xFF);
+}
+
 void IDTAGEDIT::cok_Click() {
   const MP3ID::TagTexts texts{Text1[kTitle]->text(), Text1[kArtist]->text(), Text1[kAlbum]->text(),
                               Text1[kYear]->text(), Text1[kComment]->text()};
-  const int genre = genre_ == -1 ? 250 : genre_;
-  switch (tagmain::TagSave(file_, texts, genre, readStamp_)) {
+  switch (tagmain::TagSave(file_, texts, GenreToWrite(), base_, readStamp_)) {
     case tagmain::SaveOutcome::Written:
       readStamp_ = FileStamp::Of(file_);
+      base_ = MP3ID::Id3v1Record(file_).value_or(QByteArray());
       forms::MsgBox(Messages::Written());
       break;
     case tagmain::SaveOutcome::Failed:

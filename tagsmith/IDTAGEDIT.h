@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "tagsmith/FileStamp.h"
 
@@ -33,8 +34,14 @@ class IDTAGEDIT final : public QWidget {
   void GenreChosen(int genre, const QString& row);
   void cok_Click();
 
-  QString file_;         // the MP3 file being edited
-  int genre_ = 0;        // the genre to write; -1 when the genre window had no row selected
+  // The genre byte to write: the one chosen, else the tag's, else MP3ID::kNoGenre.
+  quint8 GenreToWrite() const;
+
+  QString file_;  // the MP3 file being edited
+  // The genre chosen or read; -1 when the genre window had no row selected; none while the file
+  // had no tag and nobody chose one.
+  std::optional<int> genre_;
+  QByteArray base_;      // the tag as it was read or last written; empty when the file had none
   FileStamp readStamp_;  // the file as it was read or last written, to notice other writers
 
   QLabel* Label2;

@@ -10,6 +10,8 @@
 
 namespace qrv::tagsmith::MP3ID {
 
+using id3::Id3v1Parse;
+using id3::Id3v1Record;
 using id3::Id3v1Tag;
 using id3::kId3v1Size;
 using id3::TagRead;
@@ -36,10 +38,19 @@ struct TagRecord {
   std::optional<TagField> unmappable;
 };
 
-// Builds the record: "TAG", each text cut or padded with blanks to its width in characters,
-// encoded in CP932 and cut to its width in bytes (a double-byte character across the end keeps
-// only its first byte), and the genre byte.
-TagRecord TagBuild(const TagTexts& texts, quint8 genre);
+// The texts the editor shows for a tag: each field up to its first NUL, trailing blanks kept.
+TagTexts ShownTexts(const Id3v1Tag& tag);
+
+// The genre byte of a tag whose genre nobody chose (ID3v1's "no genre").
+inline constexpr quint8 kNoGenre = 255;
+
+// Builds the record over `base`, the 128 bytes of the tag the file had when it was read (empty
+// when it had none), so that nothing the user left alone changes: "TAG"; for each field, when its
+// text is the one `base` shows, the field's bytes of `base` as they lie; otherwise the text (at
+// most its width in characters) encoded in CP932, cut before a character that would cross the
+// field's width in bytes and padded with blanks to it; and the genre byte. A new comment that
+// fits in 28 bytes keeps the ID3v1.1 track number of `base` (a NUL and the track after it).
+TagRecord TagBuild(const TagTexts& texts, quint8 genre, QByteArrayView base = {});
 
 // How a write ended.
 struct WriteOutcome {

@@ -9,9 +9,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tagsmith"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tagsmith"));
-  // the command line is the arguments joined by one blank, as the tools menu wrote it
-  const QString commandLine = QApplication::arguments().mid(1).join(u' ');
-  const qrv::tagsmith::tagmain::StartFile start = qrv::tagsmith::tagmain::StartFileOf(commandLine);
+  const qrv::tagsmith::tagmain::StartFile start =
+      qrv::tagsmith::tagmain::StartFileOf(QApplication::arguments().mid(1));
   if (!start.refusal.isEmpty()) {
     qrv::forms::MsgBox(start.refusal);
     return 1;

@@ -29,15 +29,23 @@ std::optional<Id3v1Tag> Id3v1Parse(QByteArrayView b) {
   tag.year = DecodeField(b, kYearField);
   tag.comment = DecodeField(b, kCommentField);
   tag.genre = static_cast<quint8>(b[kGenreOffset]);
+  if (b[kTrackMarkOffset] == '\0') tag.track = static_cast<quint8>(b[kTrackOffset]);
   return tag;
 }
 
-qint16 TagRead(const QString& path, Id3v1Tag& tag) {
+std::optional<QByteArray> Id3v1Record(const QString& path) {
   const QFileInfo info(path);
-  if (!info.isFile() || info.size() < kId3v1Size) return -1;
+  if (!info.isFile() || info.size() < kId3v1Size) return std::nullopt;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || !file.seek(info.size() - kId3v1Size)) return -1;
-  const auto parsed = Id3v1Parse(file.read(kId3v1Size));
+  if (!file.open(QIODevice::ReadOnly) || !file.seek(info.size() - kId3v1Size)) return std::nullopt;
+  QByteArray record = file.read(kId3v1Size);
+  if (record.size() != kId3v1Size || !record.startsWith("TAG")) return std::nullopt;
+  return record;
+}
+
+qint16 TagRead(const QString& path, Id3v1Tag& tag) {
+  const auto record = Id3v1Record(path);
+  const auto parsed = record ? Id3v1Parse(*record) : std::nullopt;
   if (!parsed) return -1;
   tag = *parsed;
   return 1;

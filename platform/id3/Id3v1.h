@@ -17,6 +17,7 @@ struct Id3v1Tag {
   QString year;      // 4 bytes
   QString comment;   // 30 bytes
   quint8 genre = 0;  // ID3v1 genre number
+  quint8 track = 0;  // ID3v1.1 track number; 0 when the tag has none
 };
 
 inline constexpr int kId3v1Size = 128;
@@ -32,9 +33,16 @@ inline constexpr Id3v1Field kAlbumField{63, 30};
 inline constexpr Id3v1Field kYearField{93, 4};
 inline constexpr Id3v1Field kCommentField{97, 30};
 inline constexpr int kGenreOffset = 127;
+// ID3v1.1: a NUL as the comment's 29th byte and a track number other than 0 as its 30th.
+inline constexpr int kTrackMarkOffset = 125;
+inline constexpr int kTrackOffset = 126;
 
 // The tag in the last 128 bytes of a file, or nullopt when they do not start with "TAG".
 std::optional<Id3v1Tag> Id3v1Parse(QByteArrayView last128);
+
+// The last 128 bytes of the file when they hold an ID3v1 tag, with one bounded read; nullopt
+// otherwise.
+std::optional<QByteArray> Id3v1Record(const QString& path);
 
 // 1 and `tag` filled when the file ends in an ID3v1 tag; -1 otherwise (`tag` untouched).
 // Reads exactly 128 bytes; shows no message.

@@ -74,15 +74,24 @@ QString FromCp932(QByteArrayView bytes) {
   return QString::fromUtf8(utf8);
 }
 
-QString FromCp932Cut(QByteArrayView bytes) {
+QByteArrayView Cp932Prefix(QByteArrayView bytes, qsizetype width) {
   auto lead = [](char c) {
     const auto b = static_cast<unsigned char>(c);
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
   };
-  qsizetype i = 0;
-  while (i < bytes.size()) i += lead(bytes[i]) ? 2 : 1;
-  if (i > bytes.size()) bytes.chop(1);  // a lead byte without its second byte
-  return FromCp932(bytes);
+  const qsizetype limit = std::clamp<qsizetype>(width, 0, bytes.size());
+  qsizetype end = 0;
+  while (end < limit) {
+    const qsizetype next = end + (lead(bytes[end]) ? 2 : 1);
+    if (next > limit) break;
+    end = next;
+  }
+  return bytes.first(end);
+}
+
+QString FromCp932Cut(QByteArrayView bytes) {
+  // a lead byte without its second byte at the end is left out
+  return FromCp932(Cp932Prefix(bytes, bytes.size()));
 }
 
 QByteArray Cp932ToUtf8(QByteArrayView bytes) {

@@ -14,6 +14,10 @@ QString FromCp932(QByteArrayView bytes);
 // end is dropped instead of becoming U+FFFD.
 QString FromCp932Cut(QByteArrayView bytes);
 
+// The longest start of CP932 `bytes` that holds only whole characters and at most `width` bytes:
+// a double-byte character that would cross `width` is left out whole.
+QByteArrayView Cp932Prefix(QByteArrayView bytes, qsizetype width);
+
 // Encodes to CP932; nullopt when some character has no CP932 form.
 std::optional<QByteArray> ToCp932(QStringView text);
 

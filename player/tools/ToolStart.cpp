@@ -2,11 +2,13 @@
 #include "player/tools/ToolStart.h"
 
 #include "platform/system/ProgramStart.h"
+#include "platform/text/ToolArgs.h"
 
 namespace qrv::tools {
 
 QString ToolArgument(const QString& mode, const QString& file) {
-  return QStringLiteral("MODE=") + mode + QStringLiteral(";FILENAME=") + file + u';';
+  return QStringLiteral("MODE=") + mode + QStringLiteral(";FILENAME=") + text::ArgQuote(file) +
+         u';';
 }
 
 QString ToolStart(const QString& program, const QString& argument) {

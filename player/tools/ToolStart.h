@@ -5,8 +5,9 @@
 
 namespace qrv::tools {
 
-// The one argument a tool gets: "MODE=" mode ";FILENAME=" file ";". The companion programs
-// read their arguments joined by one blank, so they see the command line of a tool list.
+// The one argument a tool gets: "MODE=" mode ";FILENAME=" file ";", the file quoted when its
+// name would not read back as it is (text::ArgQuote). The companion programs read their arguments
+// joined by one blank, so they see the command line of a tool list.
 QString ToolArgument(const QString& mode, const QString& file);
 
 // Starts `program` (a path with a "/", so no search path is consulted) detached with `argument`

@@ -13,16 +13,21 @@ TEST(CommandLineTest, ModeAndFilesFromTheArguments) {
     QString mode;
     QStringList files;
   } cases[] = {
-      // two MP3 files without a mode, as arguments or as one text
+      // MP3 files without a mode: each argument names one file as it is, whatever it holds
       {{"/m/a.mp3", "/m/b.mp3"}, "A", {"/m/a.mp3", "/m/b.mp3"}},
-      {{"/m/a.mp3 /m/b.mp3"}, "A", {"/m/a.mp3", "/m/b.mp3"}},
-      // a blank inside a path splits nothing
-      {{"/m/my music/a b.mp3"}, "A", {"/m/my music/a b.mp3"}},
-      {{"\"/m/My Music/A.mp3\""}, "A", {"/m/My Music/A.mp3"}},
+      {{"/m/a.mp3 /m/b.mp3"}, "A", {"/m/a.mp3 /m/b.mp3"}},
+      {{"/m/my music/a b.mp3", "", " c.mp3 "}, "A", {"/m/my music/a b.mp3", " c.mp3 "}},
+      {{"/m/a;b.mp3", "/m/x MODE=B;FILENAME=/m/y.wav;"},
+       "A",
+       {"/m/a;b.mp3", "/m/x MODE=B;FILENAME=/m/y.wav;"}},
+      {{"/m/\"q\".mp3"}, "A", {"/m/\"q\".mp3"}},
+      {{"\"/m/My Music/A.mp3\""}, "A", {"/m/My Music/A.mp3"}},  // one quoted value
       // the tools menu's line, however the shell cut it
       {{"MODE=B;FILENAME=/m/my music/a.wav;"}, "B", {"/m/my music/a.wav"}},
       {{"mode=A;filename=/m/my", "music/a.mp3;"}, "A", {"/m/my music/a.mp3"}},
       {{"MODE=A;FILENAME=/m/a.mp3 /m/b.mp3;"}, "A", {"/m/a.mp3", "/m/b.mp3"}},
+      {{"MODE=A;FILENAME=\"/m/a.mp3 /m/b;.mp3\";"}, "A", {"/m/a.mp3 /m/b;.mp3"}},
+      {{"MODE=B;FILENAME=\"\";"}, "B", {}},
       // another mode word: the whole line is taken for paths, which names no usable file
       {{"MODE=C;FILENAME=/m/a.mp3;"}, "A", {"MODE=C;FILENAME=/m/a.mp3;"}},
       {{}, "A", {}},

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "TagFixtures.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/NulTrim.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -42,7 +43,7 @@ TEST(Editor, ToolCommandLineShowsTheFileAndItsTag) {
   test::TempHome home;
   const QString file = home.write("Track One.MP3", Audio(3000) + TagBytes("Title  ", 251));
   const tagmain::StartFile start =
-      tagmain::StartFileOf(QStringLiteral("MODE=A;FILENAME=") + file + QStringLiteral(";"));
+      tagmain::StartFileOf({QStringLiteral("MODE=A;FILENAME=") + file + QStringLiteral(";")});
   ASSERT_TRUE(start.refusal.isEmpty());
   IDTAGEDIT window(start.file);
   EXPECT_EQ(window.windowTitle(), "TAG編集");
@@ -66,7 +67,7 @@ TEST(Editor, ChosenGenreAndTextsAreWrittenThenReplaced) {
   const QByteArray audio = Audio(4000);
   const QString file = home.write("song.mp3", audio);
   IDTAGEDIT window(file);
-  EXPECT_EQ(Box(window, "Text1_5")->text(), "");  // no tag: empty boxes, genre 0
+  EXPECT_EQ(Box(window, "Text1_5")->text(), "");  // no tag: empty boxes, no genre
   Box(window, "Text1_0")->setText(QString(30, u'歌'));
   Box(window, "Text1_4")->setText(QStringLiteral("2024"));
 
@@ -76,7 +77,7 @@ TEST(Editor, ChosenGenreAndTextsAreWrittenThenReplaced) {
   EXPECT_EQ(genres->windowTitle(), "ジャンル選択");
   auto* list = genres->findChild<QListWidget*>(QStringLiteral("lst_Tag"));
   ASSERT_EQ(list->count(), 256);
-  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(list->currentRow(), -1);
   EXPECT_EQ(list->item(250)->text(), "250 = ");
   list->setCurrentRow(251);
   Click(*genres, "Command1");
@@ -106,6 +107,75 @@ TEST(Editor, ChosenGenreAndTextsAreWrittenThenReplaced) {
   EXPECT_EQ(Box(window, "Text1_5")->text(), "");
   Click(window, "cok");
   EXPECT_EQ(PlayerRead(file).genre, 250);
+}
+
+// A record of ID3v1 fields laid out as other programs write them: NUL padded, a raw comment.
+QByteArray Tag(const QByteArray& title, const QByteArray& comment, quint8 genre) {
+  QByteArray tag = TagBytes(title, genre);
+  tag.replace(33, 6, "Artist");
+  const QByteArray latin1("Caf\xE9 \xE9t\xE9");  // which is not CP932
+  tag.replace(63, latin1.size(), latin1);
+  tag.replace(93, 4, "1999");
+  tag.replace(97, comment.size(), comment);
+  return tag;
+}
+
+QByteArray Field(const QString& text, int width) {
+  return text::ToCp932(text)->leftJustified(width, ' ');
+}
+
+TEST(Editor, WritingKeepsWhatWasNotEdited) {
+  const QByteArray v10 = Tag("Old", QByteArray(29, 'c') + 'd', 17);  // 30 bytes: no track
+  const QByteArray v11 = Tag("Old", QByteArray("Note").leftJustified(29, '\0') + '\x07', 17);
+  const QByteArray noGenre = Tag("Old", "Note", MP3ID::kNoGenre);
+  const auto with = [](QByteArray bytes, int at, const QByteArray& field) {
+    return bytes.replace(at, field.size(), field);
+  };
+  const QString kanji14(14, u'歌');
+  const struct {
+    const char* name;
+    QByteArray before;  // empty: the file has no tag
+    int box;            // the box edited, -1 for none
+    QString text;
+    QByteArray after;
+  } cases[] = {
+      {"v1.0 untouched", v10, -1, {}, v10},
+      {"v1.0 title", v10, 0, QStringLiteral("New"), with(v10, 3, Field(QStringLiteral("New"), 30))},
+      {"v1.1 untouched", v11, -1, {}, v11},
+      {"v1.1 title", v11, 0, QStringLiteral("New"), with(v11, 3, Field(QStringLiteral("New"), 30))},
+      {"v1.1 comment", v11, 3, QStringLiteral("Changed"),
+       with(v11, 97, Field(QStringLiteral("Changed"), 28) + '\0' + '\x07')},
+      {"v1.1 comment of 28 bytes", v11, 3, kanji14 + QStringLiteral("  "),
+       with(v11, 97, Field(kanji14, 28) + '\0' + '\x07')},
+      // a comment that needs the track's bytes takes them
+      {"v1.1 comment of 29 bytes", v11, 3, kanji14 + u'x',
+       with(v11, 97, Field(kanji14 + u'x', 30))},
+      {"no genre untouched", noGenre, -1, {}, noGenre},
+      {"no genre artist", noGenre, 1, QStringLiteral("Band"),
+       with(noGenre, 33, Field(QStringLiteral("Band"), 30))},
+      {"no tag",
+       {},
+       0,
+       QStringLiteral("New"),
+       with(with(QByteArray(128, ' '), 0, "TAG" + Field(QStringLiteral("New"), 30)), 127,
+            QByteArray(1, '\xFF'))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    const QByteArray audio = Audio(2000);
+    const QString file = home.write("song.mp3", audio + c.before);
+    IDTAGEDIT window(file);
+    if (c.box >= 0)
+      Box(window, QStringLiteral("Text1_%1").arg(c.box).toLatin1().constData())->setText(c.text);
+    test::ScriptedMessages messages;
+    Click(window, "cok");
+    EXPECT_EQ(messages.texts, QStringList{Messages::Written()});
+    const QByteArray bytes = ReadAll(file);
+    ASSERT_EQ(bytes.size(), audio.size() + 128);
+    EXPECT_EQ(bytes.first(audio.size()), audio);
+    EXPECT_EQ(bytes.sliced(audio.size()).toHex(' '), c.after.toHex(' '));
+  }
 }
 
 TEST(Editor, FailedWritesShowTheMessageAndLeaveTheFile) {

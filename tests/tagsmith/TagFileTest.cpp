@@ -28,24 +28,31 @@ using State = MP3ID::WriteOutcome::State;
 
 TEST(CommandLine, FileAndStartRefusals) {
   const struct {
-    const char* line;
+    QStringList arguments;
     const char* file;
     QString refusal;
   } cases[] = {
-      {"MODE=A;FILENAME=/music/a.mp3;", "/music/a.mp3", {}},
-      {"mode=A;filename=/music/two words.mp3;", "/music/two words.mp3", {}},
-      {"\"/music/quoted path.mp3\"", "/music/quoted path.mp3", {}},
-      {"  /music/LOUD.MP3 ", "/music/LOUD.MP3", {}},
-      {"/music/model.mp3", "/music/model.mp3", {}},  // "mode" in a path alone is no mode
-      {"", "", Messages::NoFile()},
-      {"MODE=A;FILENAME=;", "", Messages::NoFile()},
-      {"/music/a.wav", "/music/a.wav", Messages::NotMp3()},
-      {"MODE=B;FILENAME=/music/a.mp3;", "MODE=B;FILENAME=/music/a.mp3;", Messages::NotMp3()},
-      {"\"\"", "", Messages::NotMp3()},
+      {{"MODE=A;FILENAME=/music/a.mp3;"}, "/music/a.mp3", {}},
+      {{"mode=A;filename=/music/two", "words.mp3;"}, "/music/two words.mp3", {}},  // cut at blanks
+      {{"MODE=A;FILENAME=\"/music/a;b.mp3\";"}, "/music/a;b.mp3", {}},
+      {{"MODE=A;FILENAME=/music/\"plain\".mp3;"}, "/music/plain.mp3", {}},
+      {{"\"/music/quoted path.mp3\""}, "/music/quoted path.mp3", {}},
+      {{"/music/two", "words.MP3"}, "/music/two words.MP3", {}},
+      {{"", "/music/LOUD.MP3", ""}, "/music/LOUD.MP3", {}},
+      {{"/music/model.mp3"}, "/music/model.mp3", {}},  // "mode" in a path alone is no mode
+      // a name given alone is taken as it is, whatever it holds
+      {{"/m/x MODE=A;FILENAME=/m/y.mp3;.mp3"}, "/m/x MODE=A;FILENAME=/m/y.mp3;.mp3", {}},
+      {{"/m/\"q\" .mp3"}, "/m/\"q\" .mp3", {}},
+      {{}, "", Messages::NoFile()},
+      {{"MODE=A;FILENAME=;"}, "", Messages::NoFile()},
+      {{"\"\""}, "", Messages::NoFile()},
+      {{"/music/a.wav"}, "/music/a.wav", Messages::NotMp3()},
+      {{"/music/a.mp3 "}, "/music/a.mp3 ", Messages::NotMp3()},
+      {{"MODE=B;FILENAME=/music/a.mp3;"}, "MODE=B;FILENAME=/music/a.mp3;", Messages::NotMp3()},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    const tagmain::StartFile start = tagmain::StartFileOf(QString::fromUtf8(c.line));
+    SCOPED_TRACE(c.arguments.join(u'|').toStdString());
+    const tagmain::StartFile start = tagmain::StartFileOf(c.arguments);
     EXPECT_EQ(start.file, QString::fromUtf8(c.file));
     EXPECT_EQ(start.refusal, c.refusal);
   }
@@ -83,13 +90,56 @@ TEST(TagRecord, FieldsCutAndPaddedAsTheyReadBack) {
   const auto tag = id3::Id3v1Parse(record.bytes);
   ASSERT_TRUE(tag);
   EXPECT_EQ(tag->title, QString(15, u'曲'));  // 30 characters become 15 in 30 bytes
-  // the 16th character does not fit: its first byte is written, which the reader drops
-  EXPECT_EQ(tag->artist, QStringLiteral("x") + QString(14, u'歌'));
-  EXPECT_EQ(record.bytes.at(62), text::ToCp932(u"歌")->at(0));
+  // the 16th character does not fit: a blank takes its place
+  EXPECT_EQ(tag->artist, QStringLiteral("x") + QString(14, u'歌') + u' ');
   EXPECT_EQ(tag->album, QStringLiteral("Album") + QString(25, u' '));  // blank padded
   EXPECT_EQ(tag->year, "1999");
   EXPECT_EQ(tag->comment, QString(30, u'c'));
   EXPECT_EQ(tag->genre, 251);
+  EXPECT_EQ(tag->track, 0);
+}
+
+// Double-byte characters never leave a lone first byte at a field's end, whatever the parity of
+// the bytes before them.
+TEST(TagRecord, TextsAreCutBeforeACharacterThatDoesNotFit) {
+  const QString kanji15(15, u'歌');
+  const struct {
+    QString text;
+    QString written;  // the field as it reads back
+  } cases[] = {
+      {kanji15, kanji15},                                  // 30 bytes: fits
+      {QString(16, u'歌'), kanji15},                       // 32 bytes
+      {u'x' + kanji15, u'x' + QString(14, u'歌') + u' '},  // 31 bytes
+      {u'ｱ' + kanji15, u'ｱ' + QString(14, u'歌') + u' '},  // a one-byte kana first
+      {QStringLiteral("xy") + kanji15, QStringLiteral("xy") + QString(14, u'歌')},  // 32 bytes
+      {QString(14, u'歌') + QStringLiteral("x"), QString(14, u'歌') + QStringLiteral("x ")},
+  };
+  using Field = QString MP3ID::TagTexts::*;
+  using TagField = QString MP3ID::Id3v1Tag::*;
+  const std::pair<Field, TagField> fields[] = {
+      {&MP3ID::TagTexts::title, &MP3ID::Id3v1Tag::title},
+      {&MP3ID::TagTexts::artist, &MP3ID::Id3v1Tag::artist},
+      {&MP3ID::TagTexts::album, &MP3ID::Id3v1Tag::album},
+      {&MP3ID::TagTexts::comment, &MP3ID::Id3v1Tag::comment},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [field, tagField] : fields) {
+      SCOPED_TRACE(c.text.toStdString());
+      MP3ID::TagTexts texts;
+      texts.*field = c.text;
+      const MP3ID::TagRecord record = MP3ID::TagBuild(texts, 0);
+      ASSERT_FALSE(record.unmappable);
+      const auto tag = id3::Id3v1Parse(record.bytes);
+      ASSERT_TRUE(tag);
+      EXPECT_EQ((*tag).*tagField, c.written);  // a lone first byte would read as nothing
+      EXPECT_FALSE(
+          text::FromCp932(record.bytes.sliced(3, 124)).contains(QChar::ReplacementCharacter));
+    }
+  }
+  MP3ID::TagTexts year;
+  year.year = QStringLiteral("1年年");  // 5 bytes in a field of 4
+  EXPECT_EQ(MP3ID::TagBuild(year, 0).bytes.sliced(id3::kYearField.offset, 4),
+            QByteArray("1") + *text::ToCp932(u"年") + ' ');
 }
 
 TEST(TagRecord, CharactersWithoutCp932AreRefusedNamingTheField) {
@@ -203,7 +253,7 @@ TEST(TagSave, ChangedFileIsWrittenOnlyWhenTheUserAgrees) {
   for (const auto answer : {forms::MsgAnswer::No, forms::MsgAnswer::Yes}) {
     test::ScriptedMessages messages;
     messages.Answer(answer);
-    const auto outcome = tagmain::TagSave(file, Texts(QStringLiteral("T")), 17, read);
+    const auto outcome = tagmain::TagSave(file, Texts(QStringLiteral("T")), 17, {}, read);
     EXPECT_EQ(messages.texts, QStringList{Messages::ChangedSinceRead()});
     const bool yes = answer == forms::MsgAnswer::Yes;
     EXPECT_EQ(outcome, yes ? tagmain::SaveOutcome::Written : tagmain::SaveOutcome::Dropped);
@@ -212,8 +262,9 @@ TEST(TagSave, ChangedFileIsWrittenOnlyWhenTheUserAgrees) {
   // unchanged since read: no question; a refused text: only its message, nothing written
   test::ScriptedMessages messages;
   const QByteArray before = ReadAll(file);
-  EXPECT_EQ(tagmain::TagSave(file, Texts(QStringLiteral("\U0001F3B5")), 17, FileStamp::Of(file)),
-            tagmain::SaveOutcome::Dropped);
+  EXPECT_EQ(
+      tagmain::TagSave(file, Texts(QStringLiteral("\U0001F3B5")), 17, {}, FileStamp::Of(file)),
+      tagmain::SaveOutcome::Dropped);
   EXPECT_EQ(messages.texts, QStringList{Messages::Unmappable(QStringLiteral("タイトル"))});
   EXPECT_EQ(ReadAll(file), before);
 }

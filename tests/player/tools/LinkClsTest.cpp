@@ -256,7 +256,9 @@ TEST_F(ToolsMenu, AHostileFileNameReachesTheShippedToolAsExactlyOneArgument) {
                        {"tagsmith.qrt", "A", ".mp3", "タグ編集", "tagsmith"}});
   ASSERT_TRUE(PickDuring(3, [&] { menu.Show_Menu(owner, file); }));
   EXPECT_TRUE(messages.texts.isEmpty());
-  EXPECT_EQ(Recorded(record), QByteArrayList{("MODE=A;FILENAME=" + file + ";").toUtf8()});
+  // the name holds ";" and quotes: it goes quoted, each quote doubled
+  const QString quoted = u'"' + QString(file).replace(u'"', QStringLiteral("\"\"")) + u'"';
+  EXPECT_EQ(Recorded(record), QByteArrayList{("MODE=A;FILENAME=" + quoted + ";").toUtf8()});
   EXPECT_FALSE(QFileInfo::exists(work.filePath("pwned")));
   EXPECT_FALSE(QFileInfo::exists(home.file("pwned")));
 
