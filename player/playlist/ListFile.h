@@ -34,8 +34,9 @@ struct ListWriteResult {
 };
 
 // Writes the entries that are not blank, unchanged, each followed by CR LF, in CP932 (UTF-8
-// with byte-order mark when some name needs it), replacing the file atomically. A file that
-// cannot be written is reported with a message box and left as it was.
+// with byte-order mark when some name needs it), replacing the file whole (ReplaceWholeFile). A
+// file that cannot be written, also when the disk fills at the last write or sync, is reported
+// with a message box and left as it was.
 ListWriteResult ListFileWrite(const QString& chosen, const QStringList& entries);
 
 }  // namespace qrv::playlist
