@@ -13,8 +13,8 @@ namespace qrv::playlist {
 namespace {
 
 bool HasListedExtension(const QString& name) {
-  static constexpr QStringView kExtensions[] = {u"mp3", u"rmi", u"mp1", u"mp2", u"rmp",
-                                                u"mpg", u"mid", u"wav", u"asf", u"avi"};
+  static constexpr QStringView kExtensions[] = {u"mp3", u"rmi", u"mp1", u"mp2", u"rmp", u"mpg",
+                                                u"mid", u"wav", u"asf", u"wma", u"avi"};
   const QStringView t = QStringView(name).right(3);
   for (QStringView ext : kExtensions)
     if (t.compare(ext, Qt::CaseInsensitive) == 0) return true;

@@ -21,8 +21,9 @@ QStringList ListFileLines(const QString& path);
 
 // The entries the play list takes from a list file, in file order: a line not starting with
 // "/" is relative to the list file's folder (a "\" in it may stand for "/"); only existing
-// files ending in "mp3", "rmi", "mp1", "mp2", "rmp", "mpg", "mid", "wav", "asf" or "avi"
-// (any case) are kept. Comments and extended lines of other players name no file.
+// files ending in "mp3", "rmi", "mp1", "mp2", "rmp", "mpg", "mid", "wav", "asf", "wma" or
+// "avi" (any case) are kept: every kind the editor writes and the player plays. Comments and
+// extended lines of other players name no file.
 QStringList ListFileAccepted(const QString& listPath);
 
 // The file name a list is saved under: ".qrv" is appended unless it ends in "qrv" or "m3u".

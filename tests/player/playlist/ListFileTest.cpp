@@ -56,10 +56,21 @@ TEST_F(ListFiles, FilterMissingFilesAndOtherPlayersLines) {
                                   "inner.qrv\nmissing.mp3\n; comment\n\ne.asf\nf.txt\n");
   clsFileCL m = Model();
   m.FileSet(1, list, 0);
-  ASSERT_EQ(m.FileCount(), 2);
+  ASSERT_EQ(m.FileCount(), 3);
   EXPECT_EQ(m.FileGet(1, 1), home.file("d/a.mp3"));
-  EXPECT_EQ(m.FileGet(1, 2), home.file("d/e.asf"));
+  EXPECT_EQ(m.FileGet(1, 2), home.file("d/b.wma"));
+  EXPECT_EQ(m.FileGet(1, 3), home.file("d/e.asf"));
   EXPECT_EQ(playMode, 1);
+}
+
+// A list the editor writes reads back whole: every kind the player plays, in any case.
+TEST_F(ListFiles, AWrittenListReadsBackEveryKind) {
+  QStringList kinds;
+  for (const char* n : {"a.mp3", "b.WMA", "c.wma", "d.asf", "e.mpg", "f.mid", "g.rmi", "h.wav",
+                        "i.avi", "j.mp1", "k.mp2", "l.rmp"})
+    kinds << Media(QStringLiteral("m/") + QString::fromLatin1(n));
+  ASSERT_TRUE(ListFileWrite(home.file("all.qrv"), kinds).ok);
+  EXPECT_EQ(kinds, ListFileAccepted(home.file("all.qrv")));
 }
 
 TEST_F(ListFiles, EmptyOrUselessListLeavesPlayModeAlone) {
