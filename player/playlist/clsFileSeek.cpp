@@ -2,10 +2,10 @@
 #include "player/playlist/clsFileSeek.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <atomic>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/profile/FileSave.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/XmlText.h"
@@ -16,12 +16,10 @@ namespace {
 
 constexpr int kQuestionAbove = 5000;
 
-// Writes a text in CP932 (every character the list holds is CP932 or a character reference).
+// Writes a text in CP932 (every character the list holds is CP932 or a character reference);
+// a failure keeps the old file and is told to the user.
 bool TextWrite(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text::ToCp932Lossy(text));
-  return file.commit();
+  return profile::SaveWholeFile(path, text::ToCp932Lossy(text));
 }
 
 QString LastPart(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
@@ -50,20 +48,22 @@ bool clsFileSeek::FIM_SEEK() {
   return true;
 }
 
-bool clsFileSeek::W_HTTP(std::int16_t styleSheet) {
+clsFileSeek::Export clsFileSeek::W_HTTP(std::int16_t styleSheet) {
   if (found_.size() > kQuestionAbove) {
     const QString question =
         QStringLiteral(
             "該当するファイル数が非常に多いため検索結果ファイルを作成するには時間がかかります") +
         QStringLiteral("\r\n") + QStringLiteral("再生リストファイルを作成しますか。");
-    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return false;
+    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+      return Export::Declined;
   }
+  // the first file that cannot be written ends the export, so the user is told once
   bool written = TextWrite(FolderFile(xmlFile_), XmlText(styleSheet == 1));
-  if (styleSheet == 1) {
-    written = TextWrite(FolderFile(xslFile_), StyleSheetText()) && written;
-    written = TextWrite(FolderFile(dtdFile_), DtdText()) && written;
+  if (written && styleSheet == 1) {
+    written = TextWrite(FolderFile(xslFile_), StyleSheetText()) &&
+              TextWrite(FolderFile(dtdFile_), DtdText());
   }
-  return written;
+  return written ? Export::Written : Export::Failed;
 }
 
 void clsFileSeek::L_HTTP(const QString& staff) {

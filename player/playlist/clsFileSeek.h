@@ -27,11 +27,17 @@ class clsFileSeek {
     list_ = &found_;
   }
 
+  enum class Export {
+    Written,   // every file was written
+    Declined,  // the user chose not to write a list of more than 5000 files
+    Failed,    // a file could not be written: the user was told, the old file kept, and the
+               // files after it were not written
+  };
+
   // Writes the XML list from the found list; with `styleSheet` 1 also the style sheet and DTD.
-  // More than 5000 files are written only when the user agrees. False when nothing was written
-  // (the user declined, or a file could not be written: "書き込みエラー" cases are reported by
-  // the caller).
-  bool W_HTTP(std::int16_t styleSheet);
+  // More than 5000 files are written only when the user agrees. Each file is replaced whole, so
+  // a failure (a full disk included) leaves the old one.
+  Export W_HTTP(std::int16_t styleSheet);
 
   // Reads the XML list back: the paths written under `staff` ("M3", "MX", "MI", "WA", "AI",
   // "MM") or every path for "ALL". A missing list changes nothing.

@@ -10,10 +10,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
 
 #include "platform/text/CodePage.h"
 #include "player/playlist/FileSearch.h"
 #include "player/playlist/clsFileSeek.h"
+#include "support/FailingFileCalls.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -81,7 +83,7 @@ TEST_F(FileSeekTest, TheThreeFilesAreWrittenInCp932WithEscapedNames) {
   seek.setXSLFile(QStringLiteral("qrv_seek.xsl"));
   seek.setDTDFile(QStringLiteral("qrv_seek.dtd"));
   seek.FoundSet({QStringLiteral("/m/A&B/曲<1>.mp3"), QStringLiteral("/m/한.mid")});
-  ASSERT_TRUE(seek.W_HTTP(1));
+  ASSERT_EQ(clsFileSeek::Export::Written, seek.W_HTTP(1));
   const QByteArray expected = text::ToCp932Lossy(QStringLiteral(
       "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\r\n"
       "<?xml-stylesheet type=\"text/xsl\" href=\"qrv_seek.xsl\" ?>\r\n"
@@ -123,19 +125,19 @@ TEST_F(FileSeekTest, MoreThan5000FilesAreWrittenOnlyWhenTheUserAgrees) {
   QStringList found;
   for (int i = 0; i < 5000; ++i) found << QStringLiteral("/m/%1.mp3").arg(i);
   seek.FoundSet(found);
-  EXPECT_TRUE(seek.W_HTTP(0));
+  EXPECT_EQ(clsFileSeek::Export::Written, seek.W_HTTP(0));
   EXPECT_TRUE(messages.texts.isEmpty());
   QFile::remove(home.file(QStringLiteral("big.xml")));
 
   found << QStringLiteral("/m/last.mp3");
   seek.FoundSet(found);
   messages.Answer(forms::MsgAnswer::No);
-  EXPECT_FALSE(seek.W_HTTP(0));
+  EXPECT_EQ(clsFileSeek::Export::Declined, seek.W_HTTP(0));
   ASSERT_EQ(1, messages.texts.size());
   EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("該当するファイル数が非常に多いため")));
   EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("big.xml"))));
   messages.Answer(forms::MsgAnswer::Yes);
-  EXPECT_TRUE(seek.W_HTTP(0));
+  EXPECT_EQ(clsFileSeek::Export::Written, seek.W_HTTP(0));
   EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("big.xml"))));
 }
 
@@ -170,6 +172,38 @@ TEST_F(FileSeekTest, TheListIsValidAndTheStyleSheetTransformsIt) {
   EXPECT_TRUE(html.contains(QStringLiteral("노래.wav")) ||
               html.contains(QStringLiteral("&#xB178;")))
       << html.toStdString();
+}
+
+// A list whose files cannot be written on a full disk keeps the last search's files whole, and
+// the user hears of it once.
+TEST_F(FileSeekTest, AFullDiskKeepsTheLastFilesAndIsToldOnce) {
+  clsFileSeek seek;
+  seek.setXMLFile(QStringLiteral("qrv_seek.xml"));
+  seek.setXSLFile(QStringLiteral("qrv_seek.xsl"));
+  seek.setDTDFile(QStringLiteral("qrv_seek.dtd"));
+  seek.FoundSet({QStringLiteral("/m/old.mp3")});
+  ASSERT_EQ(clsFileSeek::Export::Written, seek.W_HTTP(1));
+  const QByteArray xml = home.read(QStringLiteral("qrv_seek.xml"));
+  const QByteArray xsl = home.read(QStringLiteral("qrv_seek.xsl"));
+  const QByteArray dtd = home.read(QStringLiteral("qrv_seek.dtd"));
+  seek.FoundSet({QStringLiteral("/m/new.mp3"), QStringLiteral("/m/newer.mp3")});
+  using Fail = test::FailingFileCalls::Fail;
+  for (const Fail fail : {Fail::Write, Fail::Sync}) {
+    messages.texts.clear();
+    {
+      test::FailingFileCalls full({fail}, ENOSPC);
+      EXPECT_EQ(clsFileSeek::Export::Failed, seek.W_HTTP(1));
+    }
+    EXPECT_EQ(xml, home.read(QStringLiteral("qrv_seek.xml")));
+    EXPECT_EQ(xsl, home.read(QStringLiteral("qrv_seek.xsl")));
+    EXPECT_EQ(dtd, home.read(QStringLiteral("qrv_seek.dtd")));
+    EXPECT_EQ(QStringList{QStringLiteral("ファイルを作成できませんでした。\r\n") +
+                          home.file(QStringLiteral("qrv_seek.xml")) + QStringLiteral("\r\n") +
+                          qt_error_string(ENOSPC)},
+              messages.texts);
+  }
+  seek.L_HTTP(QStringLiteral("ALL"));
+  EXPECT_EQ(QStringList{QStringLiteral("/m/old.mp3")}, seek.filelist());
 }
 
 }  // namespace
