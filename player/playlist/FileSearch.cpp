@@ -4,14 +4,14 @@
 
 #include <sys/stat.h>
 
-#include <QFile>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <utility>
+
+#include "platform/text/NativePath.h"
 
 namespace qrv::playlist {
 namespace {
@@ -33,10 +33,8 @@ bool FirstVisit(const fs::path& folder, std::set<FolderId>& seen) {
   return seen.insert({info.st_dev, info.st_ino}).second;
 }
 
-// Paths in the file system's encoding, as Qt names them.
-QString FromPath(const fs::path& p) {
-  return QFile::decodeName(QByteArray::fromStdString(p.native()));
-}
+// Paths in the file system's bytes as text, without loss (see PathFromNative).
+QString FromPath(const fs::path& p) { return text::PathFromNative(p.native()); }
 
 // A media ending in the file system's bytes (ASCII, compared without case).
 bool MediaEnding(const std::string& name) {
@@ -94,7 +92,7 @@ bool IsSearchedMediaName(QStringView name) {
 
 QStringList SearchTree(const QString& root, const std::atomic<bool>& cancel,
                        const SearchProgress& progress) {
-  const fs::path top(QFile::encodeName(root).toStdString());
+  const fs::path top(text::NativePath(root).toStdString());
   std::set<FolderId> seen;
   FirstVisit(top, seen);
   std::vector<fs::path> folders;

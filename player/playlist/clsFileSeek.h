@@ -40,7 +40,8 @@ class clsFileSeek {
   Export W_HTTP(std::int16_t styleSheet);
 
   // Reads the XML list back: the paths written under `staff` ("M3", "MX", "MI", "WA", "AI",
-  // "MM") or every path for "ALL". A missing list changes nothing.
+  // "MM") or every path for "ALL", each the exact path its event row carries, else its link
+  // row's text. A missing list changes nothing.
   void L_HTTP(const QString& staff);
 
   // The found list after a search, the read list after a read-back; empty before either.
@@ -48,7 +49,13 @@ class clsFileSeek {
   std::int32_t ListCount() const { return static_cast<std::int32_t>(list_->size()); }
 
   // The texts of the three files as written (CR LF line ends); the list's style-sheet and DTD
-  // rows only with `styleSheetRows`.
+  // rows only with `styleSheetRows`. Every name is written so that the list stays well-formed
+  // and reads back as the same bytes (see XmlEscaped): a name XML cannot hold exactly (bytes
+  // that are not UTF-8, control characters XML forbids, U+FFFE, U+FFFF) has U+FFFD in their
+  // place in its "name" and "link" rows, and only then its "event" row carries the attribute
+  // path="..." with the exact bytes, printable ASCII as it is and every other byte, "%" and the
+  // characters XML gives a meaning as "%HH". A reader that does not know the attribute still
+  // reads the "link" row as before.
   QString XmlText(bool styleSheetRows = true) const;
   QString StyleSheetText() const;
   static QString DtdText();

@@ -2,6 +2,9 @@
 // as written, the 5000-file question, reading back, and the list checked by an XML validator and
 // transformed by an XSLT processor when those are installed.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,8 +14,11 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
+#include <optional>
+#include <set>
 
 #include "platform/text/CodePage.h"
+#include "platform/text/NativePath.h"
 #include "player/playlist/FileSearch.h"
 #include "player/playlist/clsFileSeek.h"
 #include "support/FailingFileCalls.h"
@@ -21,6 +27,27 @@
 
 namespace qrv::playlist {
 namespace {
+
+// xmllint's verdict on a file of `folder` checked against its DTD: empty when it accepts it,
+// its complaints otherwise; nullopt when xmllint is not installed.
+std::optional<QString> XmlLintComplaints(const QString& folder, const QString& file) {
+  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  if (xmllint.isEmpty()) return std::nullopt;
+  QProcess lint;
+  lint.setWorkingDirectory(folder);
+  lint.start(xmllint, {QStringLiteral("--valid"), QStringLiteral("--noout"), file});
+  if (!lint.waitForFinished()) return QStringLiteral("xmllint did not finish");
+  const QString complaints = QString::fromUtf8(lint.readAllStandardError());
+  if (lint.exitCode() != 0 && complaints.isEmpty()) return QStringLiteral("xmllint failed");
+  return complaints;
+}
+
+// The identity of a file named by its exact bytes; {0, 0} when there is none.
+std::pair<dev_t, ino_t> IdentityOf(const QByteArray& native) {
+  struct stat st {};
+  if (::stat(native.constData(), &st) != 0) return {0, 0};
+  return {st.st_dev, st.st_ino};
+}
 
 // A made-up drive under `root`.
 void Touch(const QString& path) {
@@ -172,6 +199,65 @@ TEST_F(FileSeekTest, TheListIsValidAndTheStyleSheetTransformsIt) {
   EXPECT_TRUE(html.contains(QStringLiteral("노래.wav")) ||
               html.contains(QStringLiteral("&#xB178;")))
       << html.toStdString();
+}
+
+// Names a file system holds but XML or the old writer did not: each is found, written so the list
+// stays valid, read back as the same bytes, and the path read back opens the same file.
+TEST_F(FileSeekTest, EveryNameReadsBackAsTheSameFile) {
+  const QByteArray kNames[] = {
+      "control\x01char.mp3",
+      "line\nfeed.mp3",
+      "carriage\rreturn.mp3",
+      "tab\there.mp3",
+      "\xEF\xBB\xBF-byte-order mark.mp3",
+      "not UTF-8 \xE9\xFF.mp3",
+      "CP932 bytes \x8B\xC8.mp3",
+      "noncharacter \xEF\xBF\xBE.mp3",
+      "yen \xC2\xA5 tilde~ back\\slash.mp3",
+      "circled \xE2\x91\xA0 wave \xEF\xBD\x9E.wav",
+      "markup &amp; <a> \"q\" 'a'.mid",
+      "percent %41%.mp3",
+      "\xE3\x80\x80-ideographic space.mp3",
+      "\xED\x95\x9C \xF0\x9F\x8E\xB5.mp3",
+      "odd folder \xFF\x01\n/inside.avi",
+  };
+  const QByteArray root = text::NativePath(Root()) + '/';
+  std::set<std::pair<dev_t, ino_t>> made;
+  for (const QByteArray& name : kNames) {
+    const QByteArray path = root + name;
+    ::mkdir(root.constData(), 0700);
+    ::mkdir(path.left(path.lastIndexOf('/')).constData(), 0700);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    ::close(fd);
+    made.insert(IdentityOf(path));
+  }
+
+  clsFileSeek seek;
+  seek.Drive = Root();
+  seek.setXMLFile(QStringLiteral("odd.xml"));
+  seek.setXSLFile(QStringLiteral("odd.xsl"));
+  seek.setDTDFile(QStringLiteral("odd.dtd"));
+  ASSERT_TRUE(seek.FIM_SEEK());
+  const QStringList found = seek.filelist();
+  ASSERT_EQ(static_cast<qsizetype>(std::size(kNames)), found.size());
+  std::set<std::pair<dev_t, ino_t>> foundFiles;
+  for (const QString& path : found) foundFiles.insert(IdentityOf(text::NativePath(path)));
+  EXPECT_EQ(made, foundFiles);
+
+  seek.L_HTTP(QStringLiteral("ALL"));
+  EXPECT_EQ(found, seek.filelist());
+  for (const QString& path : seek.filelist()) {
+    const QByteArray native = text::NativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0) << native.toStdString();
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(1u, made.count(IdentityOf(native))) << native.toStdString();
+  }
+  EXPECT_TRUE(messages.texts.isEmpty());
+  const std::optional<QString> complaints = XmlLintComplaints(home.path(), "odd.xml");
+  if (!complaints) GTEST_SKIP() << "xmllint missing (Debian package libxml2-utils)";
+  EXPECT_TRUE(complaints->isEmpty()) << complaints->toStdString();
 }
 
 // A list whose files cannot be written on a full disk keeps the last search's files whole, and
