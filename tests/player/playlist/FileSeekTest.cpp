@@ -292,5 +292,20 @@ TEST_F(FileSeekTest, AFullDiskKeepsTheLastFilesAndIsToldOnce) {
   EXPECT_EQ(QStringList{QStringLiteral("/m/old.mp3")}, seek.filelist());
 }
 
+// The system's device, process and kernel folders are not walked, also when a link leads there.
+TEST_F(FileSeekTest, TheSystemFoldersAreNotWalked) {
+  Touch(At("music/song.mp3"));
+  for (const char* system : {"/proc", "/sys", "/dev"})
+    ASSERT_EQ(0, ::symlink(system, At(system + 1).toUtf8().constData()));
+  // a media file in a memory file system under /dev, which only the place tells apart
+  QTemporaryDir shm(QStringLiteral("/dev/shm/qrvseek-XXXXXX"));
+  if (shm.isValid()) Touch(shm.path() + QStringLiteral("/in-dev.mp3"));
+  const std::atomic<bool> go{false};
+  int listed = 0;
+  EXPECT_EQ(QStringList{At("music/song.mp3")}, SearchTree(Root(), go, [&](int, int) { ++listed; }));
+  EXPECT_EQ(1, listed) << "only the music folder was listed";
+  EXPECT_TRUE(SearchTree(QStringLiteral("/proc"), go).isEmpty());
+}
+
 }  // namespace
 }  // namespace qrv::playlist
