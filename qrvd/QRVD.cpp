@@ -1,8 +1,12 @@
 // Numeric helper routines of the player, exported unmangled.
 #include "qrvd/QRVD.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -27,6 +31,18 @@ int32_t SafeDiv(int32_t a, int32_t d) {
 // Non-negative in place; the most negative integer stays as it is.
 void MakeNonNegative(int32_t& v) {
   if (v <= 0) v = WrapSub(0, v);
+}
+
+// Writes all bytes, going on after a short write; false on a failed one.
+bool WriteAll(int fd, const char* bytes, size_t length) {
+  while (length > 0) {
+    const ssize_t n = ::write(fd, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    length -= static_cast<size_t>(n);
+  }
+  return true;
 }
 
 }  // namespace
@@ -81,13 +97,16 @@ int32_t QRVCLT2(int32_t* values, int32_t /*unused*/, int32_t d, int32_t* out1, i
 
 int32_t CSVSAVE(const char* path, const char* text) {
   if (!path || !text) return 1;
-  std::FILE* file = std::fopen(path, "a");
-  if (!file) return 1;
-  char buffer[kTextBuffer] = {};
-  std::strncpy(buffer, text, kTextBuffer - 1);
-  std::fputs(buffer, file);
-  std::fclose(file);
-  return 0;
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return 1;
+  const size_t length = strnlen(text, kTextBuffer - 1);
+  struct stat before {};
+  const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+  bool written = WriteAll(fd, text, length) && (!regular || ::fdatasync(fd) == 0);
+  // a failed append (a full disk) leaves the file as it was, not with part of the text
+  if (!written && regular && ::ftruncate(fd, before.st_size) == 0) ::fdatasync(fd);
+  written = ::close(fd) == 0 && written;
+  return written ? 0 : 1;
 }
 
 int32_t DLLLoad(int32_t a) { return a == kCheckValue ? 1 : 0; }

@@ -23,7 +23,8 @@ QRVD_EXPORT int32_t QRVCLT(int32_t* values, int32_t d);
 // Makes values[0] non-negative in place; out1 = values[0] / d, out2 = 0. Returns 0.
 QRVD_EXPORT int32_t QRVCLT2(int32_t* values, int32_t unused, int32_t d, int32_t* out1,
                             int32_t* out2);
-// Appends at most 255 bytes of text to the file; 0 on success, 1 when it cannot be opened.
+// Appends at most 255 bytes of text to the file; 0 on success, 1 when it cannot be opened or
+// the append fails (the file then keeps its old length).
 QRVD_EXPORT int32_t CSVSAVE(const char* path, const char* text);
 // 1 when a is the library's check value, else 0.
 QRVD_EXPORT int32_t DLLLoad(int32_t a);

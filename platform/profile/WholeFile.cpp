@@ -59,7 +59,7 @@ bool WriteAllAt(int fd, QByteArrayView bytes, off_t offset) {
   const char* p = bytes.data();
   size_t left = static_cast<size_t>(bytes.size());
   while (left > 0) {
-    const ssize_t n = ::pwrite(fd, p, left, offset);
+    const ssize_t n = Calls().PWrite(fd, p, left, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -125,9 +125,9 @@ Attempt ReplaceThroughTemp(const QString& target, QByteArrayView bytes, const st
   };
   // the replacement keeps the file's permissions where the file system has them
   if (old) ::fchmod(fd.get(), old->st_mode & 07777);
-  if (!WriteAllAt(fd.get(), bytes, 0) || ::fdatasync(fd.get()) != 0 || !fd.Close())
+  if (!WriteAllAt(fd.get(), bytes, 0) || Calls().DataSync(fd.get()) != 0 || !fd.Close())
     return fail(errno);
-  if (::rename(temp.constData(), Native(target).constData()) != 0) {
+  if (Calls().Rename(temp.constData(), Native(target).constData()) != 0) {
     const int error = errno;
     ::unlink(temp.constData());
     return {FolderRefuses(error) ? Step::FolderRefused : Step::Failed, error};
@@ -152,10 +152,13 @@ Attempt RewriteInPlace(const QString& target, QByteArrayView bytes) {
     }
   }
   if (WriteAllAt(fd.get(), bytes, 0) && ::ftruncate(fd.get(), bytes.size()) == 0 &&
-      ::fdatasync(fd.get()) == 0)
+      Calls().DataSync(fd.get()) == 0)
     return {Step::Done};
   const int error = errno;
-  if (WriteAllAt(fd.get(), old, 0) && ::ftruncate(fd.get(), old.size()) == 0) ::fdatasync(fd.get());
+  // the old content back, and the old length even when that write fails too (the reservation
+  // above may have grown the file)
+  const bool restored = WriteAllAt(fd.get(), old, 0);
+  if (::ftruncate(fd.get(), old.size()) == 0 && restored) Calls().DataSync(fd.get());
   return {Step::Failed, error};
 }
 
@@ -164,6 +167,14 @@ Attempt RewriteInPlace(const QString& target, QByteArrayView bytes) {
 int FileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
 ssize_t FileCalls::Read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
+
+ssize_t FileCalls::PWrite(int fd, const void* buffer, size_t size, off_t offset) {
+  return ::pwrite(fd, buffer, size, offset);
+}
+
+int FileCalls::DataSync(int fd) { return ::fdatasync(fd); }
+
+int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 
 void SetFileCalls(FileCalls* calls) { g_calls.store(calls); }
 

@@ -1,6 +1,7 @@
-// Whole-file reads and replacements for files the user keeps (the settings file): a file that
-// exists but cannot be read is told apart from a missing one, and a replacement never leaves a
-// half-written file behind when it can be avoided.
+// Whole-file reads and replacements: the one way the programs replace a file the user keeps (the
+// settings file, list files, the search result with its style sheet and DTD). A file that exists
+// but cannot be read is told apart from a missing one, and a replacement that fails at any step,
+// the last write and sync included, leaves the old file as it was.
 #pragma once
 
 #include <sys/types.h>
@@ -29,21 +30,28 @@ struct WriteOutcome {
 };
 
 // Replaces the file's content with `bytes`, creating the file when it is missing. The new
-// content goes to a temporary file beside it, which is synced and renamed over the file. When
-// the folder refuses the temporary file or the rename (a folder the user may not write to, a
-// read-only or bind-mounted place) and the file itself exists, the file is rewritten in place:
-// room for the new length is reserved first, then one write, a truncate to the new length and
-// a sync; a write that fails part way puts the old content back. A file that exists and may
-// not be written is never replaced. A symbolic link stays a link: its target is written.
+// content goes to a temporary file beside it, which is synced and renamed over the file; the
+// result is ok only when the write, the sync and the rename all succeeded (a full disk often
+// fails only at the sync), and on any failure the temporary file is removed and the old file
+// stays. When the folder refuses the temporary file or the rename (a folder the user may not
+// write to, a read-only or bind-mounted place) and the file itself exists, the file is
+// rewritten in place: room for the new length is reserved first, then one write, a truncate to
+// the new length and a sync; a write or sync that fails puts the old content and length back.
+// A file that exists and may not be written is never replaced. A symbolic link stays a link:
+// its target is written.
 WriteOutcome ReplaceWholeFile(const QString& path, QByteArrayView bytes);
 
-// The system calls the two functions above open and read files with. Tests install their own
-// to make one of them fail as a locked folder, a locked file or a failing disk would.
+// The system calls the two functions above open, read, write, sync and rename files with. Tests
+// install their own to make one of them fail as a locked folder, a locked file or a failing or
+// full disk would.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
   virtual int Open(const char* path, int flags, mode_t mode);
   virtual ssize_t Read(int fd, void* buffer, size_t size);
+  virtual ssize_t PWrite(int fd, const void* buffer, size_t size, off_t offset);
+  virtual int DataSync(int fd);
+  virtual int Rename(const char* from, const char* to);
 };
 
 // Installs the calls (not owned) for the whole process; nullptr restores the system's.

@@ -37,6 +37,12 @@ Iconv& Converter(bool toCp932) {
   return cv;
 }
 
+Iconv& FromShiftJis() {
+  thread_local Iconv fromSjis("UTF-8", "SHIFT_JIS");
+  if (fromSjis.valid()) iconv(fromSjis.get(), nullptr, nullptr, nullptr, nullptr);
+  return fromSjis;
+}
+
 // Converts `in`; on an invalid or unmappable sequence calls onBad(inPtr, inLeft, out) which
 // must advance the input and may append a substitute. Returns false if onBad gives up.
 template <typename OnBad>
@@ -164,6 +170,17 @@ QString DecodeFileText(QByteArrayView bytes) {
 QByteArray EncodeFileText(QStringView text) {
   if (auto cp932 = ToCp932(text)) return *cp932;
   return Utf8Bom().toByteArray() + text.toUtf8();
+}
+
+bool ShiftJisHolds(QStringView text) {
+  const std::optional<QByteArray> bytes = ToCp932(text);
+  if (!bytes || FromCp932(*bytes) != text) return false;
+  Iconv& cv = FromShiftJis();
+  if (!cv.valid()) return false;
+  QByteArray utf8;
+  const bool decoded =
+      Convert(cv, *bytes, utf8, [](char*&, size_t&, QByteArray&) { return false; });
+  return decoded && QString::fromUtf8(utf8) == text;
 }
 
 }  // namespace qrv::text

@@ -50,4 +50,11 @@ bool HasUtf8Bom(QByteArrayView bytes);
 // The UTF-8 byte-order mark.
 QByteArrayView Utf8Bom();
 
+// True when the text's CP932 bytes read back as the same text both as CP932 and as strict
+// Shift_JIS, which is what an XML processor reads for the declaration "SHIFT_JIS". False for a
+// character CP932 lacks or shares a byte with another ("¥" is written as "\"), for its
+// extensions (circled numbers, IBM kanji), for the few it maps apart from Shift_JIS ("～", "∥",
+// "－", ...) and for "\" and "~", which Shift_JIS reads as "¥" and "‾".
+bool ShiftJisHolds(QStringView text);
+
 }  // namespace qrv::text

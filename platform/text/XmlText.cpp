@@ -1,4 +1,4 @@
-// XML text escaping for CP932 files.
+// XML text escaping for CP932 files declared "SHIFT_JIS".
 #include "platform/text/XmlText.h"
 
 #include <algorithm>
@@ -8,8 +8,6 @@
 namespace qrv::text {
 namespace {
 
-bool Cp932Holds(const QString& character) { return ToCp932(character).has_value(); }
-
 struct Entity {
   char16_t character;
   const char* name;
@@ -17,38 +15,84 @@ struct Entity {
 constexpr Entity kEntities[] = {
     {u'&', "amp"}, {u'<', "lt"}, {u'>', "gt"}, {u'"', "quot"}, {u'\'', "apos"}};
 
+bool Special(char32_t c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\''; }
+
+// A character of the XML 1.0 character set (production Char).
+bool XmlChar(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The code point at `i` and its width in UTF-16 units; a lone surrogate is its own unit.
+char32_t CodeAt(QStringView text, qsizetype i, qsizetype& width) {
+  const QChar c = text[i];
+  if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+    width = 2;
+    return QChar::surrogateToUcs4(c, text[i + 1]);
+  }
+  width = 1;
+  return c.unicode();
+}
+
+// The character as text, built from its UTF-16 units: QString::fromUcs4 would take a U+FEFF
+// for a byte-order mark and drop it.
+QString FromCode(char32_t code) {
+  QString out;
+  if (QChar::requiresSurrogates(code)) {
+    out += QChar(QChar::highSurrogate(code));
+    out += QChar(QChar::lowSurrogate(code));
+  } else {
+    out += QChar(static_cast<char16_t>(code));
+  }
+  return out;
+}
+
+QString Reference(char32_t code) {
+  return QStringLiteral("&#x") + QString::number(static_cast<uint>(code), 16).toUpper() + u';';
+}
+
+bool PlainAscii(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() < 0x7F && !Special(c.unicode());
+  });
+}
+
 }  // namespace
 
 QString XmlEscaped(const QString& text) {
-  const auto special = [](QChar c) {
-    return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
-  };
-  const bool ascii =
-      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-  const bool plain = ascii || ToCp932(text).has_value();
-  if (plain && std::none_of(text.begin(), text.end(), special)) return text;
+  const bool edges = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+  if (!edges && PlainAscii(text)) return text;
+  const bool plain = ShiftJisHolds(text);  // one check for the whole text in the usual case
   QString out;
   out.reserve(text.size() + 16);
   for (qsizetype i = 0; i < text.size();) {
-    const QChar c = text.at(i);
-    if (special(c)) {
+    qsizetype width = 1;
+    const char32_t code = CodeAt(text, i, width);
+    const bool edge = i == 0 || i + width == text.size();
+    if (!XmlChar(code)) {
+      out += Reference(0xFFFD);
+    } else if (Special(code)) {
       for (const Entity& e : kEntities)
-        if (c == QChar(e.character)) out += u'&' + QLatin1String(e.name) + u';';
-      ++i;
-      continue;
-    }
-    const qsizetype width = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QString character = text.mid(i, width);
-    i += width;
-    if (plain || Cp932Holds(character)) {
-      out += character;
+        if (code == e.character) out += u'&' + QLatin1String(e.name) + u';';
+    } else if (code < 0x20 || (edge && QChar::isSpace(code))) {
+      out += Reference(code);
+    } else if (code < 0x7F || plain || ShiftJisHolds(QStringView(text).sliced(i, width))) {
+      out += QStringView(text).sliced(i, width);
     } else {
-      const char32_t code = width == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1))
-                                       : character.at(0).unicode();
-      out += QStringLiteral("&#x") + QString::number(static_cast<uint>(code), 16).toUpper() + u';';
+      out += Reference(code);
     }
+    i += width;
   }
   return out;
+}
+
+bool XmlHolds(QStringView text) {
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype width = 1;
+    if (!XmlChar(CodeAt(text, i, width))) return false;
+    i += width;
+  }
+  return true;
 }
 
 QString XmlUnescaped(const QString& text) {
@@ -69,10 +113,7 @@ QString XmlUnescaped(const QString& text) {
       const uint code = body.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
                             ? body.mid(2).toUInt(&ok, 16)
                             : body.mid(1).toUInt(&ok, 10);
-      if (ok && code > 0 && code <= 0x10FFFF) {
-        const char32_t c = code;
-        replacement = QString::fromUcs4(&c, 1);
-      }
+      if (ok && XmlChar(code)) replacement = FromCode(code);
     }
     if (replacement.isEmpty()) {
       out += text.at(i);

@@ -17,9 +17,11 @@ using SearchProgress = std::function<void(int folders, int files)>;
 
 // The media files under `root`, sub-folders breadth first and the root's own files last.
 // Hidden entries (a leading ".") are skipped; a folder that cannot be read adds nothing; a folder
-// reached again through a symbolic link is listed only once, so a link loop ends. `cancel` set to
-// true ends the search early with what it found so far. `progress` (may be empty) is called once
-// per folder, on the searching thread.
+// reached again through a symbolic link is listed only once, so a link loop ends. The system's
+// device, process and kernel folders (/dev, /proc, /sys and any pseudo file system of the
+// kernel, wherever mounted) are not walked. Every path names its file's exact bytes, also when
+// they are not UTF-8 (see PathFromNative). `cancel` set to true ends the search early with what
+// it found so far. `progress` (may be empty) is called once per folder, on the searching thread.
 QStringList SearchTree(const QString& root, const std::atomic<bool>& cancel,
                        const SearchProgress& progress = {});
 

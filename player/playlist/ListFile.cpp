@@ -1,11 +1,11 @@
-// List file reading (bounded, both code pages, both line ends) and atomic writing.
+// List file reading (bounded, both code pages, both line ends) and writing through the
+// whole-file replacement.
 #include "player/playlist/ListFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include "platform/forms/MessageBox.h"
+#include "platform/profile/FileSave.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/PathText.h"
 
@@ -13,8 +13,8 @@ namespace qrv::playlist {
 namespace {
 
 bool HasListedExtension(const QString& name) {
-  static constexpr QStringView kExtensions[] = {u"mp3", u"rmi", u"mp1", u"mp2", u"rmp",
-                                                u"mpg", u"mid", u"wav", u"asf", u"avi"};
+  static constexpr QStringView kExtensions[] = {u"mp3", u"rmi", u"mp1", u"mp2", u"rmp", u"mpg",
+                                                u"mid", u"wav", u"asf", u"wma", u"avi"};
   const QStringView t = QStringView(name).right(3);
   for (QStringView ext : kExtensions)
     if (t.compare(ext, Qt::CaseInsensitive) == 0) return true;
@@ -80,16 +80,7 @@ ListWriteResult ListFileWrite(const QString& chosen, const QStringList& entries)
   QString content;
   for (const QString& entry : entries)
     if (!entry.trimmed().isEmpty()) content += entry + QStringLiteral("\r\n");
-  const QByteArray bytes = text::EncodeFileText(content);
-  QSaveFile file(result.path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-    result.ok = true;
-    return result;
-  }
-  const QString reason = file.errorString();
-  file.cancelWriting();
-  forms::MsgBox(QStringLiteral("ファイルを作成できませんでした。\r\n") + result.path +
-                QStringLiteral("\r\n") + reason);
+  result.ok = profile::SaveWholeFile(result.path, text::EncodeFileText(content));
   return result;
 }
 

@@ -21,8 +21,9 @@ QStringList ListFileLines(const QString& path);
 
 // The entries the play list takes from a list file, in file order: a line not starting with
 // "/" is relative to the list file's folder (a "\" in it may stand for "/"); only existing
-// files ending in "mp3", "rmi", "mp1", "mp2", "rmp", "mpg", "mid", "wav", "asf" or "avi"
-// (any case) are kept. Comments and extended lines of other players name no file.
+// files ending in "mp3", "rmi", "mp1", "mp2", "rmp", "mpg", "mid", "wav", "asf", "wma" or
+// "avi" (any case) are kept: every kind the editor writes and the player plays. Comments and
+// extended lines of other players name no file.
 QStringList ListFileAccepted(const QString& listPath);
 
 // The file name a list is saved under: ".qrv" is appended unless it ends in "qrv" or "m3u".
@@ -34,8 +35,9 @@ struct ListWriteResult {
 };
 
 // Writes the entries that are not blank, unchanged, each followed by CR LF, in CP932 (UTF-8
-// with byte-order mark when some name needs it), replacing the file atomically. A file that
-// cannot be written is reported with a message box and left as it was.
+// with byte-order mark when some name needs it), replacing the file whole (ReplaceWholeFile). A
+// file that cannot be written, also when the disk fills at the last write or sync, is reported
+// with a message box and left as it was.
 ListWriteResult ListFileWrite(const QString& chosen, const QStringList& entries);
 
 }  // namespace qrv::playlist

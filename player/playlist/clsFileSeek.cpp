@@ -2,12 +2,13 @@
 #include "player/playlist/clsFileSeek.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <atomic>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/profile/FileSave.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/NativePath.h"
 #include "platform/text/XmlText.h"
 #include "player/playlist/FileSearch.h"
 
@@ -16,12 +17,30 @@ namespace {
 
 constexpr int kQuestionAbove = 5000;
 
-// Writes a text in CP932 (every character the list holds is CP932 or a character reference).
+// Writes a text in CP932 (every character the list holds is CP932 or a character reference);
+// a failure keeps the old file and is told to the user.
 bool TextWrite(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text::ToCp932Lossy(text));
-  return file.commit();
+  return profile::SaveWholeFile(path, text::ToCp932Lossy(text));
+}
+
+// The attribute that carries a path's exact bytes (see XmlText): printable ASCII stays, except
+// the characters XML gives a meaning and "%"; every other byte is written as "%HH".
+constexpr char kExactPath[] = " path=\"";
+
+QString ExactPathValue(const QString& path) {
+  static const QByteArray kKept = " !#$()*+,-./:;=?@[\\]^_`{|}~";
+  return QString::fromLatin1(text::NativePath(path).toPercentEncoding(kKept));
+}
+
+// The exact path an "<event" row carries, or empty.
+QString ExactPathOf(const QString& row) {
+  const qsizetype from = row.indexOf(QLatin1String(kExactPath));
+  if (from < 0) return {};
+  const qsizetype start = from + qsizetype(sizeof kExactPath) - 1;
+  const qsizetype end = row.indexOf(u'"', start);
+  if (end < 0) return {};
+  return text::PathFromNative(
+      QByteArray::fromPercentEncoding(row.mid(start, end - start).toLatin1()));
 }
 
 QString LastPart(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
@@ -50,20 +69,22 @@ bool clsFileSeek::FIM_SEEK() {
   return true;
 }
 
-bool clsFileSeek::W_HTTP(std::int16_t styleSheet) {
+clsFileSeek::Export clsFileSeek::W_HTTP(std::int16_t styleSheet) {
   if (found_.size() > kQuestionAbove) {
     const QString question =
         QStringLiteral(
             "該当するファイル数が非常に多いため検索結果ファイルを作成するには時間がかかります") +
         QStringLiteral("\r\n") + QStringLiteral("再生リストファイルを作成しますか。");
-    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return false;
+    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+      return Export::Declined;
   }
+  // the first file that cannot be written ends the export, so the user is told once
   bool written = TextWrite(FolderFile(xmlFile_), XmlText(styleSheet == 1));
-  if (styleSheet == 1) {
-    written = TextWrite(FolderFile(xslFile_), StyleSheetText()) && written;
-    written = TextWrite(FolderFile(dtdFile_), DtdText()) && written;
+  if (written && styleSheet == 1) {
+    written = TextWrite(FolderFile(xslFile_), StyleSheetText()) &&
+              TextWrite(FolderFile(dtdFile_), DtdText());
   }
-  return written;
+  return written ? Export::Written : Export::Failed;
 }
 
 void clsFileSeek::L_HTTP(const QString& staff) {
@@ -73,6 +94,7 @@ void clsFileSeek::L_HTTP(const QString& staff) {
   const QStringList lines = text::DecodeFileText(file.readAll()).split(u'\n');
   const bool all = staff.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
   QString code;
+  QString exact;  // the exact path of the current event, when its row carries one
   bool inList = false;
   for (const QString& raw : lines) {
     const QString line = raw.trimmed();
@@ -82,10 +104,11 @@ void clsFileSeek::L_HTTP(const QString& staff) {
     }
     if (line.contains(QLatin1String("</schedule>"), Qt::CaseInsensitive)) break;
     if (line.contains(QLatin1String("filelist staff"), Qt::CaseInsensitive)) code = line.mid(17, 2);
+    if (line.startsWith(QLatin1String("<event"), Qt::CaseInsensitive)) exact = ExactPathOf(line);
     const qsizetype end = line.indexOf(QLatin1String("</link>"), 0, Qt::CaseInsensitive);
     if (line.startsWith(QLatin1String("<link>"), Qt::CaseInsensitive) && end >= 6 &&
         (all || code == staff)) {
-      read_ << text::XmlUnescaped(line.mid(6, end - 6).trimmed());
+      read_ << (exact.isEmpty() ? text::XmlUnescaped(line.mid(6, end - 6).trimmed()) : exact);
     }
   }
   list_ = &read_;
@@ -108,7 +131,9 @@ QString clsFileSeek::XmlText(bool styleSheetRows) const {
   row(QStringLiteral("     </qrvplayer>"));
   for (const QString& path : found_) {
     row(QStringLiteral("<filelist staff=\"%1\">").arg(StaffCode(path)));
-    row(QStringLiteral("<event type=\"work\">"));
+    const QString exact =
+        text::XmlHolds(path) ? QString() : QLatin1String(kExactPath) + ExactPathValue(path) + u'"';
+    row(QStringLiteral("<event type=\"work\"") + exact + u'>');
     row(QStringLiteral("<file>"));
     row(QStringLiteral("<name>") + text::XmlEscaped(LastPart(path)) + QStringLiteral("</name>"));
     row(QStringLiteral("<link>") + text::XmlEscaped(path) + QStringLiteral("</link>"));

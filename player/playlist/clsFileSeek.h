@@ -27,14 +27,21 @@ class clsFileSeek {
     list_ = &found_;
   }
 
+  enum class Export {
+    Written,   // every file was written
+    Declined,  // the user chose not to write a list of more than 5000 files
+    Failed,    // a file could not be written: the user was told, the old file kept, and the
+               // files after it were not written
+  };
+
   // Writes the XML list from the found list; with `styleSheet` 1 also the style sheet and DTD.
-  // More than 5000 files are written only when the user agrees. False when nothing was written
-  // (the user declined, or a file could not be written: "書き込みエラー" cases are reported by
-  // the caller).
-  bool W_HTTP(std::int16_t styleSheet);
+  // More than 5000 files are written only when the user agrees. Each file is replaced whole, so
+  // a failure (a full disk included) leaves the old one.
+  Export W_HTTP(std::int16_t styleSheet);
 
   // Reads the XML list back: the paths written under `staff` ("M3", "MX", "MI", "WA", "AI",
-  // "MM") or every path for "ALL". A missing list changes nothing.
+  // "MM") or every path for "ALL", each the exact path its event row carries, else its link
+  // row's text. A missing list changes nothing.
   void L_HTTP(const QString& staff);
 
   // The found list after a search, the read list after a read-back; empty before either.
@@ -42,7 +49,13 @@ class clsFileSeek {
   std::int32_t ListCount() const { return static_cast<std::int32_t>(list_->size()); }
 
   // The texts of the three files as written (CR LF line ends); the list's style-sheet and DTD
-  // rows only with `styleSheetRows`.
+  // rows only with `styleSheetRows`. Every name is written so that the list stays well-formed
+  // and reads back as the same bytes (see XmlEscaped): a name XML cannot hold exactly (bytes
+  // that are not UTF-8, control characters XML forbids, U+FFFE, U+FFFF) has U+FFFD in their
+  // place in its "name" and "link" rows, and only then its "event" row carries the attribute
+  // path="..." with the exact bytes, printable ASCII as it is and every other byte, "%" and the
+  // characters XML gives a meaning as "%HH". A reader that does not know the attribute still
+  // reads the "link" row as before.
   QString XmlText(bool styleSheetRows = true) const;
   QString StyleSheetText() const;
   static QString DtdText();

@@ -46,8 +46,8 @@ QString clsFileSeek::StyleSheetText() const {
   });
 }
 
-// The list's header element and the event's type attribute are declared too, so the list is
-// valid against it.
+// The list's header element and the event's attributes are declared too, so the list is valid
+// against it.
 QString clsFileSeek::DtdText() {
   return Rows({
       "<!ELEMENT schedule (qrvplayer?, filelist*)>",
@@ -58,7 +58,7 @@ QString clsFileSeek::DtdText() {
       "    staff CDATA #REQUIRED",
       ">",
       "<!ELEMENT event (file)>",
-      "<!ATTLIST event type CDATA #IMPLIED>",
+      "<!ATTLIST event type CDATA #IMPLIED path CDATA #IMPLIED>",
       "<!ELEMENT file (name,link,tag)>",
       "<!ELEMENT name (#PCDATA)>",
       "<!ELEMENT link (#PCDATA)>",

@@ -103,7 +103,11 @@ void filelist::SearchFinished(const QStringList& found, const QString& drive) {
     seek.Drive = drive;
     FilesName(seek, XmlBase());
     seek.FoundSet(found);
-    seek.W_HTTP(1);
+    // a failed write was told by the writer; the line says the result was not kept, while the
+    // found files are still shown
+    if (seek.W_HTTP(1) == playlist::clsFileSeek::Export::Failed)
+      progress_->setText(progress_->text() +
+                         QStringLiteral("検索結果ファイルを作成できませんでした。"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     listdateset(seek.filelist());
     QApplication::restoreOverrideCursor();

@@ -4,11 +4,13 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/text/CodePage.h"
 #include "player/playlist/ListFile.h"
 #include "player/playlist/clsFileCL.h"
+#include "support/FailingFileCalls.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -54,10 +56,21 @@ TEST_F(ListFiles, FilterMissingFilesAndOtherPlayersLines) {
                                   "inner.qrv\nmissing.mp3\n; comment\n\ne.asf\nf.txt\n");
   clsFileCL m = Model();
   m.FileSet(1, list, 0);
-  ASSERT_EQ(m.FileCount(), 2);
+  ASSERT_EQ(m.FileCount(), 3);
   EXPECT_EQ(m.FileGet(1, 1), home.file("d/a.mp3"));
-  EXPECT_EQ(m.FileGet(1, 2), home.file("d/e.asf"));
+  EXPECT_EQ(m.FileGet(1, 2), home.file("d/b.wma"));
+  EXPECT_EQ(m.FileGet(1, 3), home.file("d/e.asf"));
   EXPECT_EQ(playMode, 1);
+}
+
+// A list the editor writes reads back whole: every kind the player plays, in any case.
+TEST_F(ListFiles, AWrittenListReadsBackEveryKind) {
+  QStringList kinds;
+  for (const char* n : {"a.mp3", "b.WMA", "c.wma", "d.asf", "e.mpg", "f.mid", "g.rmi", "h.wav",
+                        "i.avi", "j.mp1", "k.mp2", "l.rmp"})
+    kinds << Media(QStringLiteral("m/") + QString::fromLatin1(n));
+  ASSERT_TRUE(ListFileWrite(home.file("all.qrv"), kinds).ok);
+  EXPECT_EQ(kinds, ListFileAccepted(home.file("all.qrv")));
 }
 
 TEST_F(ListFiles, EmptyOrUselessListLeavesPlayModeAlone) {
@@ -169,21 +182,58 @@ TEST(ListFileWriter, Cp932OrUtf8WithBomAndReadBack) {
 TEST(ListFileWriter, FailureIsReportedAndTheOldFileKept) {
   test::TempHome home;
   test::ScriptedMessages messages;
-  QDir(home.path()).mkpath("ro");
-  const QString kept = home.write("ro/keep.qrv", "old\r\n");
-  QFile::setPermissions(home.file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const ListWriteResult r = ListFileWrite(home.file("ro/keep.qrv"), {"/a.mp3"});
   const ListWriteResult dir = ListFileWrite(home.file("no/such/dir/x"), {"/a.mp3"});
-  QFile::setPermissions(home.file("ro"),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (geteuid() != 0) {  // root may write anywhere
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(home.read("ro/keep.qrv"), "old\r\n");
-  }
   EXPECT_FALSE(dir.ok);
-  ASSERT_FALSE(messages.texts.isEmpty());
+  ASSERT_EQ(1, messages.texts.size());
   EXPECT_TRUE(messages.texts.last().startsWith(
       QStringLiteral("ファイルを作成できませんでした。\r\n") + home.file("no/such/dir/x.qrv")));
+}
+
+// A full disk, found at the write or only at the sync, or a failing rename: the old list stays
+// whole and the user is told why.
+TEST(ListFileWriter, AFullDiskKeepsTheOldList) {
+  using Fail = test::FailingFileCalls::Fail;
+  struct Case {
+    Fail fail;
+    int error;
+  } cases[] = {{Fail::Write, ENOSPC}, {Fail::Sync, ENOSPC}, {Fail::Sync, EIO}, {Fail::Rename, EIO}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    test::TempHome home;
+    test::ScriptedMessages messages;
+    const QString list = home.write("keep.qrv", "/old/one.mp3\r\n/old/two.wma\r\n");
+    ListWriteResult r;
+    {
+      test::FailingFileCalls failing({c.fail}, c.error);
+      r = ListFileWrite(list, {"/new/a.mp3", "/new/b.mp3", "/new/c.mp3"});
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ("/old/one.mp3\r\n/old/two.wma\r\n", home.read("keep.qrv"));
+    EXPECT_EQ(QStringList{"keep.qrv"}, QDir(home.path()).entryList(QDir::Files));
+    EXPECT_EQ(QStringList{QStringLiteral("ファイルを作成できませんでした。\r\n") + list +
+                          QStringLiteral("\r\n") + qt_error_string(c.error)},
+              messages.texts);
+  }
+}
+
+// A folder that refuses new files while the list itself may be written: the list is rewritten
+// in place, as the settings file is.
+TEST(ListFileWriter, AListInALockedFolderIsRewrittenInPlace) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a folder of mode 0555";
+  test::TempHome home;
+  test::ScriptedMessages messages;
+  QDir(home.path()).mkpath("ro");
+  home.write("ro/keep.qrv", "/old/one.mp3\r\n");
+  QFile::setPermissions(home.file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const ListWriteResult r = ListFileWrite(home.file("ro/keep.qrv"), {"/a.mp3"});
+  QFile::setPermissions(home.file("ro/keep.qrv"), QFileDevice::ReadOwner);
+  const ListWriteResult locked = ListFileWrite(home.file("ro/keep.qrv"), {"/b.mp3"});
+  QFile::setPermissions(home.file("ro"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_TRUE(r.ok);
+  EXPECT_FALSE(locked.ok) << "a read-only list stays as it is";
+  EXPECT_EQ("/a.mp3\r\n", home.read("ro/keep.qrv"));
+  EXPECT_EQ(1, messages.texts.size());
 }
 
 }  // namespace

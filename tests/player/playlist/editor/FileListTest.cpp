@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "player/playlist/editor/filelist.h"
+#include "support/FailingFileCalls.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -177,6 +178,31 @@ TEST_F(FileListTest, ASearchRunsOnAWorkerAndWritesItsList) {
   Editor().listdateset({});
   Editor().SearchRead();
   EXPECT_EQ(QStringLiteral("MP3  1個のファイルがあります。"), Editor().cmb_xml().itemText(3));
+}
+
+// A search whose list cannot be written (a full disk) still shows what it found, keeps the last
+// list and says so.
+TEST_F(FileListTest, ASearchWhoseListCannotBeWrittenSaysSo) {
+  QTemporaryDir drive;
+  QDir().mkpath(drive.filePath(QStringLiteral("x")));
+  QFile song(drive.filePath(QStringLiteral("x/one.mp3")));
+  ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+  const QString last = p.home.write(QStringLiteral("qrv_seek.xml"), "the last search");
+  Editor().Drv_seek().addItem(drive.path(), drive.path());
+  Editor().Drv_seek().setCurrentIndex(Editor().Drv_seek().count() - 1);
+  {
+    FailingFileCalls full({FailingFileCalls::Fail::Sync}, ENOSPC);
+    Editor().SearchStart();
+    ASSERT_TRUE(EventsUntil([&] { return !Editor().Searching(); }, 10000));
+  }
+  EXPECT_EQ(
+      QStringLiteral("1 個のファイルが見つかりました。検索結果ファイルを作成できませんでした。"),
+      Editor().SearchProgressLine().text());
+  EXPECT_EQ(QStringLiteral("MP3  1個のファイルがあります。"), Editor().cmb_xml().itemText(3));
+  EXPECT_EQ(QByteArray("the last search"), p.home.read(QStringLiteral("qrv_seek.xml")));
+  EXPECT_TRUE(p.messages.texts.contains(QStringLiteral("ファイルを作成できませんでした。\r\n") +
+                                        last + QStringLiteral("\r\n") + qt_error_string(ENOSPC)))
+      << p.messages.texts.join(u'|').toStdString();
 }
 
 }  // namespace
