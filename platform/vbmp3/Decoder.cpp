@@ -99,6 +99,11 @@ int Decoder::Read(uint8_t* dst, int frames) {
   return n;
 }
 
+bool Decoder::ReadFailed() const {
+  // the I/O context keeps the error of a failed read; the end of the file is not one
+  return format_ && format_->pb && format_->pb->error < 0 && format_->pb->error != AVERROR_EOF;
+}
+
 // Decodes at least one more packet's worth; false when the stream is exhausted.
 bool Decoder::DecodeMore() {
   for (;;) {
