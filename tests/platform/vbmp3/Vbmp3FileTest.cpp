@@ -297,18 +297,36 @@ TEST_F(Vbmp3Test, LongFilesDecodeInTwoHalvesThatJoinExactly) {
   EXPECT_EQ(info.totalSeconds, 24);
   ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
   WaitState(0);
-  const ReferencePcm ref = ReferenceDecode(mp3);
-  const WaveFile w = ReadWave(out);
-  ASSERT_TRUE(w.valid);
-  ASSERT_EQ(w.dataBytes, ref.samples.size() * 2);
-  const auto* pcm = reinterpret_cast<const int16_t*>(w.data.constData());
-  size_t worst = 0;
-  double worstDiff = 0;
-  for (size_t i = 0; i < ref.samples.size(); ++i) {
-    const double d = std::fabs(pcm[i] / 32768.0 - ref.samples[i]);
-    if (d > worstDiff) worstDiff = d, worst = i;
+  EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+}
+
+// A frame of a low bit rate file takes its data from many frames before it (the bit
+// reservoir), up to seconds of them at 8 kbit/s: the second half, decoded from a seek to the
+// middle, still equals one decode from the start, sample for sample.
+TEST_F(Vbmp3Test, LowBitRateFilesDecodeInTwoHalvesEqualToOneDecode) {
+  const struct {
+    int rate;
+    int channels;
+    int bitRate;
+  } cases[] = {
+      {16000, 2, 8000}, {16000, 1, 8000}, {24000, 2, 8000}, {11025, 1, 8000}, {44100, 2, 32000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bitRate);
+    mci::test::ToneSpec spec;
+    spec.seconds = 24.0;  // long enough for two halves
+    spec.rate = c.rate;
+    spec.channels = c.channels;
+    spec.bitRate = c.bitRate;
+    const QString mp3 = temp("low.mp3");
+    ASSERT_TRUE(mci::test::WriteTone(mp3, spec));
+    ASSERT_EQ(vbmp3_open(QFile::encodeName(mp3).constData(), nullptr), 1);
+    const QString out = temp("low.wav");
+    ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
+    WaitState(0);
+    EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+    vbmp3_close();
   }
-  EXPECT_LE(worstDiff, 1.0 / 16384) << "at sample " << worst;
 }
 
 // A decode whose file cannot be written to its end (as on a full disk) leaves no file and is
