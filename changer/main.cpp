@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "changer/QRChanger.h"
+#include "platform/forms/DisplayCheck.h"
 #include "platform/system/ProgramFolder.h"
 
 int main(int argc, char** argv) {
+  if (!qrv::forms::DisplayCheck("QRChanger")) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("QRChanger"));
   QGuiApplication::setDesktopFileName(QStringLiteral("QRChanger"));

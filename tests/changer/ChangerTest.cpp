@@ -13,6 +13,7 @@
 #include "changer/QRChanger.h"
 #include "platform/mediaplayer/MediaPlayer.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoDisplayStart.h"
 #include "support/ScriptedMessages.h"
 #include "support/media/MediaFixtures.h"
 #include "support/vbmp3/ReferenceDecode.h"
@@ -245,6 +246,17 @@ TEST_F(ChangerTest, ALowBitRateMp3ConvertsWhole) {
   const QByteArray data = wave.readAll().mid(44);
   ASSERT_EQ(static_cast<size_t>(data.size()), expected.size() * 2);
   EXPECT_EQ(std::memcmp(data.constData(), expected.data(), data.size()), 0);
+}
+
+// Started outside a desktop session the program says so in one line instead of Qt's abort.
+TEST(ChangerProcess, WithoutADisplayTheProgramSaysSoInOneLine) {
+  const qrv::test::ProgramEnd end =
+      qrv::test::StartWithoutDisplay(QStringLiteral(QRV_STAGE_DIR "/QRChanger"), {"a.mp3"});
+  ASSERT_TRUE(end.finished);
+  EXPECT_EQ(end.exitCode, 1);
+  EXPECT_EQ(end.standardError,
+            "QRChanger: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a "
+            "desktop session.\n");
 }
 
 // An existing output is replaced only when the user agrees.
