@@ -10,9 +10,12 @@ class Conversion {
  public:
   enum class Poll {
     Finished,  // the output is complete (or the library went idle)
+    Failed,    // the library stopped without completing the output
     Running,   // `position` holds how far it got, in the unit of the total
     NoChange,  // nothing to report this time
   };
+  // How the conversion of one file ended.
+  enum class Outcome { Completed, Failed, Cancelled };
 
   virtual ~Conversion() = default;
   // Starts converting `input` into `output`; false when it does not start. `total` is the

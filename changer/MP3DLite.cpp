@@ -43,7 +43,7 @@ Conversion::Poll MP3DLite::Tick(qint32& position) {
   }
   r_.stop();
   r_.close();
-  return Poll::Finished;
+  return now == VBMP3_DECODE_FAILED ? Poll::Failed : Poll::Finished;
 }
 
 void MP3DLite::Cancel() {

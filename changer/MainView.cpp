@@ -54,7 +54,10 @@ void MainView::SECTime_Timer() {
   qint32 position = 0;
   switch (conversion_.Tick(position)) {
     case Conversion::Poll::Finished:
-      Unload(false);
+      Unload(Conversion::Outcome::Completed);
+      return;
+    case Conversion::Poll::Failed:
+      Unload(Conversion::Outcome::Failed);
       return;
     case Conversion::Poll::Running:
       if (total_ != 0) {
@@ -71,12 +74,13 @@ void MainView::SECTime_Timer() {
 void MainView::cmdCancel_Click() {
   SECTime_.stop();
   conversion_.Cancel();
-  Unload(true);
+  Unload(Conversion::Outcome::Cancelled);
 }
 
-void MainView::Unload(bool cancelled) {
+void MainView::Unload(Conversion::Outcome outcome) {
   SECTime_.stop();
-  emit Ended(cancelled);
+  hide();  // a message about the outcome shows alone
+  emit Ended(outcome);
   close();
 }
 

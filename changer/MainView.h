@@ -31,8 +31,8 @@ class MainView final : public QWidget {
   QPushButton& CancelButton() { return cmdCancel_; }
 
  signals:
-  // The conversion finished (`cancelled` false) or the user cancelled it; the window closes.
-  void Ended(bool cancelled);
+  // The conversion ended, or the user cancelled it; the window closes.
+  void Ended(Conversion::Outcome outcome);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,7 +41,7 @@ class MainView final : public QWidget {
  private:
   void SECTime_Timer();
   void cmdCancel_Click();
-  void Unload(bool cancelled);
+  void Unload(Conversion::Outcome outcome);
 
   Conversion& conversion_;
   qint32 total_;

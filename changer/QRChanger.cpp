@@ -2,6 +2,7 @@
 // and gives the part file its final name only when the conversion completed.
 #include "changer/QRChanger.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 
@@ -11,6 +12,18 @@
 #include "platform/forms/MessageBox.h"
 
 namespace qrv::changer {
+
+int QRChanger::Main(const QStringList& arguments, const QString& libraryFolder) {
+  const StartLine line = ReadCommandLine(arguments);
+  std::unique_ptr<Conversion> conversion = LoadConversion(line.mode, libraryFolder);
+  if (!conversion) return 1;
+  QRChanger changer(line, *conversion);
+  QEventLoop loop;
+  connect(&changer, &QRChanger::Done, &loop, &QEventLoop::quit);
+  changer.Start();
+  const int code = loop.exec();
+  return code != 0 ? code : changer.AnyFailed() ? 1 : 0;
+}
 
 std::unique_ptr<Conversion> QRChanger::LoadConversion(const QString& mode,
                                                       const QString& libraryFolder) {
@@ -62,7 +75,7 @@ bool QRChanger::Take(const QString& input) {
   qint32 total = 0;
   if (!conversion_.Begin(input, part, total)) {
     QFile::remove(part);
-    if (mode_ != u"B") forms::MsgBox(Messages::NotConverted(input));
+    Failed(Messages::NotConverted(input));
     return false;
   }
   state_ = 1;
@@ -74,17 +87,23 @@ bool QRChanger::Take(const QString& input) {
   return true;
 }
 
-void QRChanger::Ended(bool cancelled) {
+// A completed part file takes the output's name; anything else leaves no output behind.
+void QRChanger::Ended(Conversion::Outcome outcome) {
   const QString part = PartName(output_);
-  if (cancelled) {
+  if (outcome == Conversion::Outcome::Cancelled) {
     QFile::remove(part);
-  } else if (!QFile::exists(part) || (QFile::exists(output_) && !QFile::remove(output_)) ||
-             !QFile::rename(part, output_)) {
+  } else if (outcome == Conversion::Outcome::Failed || !QFile::exists(part) ||
+             (QFile::exists(output_) && !QFile::remove(output_)) || !QFile::rename(part, output_)) {
     QFile::remove(part);
-    forms::MsgBox(Messages::NotWritten(output_));
+    Failed(Messages::NotWritten(output_));
   }
   state_ = 5;
   QTimer::singleShot(0, this, &QRChanger::NextFile);
+}
+
+void QRChanger::Failed(const QString& message) {
+  anyFailed_ = true;
+  forms::MsgBox(message);
 }
 
 }  // namespace qrv::changer

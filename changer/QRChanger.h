@@ -16,6 +16,11 @@ class QRChanger final : public QObject {
   Q_OBJECT
 
  public:
+  // The program once its application object exists: converts the files of `arguments` with the
+  // libraries of `libraryFolder` and returns the exit code, 1 when any file did not convert (a
+  // file the user cancelled or chose not to replace does not count), else 0.
+  static int Main(const QStringList& arguments, const QString& libraryFolder);
+
   // The conversion for the mode, loaded from `libraryFolder`; null (after its message) when the
   // library cannot be loaded.
   static std::unique_ptr<Conversion> LoadConversion(const QString& mode,
@@ -33,6 +38,9 @@ class QRChanger final : public QObject {
 
   qint16 State() const { return state_; }
   const QStringList& Queue() const { return queue_; }
+  // True once a file did not convert (a file the user cancelled or chose not to replace is not
+  // counted).
+  bool AnyFailed() const { return anyFailed_; }
   MainView* View() const { return view_; }
 
  signals:
@@ -42,13 +50,15 @@ class QRChanger final : public QObject {
  private:
   void NextFile();
   bool Take(const QString& input);
-  void Ended(bool cancelled);
+  void Ended(Conversion::Outcome outcome);
+  void Failed(const QString& message);
 
   QString mode_;
   QStringList queue_;
   Conversion& conversion_;
   qint16 state_ = 5;  // 5 ready for the next file, 1 converting
   QString current_, output_;
+  bool anyFailed_ = false;
   QPointer<MainView> view_;
 };
 

@@ -1,9 +1,9 @@
 // qrvplay: the player program's process entry.
 #include <QApplication>
 #include <QMetaObject>
-#include <cstdio>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/forms/DisplayCheck.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/mediaplayer/PlayerVersion.h"
 #include "platform/system/QuitSignals.h"
@@ -21,13 +21,6 @@ void NoSoundDeviceNoticeInstall(QApplication& app) {
   });
 }
 
-// True when a window system is reachable (or a Qt platform was chosen explicitly).
-bool DisplayAvailable() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 // The main window closes through its unload, as its close button does. A request during
 // start-up closes an open message box and waits until start-up is complete.
 void QuitRequest(qrv::player::PlayerContext& context, bool& pending) {
@@ -40,13 +33,7 @@ void QuitRequest(qrv::player::PlayerContext& context, bool& pending) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!DisplayAvailable()) {
-    std::fputs(
-        "qrvplay: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a "
-        "desktop session.\n",
-        stderr);
-    return 1;
-  }
+  if (!qrv::forms::DisplayCheck("qrvplay")) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qrvplay"));
   // the desktop matches the windows to the menu entry and icon by this name

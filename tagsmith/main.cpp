@@ -1,11 +1,13 @@
 // Entry of the tag editor: one MP3 file named on the command line, edited in one window.
 #include <QApplication>
 
+#include "platform/forms/DisplayCheck.h"
 #include "platform/forms/MessageBox.h"
 #include "tagsmith/IDTAGEDIT.h"
 #include "tagsmith/tagmain.h"
 
 int main(int argc, char** argv) {
+  if (!qrv::forms::DisplayCheck("tagsmith")) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tagsmith"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tagsmith"));

@@ -12,7 +12,7 @@ namespace {
 
 // Containers and codecs this library plays: MPEG audio streams and WAVE files.
 constexpr char kFormats[] = "mp3,wav";
-constexpr int kPrerollMs = 250;  // decoded and dropped before a seek target
+constexpr int kPrerollMs = 250;  // decoded and dropped before a seek target (no bit reservoir)
 
 bool Playable(AVCodecID id) {
   switch (id) {
@@ -33,6 +33,25 @@ bool Playable(AVCodecID id) {
     default:
       return false;
   }
+}
+
+// Samples decoded and dropped before a seek target, so that the output from the target on
+// equals a decode from the start. A layer III frame takes its data from up to 511 (MPEG-1) or
+// 255 (MPEG-2 and 2.5) bytes of the frames before it, and its sound depends on the two frames
+// before it. The count assumes the smallest frames the layout allows (the lowest bit rate,
+// stereo side information and a check sum), so it holds for any bit rate, constant or variable:
+// about 0.3 s for MPEG-1, up to some seconds for 8 kbit/s frames at 22-24 kHz.
+int64_t PrerollSamples(AVCodecID codec, int rate) {
+  if (codec != AV_CODEC_ID_MP3) return static_cast<int64_t>(rate) * kPrerollMs / 1000;
+  const bool mpeg1 = rate >= 32000;
+  const int frameSamples = mpeg1 ? 1152 : 576;
+  const int reservoir = mpeg1 ? 511 : 255;
+  const int lowestBitRate = mpeg1 ? 32000 : 8000;
+  const int smallestFrame = frameSamples / 8 * lowestBitRate / rate;  // bytes
+  const int overhead = 4 + 2 + (mpeg1 ? 32 : 17);  // header, check sum, side information
+  const int smallestData = std::max(1, smallestFrame - overhead);
+  const int frames = (reservoir + smallestData - 1) / smallestData + 3;
+  return static_cast<int64_t>(frames) * frameSamples;
 }
 
 }  // namespace
@@ -97,6 +116,11 @@ int Decoder::Read(uint8_t* dst, int frames) {
     pendingPos_ = 0;
   }
   return n;
+}
+
+bool Decoder::ReadFailed() const {
+  // the I/O context keeps the error of a failed read; the end of the file is not one
+  return format_ && format_->pb && format_->pb->error < 0 && format_->pb->error != AVERROR_EOF;
 }
 
 // Decodes at least one more packet's worth; false when the stream is exhausted.
@@ -173,9 +197,10 @@ bool Decoder::Seek(double seconds) {
   const AVStream* st = format_->streams[stream_];
   const int rate = codec_->sample_rate;
   const int64_t target = static_cast<int64_t>(std::max(0.0, seconds) * rate + 0.5);
-  // Start decoding a little earlier: after a jump the decoder needs a few frames (the bit
-  // reservoir and the overlap of the previous frame) before its output is right.
-  const int64_t from = target > 0 ? std::max<int64_t>(0, target - rate * kPrerollMs / 1000) : 0;
+  // Start decoding earlier: after a jump the decoder needs some frames (the bit reservoir and
+  // the overlap of the previous frames) before its output is right.
+  const int64_t from =
+      target > 0 ? std::max<int64_t>(0, target - PrerollSamples(codec_->codec_id, rate)) : 0;
   const int64_t ts = av_rescale_q(from + startSamples_, AVRational{1, rate}, st->time_base);
   if (av_seek_frame(format_.get(), stream_, from > 0 ? ts : 0, AVSEEK_FLAG_BACKWARD) < 0 &&
       av_seek_frame(format_.get(), stream_, ts, AVSEEK_FLAG_ANY) < 0)

@@ -35,6 +35,8 @@ class Decoder {
   // Moves to `seconds` exactly: decodes from the demuxer's seek point and drops up to the target.
   bool Seek(double seconds);
   bool AtEnd() const { return ended_ && pendingFrames() == 0; }
+  // Once Read returns 0: true when the file could not be read to its end (a read error).
+  bool ReadFailed() const;
 
  private:
   bool DecodeMore();

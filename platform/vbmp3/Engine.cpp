@@ -87,6 +87,7 @@ void Engine::Detach() {
 
 void Engine::Play() {
   std::lock_guard lock(mutex_);
+  decodeFailed_ = false;
   if (mode_ == Mode::Paused) {
     source_->SetPaused(false);
     mode_ = Mode::Playing;
@@ -102,6 +103,7 @@ void Engine::Play() {
 }
 
 void Engine::StopLocked() {
+  decodeFailed_ = false;
   if (job_) {
     job_->Cancel();
     job_.reset();
@@ -171,6 +173,7 @@ int Engine::State(int* position) {
   if (mode_ == Mode::Decoding) {
     where = job_->SecondsDone();
     if (job_->Done()) {
+      decodeFailed_ = !job_->Complete();
       job_.reset();
       mode_ = Mode::Stopped;
     } else {
@@ -181,6 +184,7 @@ int Engine::State(int* position) {
     where = PositionSeconds();
     state = mode_ == Mode::Playing ? 1 : mode_ == Mode::Paused ? 2 : 0;
   }
+  if (decodeFailed_ && mode_ == Mode::Stopped) where = VBMP3_DECODE_FAILED;
   if (position) *position = where;
   return state;
 }
@@ -188,6 +192,7 @@ int Engine::State(int* position) {
 void Engine::Seek(int seconds) {
   std::lock_guard lock(mutex_);
   if (mode_ == Mode::Decoding || !EnsureSource()) return;
+  decodeFailed_ = false;
   ReapFinished();
   const double target = std::clamp<double>(seconds, 0.0, std::max(info_.seconds, 0.0));
   const bool wasAttached = attached_;

@@ -66,7 +66,8 @@ class Engine final : public Mp3Engine {
   bool attached_ = false;                       // source_ is attached to the audio output
   int speed_ = 1;                               // fast forward factor for the source
   int pieceTenMs_ = 5;                          // fast forward piece length, in 10 ms
-  std::unique_ptr<WaveDecodeJob> job_;          // the running or last WAVE decode
+  std::unique_ptr<WaveDecodeJob> job_;          // the running WAVE decode
+  bool decodeFailed_ = false;                   // the last WAVE decode could not be completed
   std::unique_ptr<lyrics::LyricsText> lyrics_;  // lyrics of the open file
   bool lyricsLoaded_ = false;
   Analyzer analyzer_;

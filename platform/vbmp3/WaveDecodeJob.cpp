@@ -14,7 +14,10 @@ bool WaveDecodeJob::Start(std::vector<std::unique_ptr<Decoder>> decoders, int64_
                           const std::string& outputPath) {
   if (decoders.empty()) return false;
   const AudioFormat& out = decoders.front()->Output();
-  if (!writer_.Create(outputPath, out.rate, out.channels)) return false;
+  if (!writer_.Create(outputPath, out.rate, out.channels)) {
+    writer_.Discard();  // created, but not even its header could be written
+    return false;
+  }
   rate_ = std::max(out.rate, 1);
   const bool split = decoders.size() == 2 && splitFrame > 0;
   for (size_t i = 0; i < (split ? 2u : 1u); ++i) {
@@ -35,9 +38,18 @@ bool WaveDecodeJob::Start(std::vector<std::unique_ptr<Decoder>> decoders, int64_
 
 void WaveDecodeJob::Cancel() {
   cancel_ = true;
+  Join();
+  FinishFile();
+}
+
+bool WaveDecodeJob::Complete() {
+  Join();
+  return FinishFile();
+}
+
+void WaveDecodeJob::Join() {
   for (auto& worker : workers_)
     if (worker.joinable()) worker.join();
-  FinishFile();
 }
 
 int WaveDecodeJob::SecondsDone() const {
@@ -55,7 +67,10 @@ void WaveDecodeJob::Run(Part& part) {
     if (want <= 0) break;
     const int n =
         part.decoder->Read(reinterpret_cast<uint8_t*>(buffer.data()), static_cast<int>(want));
-    if (n <= 0) break;
+    if (n <= 0) {
+      if (part.decoder->ReadFailed()) failed_ = true;  // the rest of the input is lost
+      break;
+    }
     if (!writer_.WriteAt(static_cast<uint64_t>(part.from + part.done), buffer.data(), n)) {
       failed_ = true;
       break;
@@ -67,17 +82,24 @@ void WaveDecodeJob::Run(Part& part) {
 }
 
 // Writes the header once every worker has stopped: the data runs to the end of the last part
-// written (a first part that stopped short leaves silence before the second part).
-void WaveDecodeJob::FinishFile() {
-  if (finished_ || parts_.empty()) return;
+// written (a first part that stopped short leaves silence before the second part). A file
+// whose reading or writing failed is removed instead. True when the file is complete.
+bool WaveDecodeJob::FinishFile() {
+  if (finished_ || parts_.empty()) return complete_;
   finished_ = true;
+  if (failed_) {
+    writer_.Discard();
+    return complete_ = false;
+  }
   int64_t frames = 0;
   for (const auto& part : parts_) {
     if (part->done > 0) frames = std::max<int64_t>(frames, part->from + part->done);
   }
   // A first part that ended before the split (the file is shorter than measured) and an
   // empty second part: the data is the first part alone.
-  writer_.Finish(static_cast<uint64_t>(frames));
+  complete_ = writer_.Finish(static_cast<uint64_t>(frames));
+  if (!complete_) writer_.Discard();
+  return complete_;
 }
 
 }  // namespace qrv::vbmp3

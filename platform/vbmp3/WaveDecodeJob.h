@@ -23,9 +23,12 @@ class WaveDecodeJob {
   bool Start(std::vector<std::unique_ptr<Decoder>> decoders, int64_t splitFrame,
              const std::string& outputPath);
   // Asks the workers to stop, waits for them and writes the header: the file keeps what was
-  // written. Also how a finished job completes its file.
+  // written (unless writing failed: then it is removed, as by Complete).
   void Cancel();
   bool Done() const { return running_ == 0; }
+  // Completes the file of a job that is Done(): true when every frame was decoded and written.
+  // A file that could not be completed is removed, so that no shortened file looks whole.
+  bool Complete();
   // Seconds of audio written so far.
   int SecondsDone() const;
 
@@ -37,7 +40,8 @@ class WaveDecodeJob {
     std::atomic<int64_t> done{0};  // frames written
   };
   void Run(Part& part);
-  void FinishFile();
+  void Join();
+  bool FinishFile();
 
   WaveFileWriter writer_;
   std::vector<std::unique_ptr<Part>> parts_;
@@ -46,6 +50,7 @@ class WaveDecodeJob {
   std::atomic<int> running_{0};
   std::atomic<bool> failed_{false};
   bool finished_ = false;
+  bool complete_ = false;  // the file was finished whole
   int rate_ = 1;
 };
 

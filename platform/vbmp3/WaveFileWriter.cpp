@@ -45,6 +45,7 @@ WaveFileWriter::~WaveFileWriter() {
 bool WaveFileWriter::Create(const std::string& path, int rate, int channels) {
   fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) return false;
+  path_ = path;
   rate_ = rate;
   channels_ = channels;
   return WriteHeader(0);
@@ -63,6 +64,13 @@ bool WaveFileWriter::Finish(uint64_t frames) {
   const bool closed = close(fd_) == 0;
   fd_ = -1;
   return ok && closed;
+}
+
+void WaveFileWriter::Discard() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (!path_.empty()) unlink(path_.c_str());
+  path_.clear();
 }
 
 bool WaveFileWriter::WriteHeader(uint64_t frames) {

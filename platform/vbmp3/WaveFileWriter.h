@@ -18,12 +18,15 @@ class WaveFileWriter {
   bool Create(const std::string& path, int rate, int channels);
   // Writes interleaved frames at frame index `at` of the data; any thread. False on error.
   bool WriteAt(uint64_t at, const int16_t* frames, size_t count);
-  // Writes the header for `frames` frames and closes the file.
+  // Writes the header for `frames` frames and closes the file; false when any of it failed.
   bool Finish(uint64_t frames);
+  // Closes the file if still open and removes it (after a failure).
+  void Discard();
 
  private:
   bool WriteHeader(uint64_t frames);
 
+  std::string path_;
   int fd_ = -1;
   int rate_ = 0;
   int channels_ = 0;

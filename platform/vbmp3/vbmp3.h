@@ -63,9 +63,15 @@ VBMP3_API void vbmp3_close(void);
 VBMP3_API void vbmp3_pause(void);
 /* Continues after a pause. */
 VBMP3_API void vbmp3_restart(void);
+/* What vbmp3_getState puts in `position` once a decode to WAVE has ended without completing
+ * its file (the file could not be written, or the input not read to its end). */
+#define VBMP3_DECODE_FAILED (-1)
+
 /* Returns 0 stopped (also once the track has played out), 1 playing or decoding, 2 paused;
  * `position` receives the play position (rounded as the total play time is, and equal to it
- * once the track has played out), or the decoded length, in whole seconds. */
+ * once the track has played out), or the decoded length, in whole seconds. After a decode to
+ * WAVE that failed, the state is 0 and `position` receives VBMP3_DECODE_FAILED until the next
+ * stop, close, open, play, seek or decode. */
 VBMP3_API int32_t vbmp3_getState(int32_t* position);
 /* Moves the play position to `seconds` (clamped to the track). */
 VBMP3_API void vbmp3_seek(int32_t seconds);
@@ -84,7 +90,8 @@ VBMP3_API void vbmp3_getWave(int32_t* left, int32_t* right);
 VBMP3_API void vbmp3_getSpectrum(int32_t* left, int32_t* right);
 /* Decodes the open file to a 16-bit PCM WAVE file on a worker thread (at the rate and channels
  * of the decode options). Progress through vbmp3_getState; vbmp3_stop cancels and leaves the
- * file written so far (a valid WAVE). Low 16 bits non-zero when the decode started. */
+ * file written so far (a valid WAVE). A decode that fails (a full disk, a read error) removes
+ * its file and is reported by vbmp3_getState. Low 16 bits non-zero when the decode started. */
 VBMP3_API int32_t vbmp3_decodeWave(const char* outputFileName);
 
 #ifdef __cplusplus

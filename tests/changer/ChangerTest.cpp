@@ -1,14 +1,19 @@
 // The converter with the real libraries: queues, windows, cancel, failures, existing outputs.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 #include "changer/QRChanger.h"
 #include "platform/mediaplayer/MediaPlayer.h"
+#include "support/FileSizeLimit.h"
+#include "support/NoDisplayStart.h"
 #include "support/ScriptedMessages.h"
 #include "support/media/MediaFixtures.h"
 #include "support/vbmp3/ReferenceDecode.h"
@@ -29,9 +34,8 @@ using qrv::test::ReferenceDecode;
 class ChangerTest : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return dir_.filePath(name); }
-  QString Mp3(const QString& name, double seconds) {
+  QString Mp3(const QString& name, double seconds, ToneSpec spec = {}) {
     const QString path = Path(name);
-    ToneSpec spec;
     spec.seconds = seconds;
     EXPECT_TRUE(WriteTone(path, spec));
     return path;
@@ -67,12 +71,14 @@ class ChangerTest : public ::testing::Test {
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     changer.Start();
     loop.exec();
+    anyFailed = changer.AnyFailed();
     return done;
   }
 
   QTemporaryDir dir_;
   qrv::test::ScriptedMessages messages;
   QStringList counts;  // the waiting count of each window, in order
+  bool anyFailed = false;
 };
 
 // Two MP3 files without a mode convert in order; each WAVE has the MP3's length and tone.
@@ -82,6 +88,7 @@ TEST_F(ChangerTest, Mp3FilesConvertInOrderToWave) {
   ASSERT_TRUE(Run({first, second}));
   EXPECT_EQ(counts, QStringList({"処理待ちファイル数：1個", "処理待ちファイル数：0個"}));
   EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_FALSE(anyFailed);
   for (const auto& [file, seconds] : {std::pair{first, 1.0}, std::pair{second, 2.0}}) {
     const qrv::test::ReferencePcm pcm = ReferenceDecode(file + QStringLiteral(".wav"));
     EXPECT_NEAR(static_cast<double>(pcm.Frames()) / pcm.rate, seconds, 0.01);
@@ -130,6 +137,7 @@ TEST_F(ChangerTest, CancelDuringTheFirstOfThreeLeavesNoPartialOutput) {
                       cancelled = true;
                     }));
     EXPECT_EQ(counts.size(), 3);
+    EXPECT_FALSE(anyFailed) << "a cancelled file is the user's choice, not a failure";
     const QString cut = files[0] + QLatin1String(m.extension);
     EXPECT_FALSE(QFile::exists(cut));
     EXPECT_FALSE(QFile::exists(QRChanger::PartName(cut)));
@@ -137,8 +145,8 @@ TEST_F(ChangerTest, CancelDuringTheFirstOfThreeLeavesNoPartialOutput) {
   }
 }
 
-// A file that does not convert is reported (mode A) or dropped silently (mode B); the rest of
-// the queue still converts.
+// A file that does not convert is reported (in both modes) and counts as failed; the rest of the
+// queue still converts.
 TEST_F(ChangerTest, AFileThatDoesNotConvertLeavesTheRestOfTheQueue) {
   QFile corrupt(Path(QStringLiteral("corrupt.mp3")));
   ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
@@ -150,6 +158,7 @@ TEST_F(ChangerTest, AFileThatDoesNotConvertLeavesTheRestOfTheQueue) {
   EXPECT_EQ(
       messages.texts,
       QStringList({QStringLiteral("「%1」を変換できませんでした。").arg(corrupt.fileName())}));
+  EXPECT_TRUE(anyFailed);
   EXPECT_TRUE(QFile::exists(a1 + ".wav"));
   EXPECT_FALSE(QFile::exists(corrupt.fileName() + ".wav"));
   EXPECT_FALSE(QFile::exists(corrupt.fileName() + ".wav.part"));
@@ -159,10 +168,95 @@ TEST_F(ChangerTest, AFileThatDoesNotConvertLeavesTheRestOfTheQueue) {
   const QString b1 = Wave(QStringLiteral("b1.wav"), {});
   const QString b3 = Wave(QStringLiteral("b3.wav"), {});
   ASSERT_TRUE(Run({QStringLiteral("MODE=B;FILENAME=%1 %2 %3;").arg(b1, corrupt.fileName(), b3)}));
-  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(
+      messages.texts,
+      QStringList({QStringLiteral("「%1」を変換できませんでした。").arg(corrupt.fileName())}));
+  EXPECT_TRUE(anyFailed);
   EXPECT_TRUE(QFile::exists(b1 + ".asf"));
   EXPECT_FALSE(QFile::exists(corrupt.fileName() + ".asf"));
   EXPECT_TRUE(QFile::exists(b3 + ".asf"));
+}
+
+// An output that cannot be written, because the disk fills part way or the folder refuses the
+// file, is reported, leaves neither the output nor its part file, and makes the program's exit
+// code 1; the exit code is 0 when every file converted.
+TEST_F(ChangerTest, AnOutputThatCannotBeWrittenIsReportedAndEndsWithExitCode1) {
+  enum class Obstacle { None, FullDisk, RefusedFile };
+  const struct {
+    const char* mode;
+    Obstacle obstacle;
+    bool reportsOutput;  // the message names the output (else the input)
+  } cases[] = {
+      {"A", Obstacle::None, false},        {"B", Obstacle::None, false},
+      {"A", Obstacle::FullDisk, true},     {"B", Obstacle::FullDisk, true},
+      {"A", Obstacle::RefusedFile, false}, {"B", Obstacle::RefusedFile, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << static_cast<int>(c.obstacle));
+    const bool modeA = c.mode == QLatin1String("A");
+    const QString name = QStringLiteral("in%1.").arg(++n);
+    const QString input =
+        modeA ? Mp3(name + "mp3", 30.0) : Wave(name + "wav", {44100, 2, 16, 1, 30.0, 1000.0});
+    const QString output = QRChanger::OutputName(QLatin1String(c.mode), input);
+    // a folder in the part file's place: the library cannot create the file
+    if (c.obstacle == Obstacle::RefusedFile) {
+      ASSERT_TRUE(QDir().mkpath(QRChanger::PartName(output) + "/taken"));
+    }
+    messages.texts.clear();
+    int code = -1;
+    {
+      // the output is some megabytes (WAVE) or some hundred kilobytes (ASF)
+      std::optional<qrv::test::FileSizeLimit> full;
+      if (c.obstacle == Obstacle::FullDisk) full.emplace(64 * 1024);
+      code = QRChanger::Main({QStringLiteral("MODE=%1;FILENAME=%2;").arg(c.mode, input)},
+                             QStringLiteral(QRV_STAGE_DIR "/"));
+    }
+    if (c.obstacle == Obstacle::None) {
+      EXPECT_EQ(code, 0);
+      EXPECT_TRUE(messages.texts.isEmpty());
+      EXPECT_TRUE(QFile::exists(output));
+      continue;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(
+        messages.texts,
+        QStringList(c.reportsOutput ? QStringLiteral("「%1」を書き込めませんでした。").arg(output)
+                                    : QStringLiteral("「%1」を変換できませんでした。").arg(input)));
+    EXPECT_FALSE(QFile::exists(output));
+    if (c.obstacle == Obstacle::FullDisk) {
+      EXPECT_FALSE(QFile::exists(QRChanger::PartName(output)));
+    }
+  }
+}
+
+// An MP3 of 8 kbit/s at 16 kHz, long enough to be decoded in two halves, converts to the WAVE
+// of one decode from the start, sample for sample: no silence where the halves meet.
+TEST_F(ChangerTest, ALowBitRateMp3ConvertsWhole) {
+  ToneSpec spec;
+  spec.rate = 16000;
+  spec.channels = 2;
+  spec.bitRate = 8000;
+  const QString mp3 = Mp3(QStringLiteral("low.mp3"), 30.0, spec);
+  ASSERT_TRUE(Run({mp3}));
+  EXPECT_FALSE(anyFailed);
+  const std::vector<int16_t> expected = qrv::test::ToPcm16(ReferenceDecode(mp3));
+  QFile wave(mp3 + ".wav");
+  ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
+  const QByteArray data = wave.readAll().mid(44);
+  ASSERT_EQ(static_cast<size_t>(data.size()), expected.size() * 2);
+  EXPECT_EQ(std::memcmp(data.constData(), expected.data(), data.size()), 0);
+}
+
+// Started outside a desktop session the program says so in one line instead of Qt's abort.
+TEST(ChangerProcess, WithoutADisplayTheProgramSaysSoInOneLine) {
+  const qrv::test::ProgramEnd end =
+      qrv::test::StartWithoutDisplay(QStringLiteral(QRV_STAGE_DIR "/QRChanger"), {"a.mp3"});
+  ASSERT_TRUE(end.finished);
+  EXPECT_EQ(end.exitCode, 1);
+  EXPECT_EQ(end.standardError,
+            "QRChanger: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a "
+            "desktop session.\n");
 }
 
 // An existing output is replaced only when the user agrees.

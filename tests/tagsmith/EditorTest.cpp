@@ -14,6 +14,7 @@
 #include "TagFixtures.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/NulTrim.h"
+#include "support/NoDisplayStart.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "tagsmith/GTMenu.h"
@@ -245,6 +246,17 @@ TEST(Process, StagedProgramStaysOpenOnTheToolCommandLine) {
   process.kill();
   process.waitForFinished();
   EXPECT_EQ(ReadAll(file), content);
+}
+
+// Started outside a desktop session the program says so in one line instead of Qt's abort.
+TEST(Process, WithoutADisplayTheProgramSaysSoInOneLine) {
+  const test::ProgramEnd end =
+      test::StartWithoutDisplay(QStringLiteral(QRV_STAGE_DIR "/tagsmith"), {"a.mp3"});
+  ASSERT_TRUE(end.finished);
+  EXPECT_EQ(end.exitCode, 1);
+  EXPECT_EQ(end.standardError,
+            "tagsmith: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a "
+            "desktop session.\n");
 }
 
 }  // namespace

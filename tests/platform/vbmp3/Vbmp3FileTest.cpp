@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/CodePage.h"
+#include "support/FileSizeLimit.h"
 #include "support/media/MediaFixtures.h"
 #include "support/vbmp3/ReferenceDecode.h"
 #include "support/vbmp3/Vbmp3Fixture.h"
@@ -15,6 +16,23 @@ int32_t Int32At(const void* record, int offset) {
   int32_t v;
   std::memcpy(&v, static_cast<const char*>(record) + offset, 4);
   return v;
+}
+
+// Where the WAVE's samples first differ from `expected`; empty when they are equal sample for
+// sample (and as many).
+std::string FirstDifference(const WaveFile& w, const std::vector<int16_t>& expected) {
+  if (!w.valid) return "not a valid WAVE";
+  const auto* pcm = reinterpret_cast<const int16_t*>(w.data.constData());
+  const size_t count = static_cast<size_t>(w.data.size()) / 2;
+  const size_t rate = static_cast<size_t>(w.rate * w.channels);
+  for (size_t i = 0; i < std::min(count, expected.size()); ++i) {
+    if (pcm[i] != expected[i])
+      return "sample " + std::to_string(i) + " (" + std::to_string(double(i) / rate) +
+             " s): " + std::to_string(pcm[i]) + " instead of " + std::to_string(expected[i]);
+  }
+  if (count != expected.size())
+    return std::to_string(count) + " samples instead of " + std::to_string(expected.size());
+  return {};
 }
 
 struct OpenCase {
@@ -279,18 +297,67 @@ TEST_F(Vbmp3Test, LongFilesDecodeInTwoHalvesThatJoinExactly) {
   EXPECT_EQ(info.totalSeconds, 24);
   ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
   WaitState(0);
-  const ReferencePcm ref = ReferenceDecode(mp3);
-  const WaveFile w = ReadWave(out);
-  ASSERT_TRUE(w.valid);
-  ASSERT_EQ(w.dataBytes, ref.samples.size() * 2);
-  const auto* pcm = reinterpret_cast<const int16_t*>(w.data.constData());
-  size_t worst = 0;
-  double worstDiff = 0;
-  for (size_t i = 0; i < ref.samples.size(); ++i) {
-    const double d = std::fabs(pcm[i] / 32768.0 - ref.samples[i]);
-    if (d > worstDiff) worstDiff = d, worst = i;
+  EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+}
+
+// A frame of a low bit rate file takes its data from many frames before it (the bit
+// reservoir), up to seconds of them at 8 kbit/s: the second half, decoded from a seek to the
+// middle, still equals one decode from the start, sample for sample.
+TEST_F(Vbmp3Test, LowBitRateFilesDecodeInTwoHalvesEqualToOneDecode) {
+  const struct {
+    int rate;
+    int channels;
+    int bitRate;
+  } cases[] = {
+      {16000, 2, 8000}, {16000, 1, 8000}, {24000, 2, 8000}, {11025, 1, 8000}, {44100, 2, 32000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bitRate);
+    mci::test::ToneSpec spec;
+    spec.seconds = 24.0;  // long enough for two halves
+    spec.rate = c.rate;
+    spec.channels = c.channels;
+    spec.bitRate = c.bitRate;
+    const QString mp3 = temp("low.mp3");
+    ASSERT_TRUE(mci::test::WriteTone(mp3, spec));
+    ASSERT_EQ(vbmp3_open(QFile::encodeName(mp3).constData(), nullptr), 1);
+    const QString out = temp("low.wav");
+    ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
+    WaitState(0);
+    EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+    vbmp3_close();
   }
-  EXPECT_LE(worstDiff, 1.0 / 16384) << "at sample " << worst;
+}
+
+// A decode whose file cannot be written to its end (as on a full disk) leaves no file and is
+// reported as failed until the next command, on one thread and on two.
+TEST_F(Vbmp3Test, DecodeWaveThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+  for (const double seconds : {3.0, 24.0}) {
+    SCOPED_TRACE(seconds);
+    mci::test::ToneSpec spec;
+    spec.seconds = seconds;
+    const QString mp3 = temp("tone.mp3");
+    ASSERT_TRUE(mci::test::WriteTone(mp3, spec));
+    ASSERT_EQ(vbmp3_open(QFile::encodeName(mp3).constData(), nullptr), 1);
+    const QString out = temp("tone.wav");
+    {
+      const FileSizeLimit full(64 * 1024);  // a tenth of the 3 s file
+      ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
+      EXPECT_EQ(WaitState(0), VBMP3_DECODE_FAILED);
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    int32_t position = 0;
+    EXPECT_EQ(vbmp3_getState(&position), 0);
+    EXPECT_EQ(position, VBMP3_DECODE_FAILED) << "the report stays until the next command";
+    vbmp3_stop();
+    vbmp3_getState(&position);
+    EXPECT_EQ(position, 0);
+
+    ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
+    EXPECT_GE(WaitState(0), 0) << "room again: the decode completes";
+    EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+    vbmp3_close();
+  }
 }
 
 TEST_F(Vbmp3Test, StopDuringDecodeWaveLeavesAValidPartialFile) {

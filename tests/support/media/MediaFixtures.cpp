@@ -344,8 +344,8 @@ bool WriteTone(const QString& path, const ToneSpec& spec) {
   CodecContextPtr codec = OpenEncoder(spec.encoder, stream, [&](AVCodecContext* c) {
     c->sample_rate = spec.rate;
     c->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    av_channel_layout_default(&c->ch_layout, 1);
-    c->bit_rate = 32000;
+    av_channel_layout_default(&c->ch_layout, spec.channels);
+    c->bit_rate = spec.bitRate;
     c->time_base = {1, spec.rate};
   });
   if (!codec) return false;
@@ -367,12 +367,15 @@ bool WriteTone(const QString& path, const ToneSpec& spec) {
     FramePtr frame = media::MakeFrame();
     frame->format = AV_SAMPLE_FMT_FLTP;
     frame->sample_rate = spec.rate;
-    av_channel_layout_default(&frame->ch_layout, 1);
+    av_channel_layout_default(&frame->ch_layout, spec.channels);
     frame->nb_samples = smallLast ? left : frameSize;  // else the last frame is padded silence
     if (av_frame_get_buffer(frame.get(), 0) < 0) return false;
-    auto* samples = reinterpret_cast<float*>(frame->data[0]);
-    for (int i = 0; i < frame->nb_samples; ++i)
-      samples[i] = i < left ? 0.4f * std::sin(2 * M_PI * 440.0 * (done + i) / spec.rate) : 0.0f;
+    for (int c = 0; c < spec.channels; ++c) {
+      auto* samples = reinterpret_cast<float*>(frame->data[c]);
+      const double hertz = c == 0 ? 440.0 : 660.0;
+      for (int i = 0; i < frame->nb_samples; ++i)
+        samples[i] = i < left ? 0.4f * std::sin(2 * M_PI * hertz * (done + i) / spec.rate) : 0.0f;
+    }
     frame->pts = done;
     if (!WritePackets(out.get(), codec.get(), stream, frame.get())) return false;
     done += frame->nb_samples;

@@ -73,14 +73,16 @@ struct AviSpec {
 };
 bool WriteAvi(const QString& path, const AviSpec& spec);
 
-// An encoded 440 Hz mono sine of `seconds`, through libavformat: an MP3 ("mp3" with
-// "libmp3lame", whose length header makes the length exact) or Windows Media audio ("asf" with
-// "wmav2").
+// An encoded 440 Hz sine of `seconds` (a second channel holds 660 Hz), through libavformat: an
+// MP3 ("mp3" with "libmp3lame", whose length header makes the length exact) or Windows Media
+// audio ("asf" with "wmav2").
 struct ToneSpec {
   const char* muxer = "mp3";
   const char* encoder = "libmp3lame";
   double seconds = 1.0;
   int rate = 44100;
+  int channels = 1;
+  int bitRate = 32000;
   // Written as to a pipe, which the muxer cannot go back in: an ASF header then holds no
   // duration (and is marked as a broadcast), an MP3 no length header.
   bool streamed = false;

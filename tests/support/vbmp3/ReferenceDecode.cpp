@@ -1,6 +1,9 @@
 // Decodes a file straight through FFmpeg, for comparing the library's output with.
 #include "support/vbmp3/ReferenceDecode.h"
 
+#include <algorithm>
+#include <cmath>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -25,6 +28,14 @@ void Take(const AVFrame& f, ReferencePcm& pcm) {
 }
 
 }  // namespace
+
+std::vector<int16_t> ToPcm16(const ReferencePcm& pcm) {
+  std::vector<int16_t> out;
+  out.reserve(pcm.samples.size());
+  for (const float v : pcm.samples)
+    out.push_back(static_cast<int16_t>(std::clamp<long>(std::lrintf(v * 32768.0f), -32768, 32767)));
+  return out;
+}
 
 ReferencePcm ReferenceDecode(const QString& path) {
   ReferencePcm pcm;

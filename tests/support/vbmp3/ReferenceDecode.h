@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace qrv::test {
@@ -14,5 +15,9 @@ struct ReferencePcm {
 };
 
 ReferencePcm ReferenceDecode(const QString& path);
+
+// The reference in 16-bit samples, rounded as the decoder library converts (to nearest,
+// clipped), so that a WAVE the library wrote can be compared sample for sample.
+std::vector<int16_t> ToPcm16(const ReferencePcm& pcm);
 
 }  // namespace qrv::test
