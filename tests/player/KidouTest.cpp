@@ -236,7 +236,7 @@ TEST_F(StartupTest, SecondStartHandsItsFilesAbsoluteToTheRunningCopyAndEndsSilen
 }
 
 // Far more names than one message once carried, long ones among them, all reach the running
-// copy in the order given.
+// copy in the order given, each counted from the start folder.
 TEST_F(StartupTest, SecondStartHandsTenThousandFilesInOrder) {
   qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::SettingsFolder());
   ASSERT_TRUE(first.TryLock());
@@ -247,6 +247,7 @@ TEST_F(StartupTest, SecondStartHandsTenThousandFilesInOrder) {
   for (int i = 0; i < 10000; ++i) {
     QString name = QStringLiteral("曲 %1.wav").arg(i);
     if (i % 100 == 7) name.prepend(QString(3000, u'd') + u'/');
+    if (i == 42) name.prepend(u':');  // no resource name here: a file in the start folder
     args << name;
     expected << startFolder + u'/' + name;
   }
