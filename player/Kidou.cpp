@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <cstdio>
 #include <exception>
 
 #include "platform/forms/ColorRef.h"
@@ -22,6 +23,11 @@
 
 namespace qrv::player::Kidou {
 namespace {
+
+const char kNoRuntimeFolderLine[] =
+    "qrvplay: 自分だけが使える実行時フォルダを用意できませんでした。ほかの起動からファイルを"
+    "受け取らずに起動します（XDG_RUNTIME_DIR にモード 0700 "
+    "の自分のフォルダを指定してください）。\n";
 
 // Step 6: the media player control is part of the program, so it is always present.
 void MediaPlayerProbe(PlayerContext& ctx) {
@@ -102,20 +108,26 @@ bool HandOverToRunning(const sys::InstanceLock& lock, const QStringList& args,
                        const QString& startFolder) {
   OpenTarget target = CommandLineRead(args).target;
   target.startFolder = startFolder;
-  const QStringList names = CommandLineNames(target);
+  QStringList names = CommandLineNames(target);
+  // the running instance takes only names from the root; Qt counts ":name" as absolute too
+  for (QString& name : names) {
+    if (!name.startsWith(u'/')) name = QDir::cleanPath(startFolder + u'/' + name);
+  }
   return !names.isEmpty() && handover::HandOverSend(handover::SocketPath(lock.Stem()), names);
 }
 
 bool Sequence(PlayerContext& ctx, const QStringList& args) {
   const QString startFolder = QDir::currentPath();  // relative file arguments count from here
   FolderVariablesFix();
-  ctx.instanceLock =
-      std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::SettingsFolder());
-  if (!ctx.instanceLock->TryLock()) {
-    const bool handed = HandOverToRunning(*ctx.instanceLock, args, startFolder);
-    ctx.instanceLock.reset();
-    if (!handed) forms::MsgBox(QStringLiteral("既に起動されています"));
+  auto lock = std::make_unique<sys::InstanceLock>(QStringLiteral("qrvplay"), sys::SettingsFolder());
+  if (!lock->Placed()) {
+    std::fputs(kNoRuntimeFolderLine, stderr);  // runs alone, without lock and hand-over
+  } else if (!lock->TryLock()) {
+    if (!HandOverToRunning(*lock, args, startFolder))
+      forms::MsgBox(QStringLiteral("既に起動されています"));
     return false;
+  } else {
+    ctx.instanceLock = std::move(lock);
   }
   ctx.startup.wmpVersionText =
       profile::RegTextRead(profile::RegRoot::LocalMachine,

@@ -85,11 +85,13 @@ void PlayerContext::PlaybackConnect() {
 }
 
 void PlayerContext::DesktopConnect() {
-  handOver = std::make_unique<handover::HandOverServer>(handover::SocketPath(instanceLock->Stem()),
-                                                        [this](const QStringList& files) {
-                                                          mainWindow->FilesOpen(files);
-                                                          if (mpris) mpris->StateCheck();
-                                                        });
+  if (instanceLock) {  // no lock, no hand-over: the player runs without a private runtime folder
+    handOver = std::make_unique<handover::HandOverServer>(
+        handover::SocketPath(instanceLock->Stem()), [this](const QStringList& files) {
+          mainWindow->FilesOpen(files);
+          if (mpris) mpris->StateCheck();
+        });
+  }
   mpris = std::make_unique<Mpris>(Mpris::Links{control, fileList, *mainWindow});
 }
 

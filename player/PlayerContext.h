@@ -52,7 +52,7 @@ class PlayerContext {
   QrvdLibrary helperLibrary;                        // the helper library, bound by start-up
   Vbmp3Library mp3Library;                          // the MP3 decoder library, loaded by start-up
   Mp3LibraryStart mp3LibraryStart;  // starts the MP3 decoder library; empty: MP3 unavailable
-  std::unique_ptr<sys::InstanceLock> instanceLock;  // held while the player runs
+  std::unique_ptr<sys::InstanceLock> instanceLock;  // held while the player runs; null: none
   std::unique_ptr<QRVMain> mainWindow;              // built by start-up
   QtFileDialogs fileDialogs;                        // the open and save dialogs
   std::unique_ptr<EngineSet> engines;               // created with the main window

@@ -1,8 +1,8 @@
-// Encoding and strict decoding of the hand-over message.
+// Encoding and strict, incremental decoding of the hand-over message.
 #include "platform/handover/HandOverMessage.h"
 
-#include <QDir>
 #include <QStringDecoder>
+#include <utility>
 
 namespace qrv::handover {
 
@@ -17,27 +17,38 @@ QByteArray MessageEncode(const QStringList& names) {
   return message;
 }
 
-qsizetype MessageEnd(const QByteArray& buffer) {
-  if (buffer.startsWith('\0')) return 1;
-  const qsizetype at = buffer.indexOf(QByteArrayView("\0\0", 2));
-  return at < 0 ? -1 : at + 2;
+MessageReader::State MessageReader::Take(QByteArrayView bytes) {
+  while (state_ == State::Reading && !bytes.isEmpty()) {
+    const qsizetype end = bytes.indexOf('\0');
+    if (end < 0) {
+      partial_.append(bytes);
+      if (partial_.size() > kNameSizeLimit) state_ = State::Malformed;
+      return state_;
+    }
+    if (partial_.size() + end > kNameSizeLimit) return state_ = State::Malformed;
+    partial_.append(bytes.first(end));
+    bytes = bytes.sliced(end + 1);
+    state_ = NameEnd();
+  }
+  if (state_ == State::Complete && !bytes.isEmpty()) state_ = State::Malformed;
+  return state_;
 }
 
-std::optional<QStringList> MessageDecode(const QByteArray& message) {
-  if (message.size() > kMessageLimit || MessageEnd(message) != message.size()) return std::nullopt;
-  QStringList names;
-  qsizetype start = 0;
-  while (start < message.size() - 1) {
-    const qsizetype end = message.indexOf('\0', start);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString name = utf8(QByteArrayView(message).sliced(start, end - start));
-    if (utf8.hasError() || QDir::isRelativePath(name) || names.size() == kNameLimit)
-      return std::nullopt;
-    names << name;
-    start = end + 1;
-  }
-  if (names.isEmpty()) return std::nullopt;
-  return names;
+// The name in hand has its NUL: an absolute name joins the names, an empty one ends them.
+MessageReader::State MessageReader::NameEnd() {
+  const QByteArray bytes = std::exchange(partial_, {});
+  if (bytes.isEmpty()) return names_.isEmpty() ? State::Malformed : State::Complete;
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString name = utf8(bytes);
+  if (utf8.hasError() || !name.startsWith(u'/')) return State::Malformed;
+  names_ << name;
+  return State::Reading;
+}
+
+std::optional<QStringList> MessageDecode(QByteArrayView message) {
+  MessageReader reader;
+  if (reader.Take(message) != MessageReader::State::Complete) return std::nullopt;
+  return reader.Names();
 }
 
 QString SocketPath(const QString& lockStem) { return lockStem + QStringLiteral(".sock"); }

@@ -1,4 +1,4 @@
-// Sending the names and waiting for the running instance to confirm them, within a deadline.
+// Sending the names and waiting for the running instance to confirm them, within time limits.
 #include "platform/handover/HandOverSend.h"
 
 #include <poll.h>
@@ -17,10 +17,12 @@ namespace {
 
 constexpr int kRetryPauseMs = 50;
 
+// A socket connected to the instance at `path`, tried again until the deadline while nobody
+// listens there yet; -1 at once when what is there is not this user's.
 int ConnectBefore(const QString& path, const QDeadlineTimer& deadline) {
   for (;;) {
-    const int fd = ConnectTo(path);
-    if (fd >= 0 || deadline.hasExpired()) return fd;
+    const Reached reached = ConnectTo(path);
+    if (reached.fd >= 0 || reached.refused || deadline.hasExpired()) return reached.fd;
     QThread::msleep(kRetryPauseMs);
   }
 }
@@ -47,12 +49,11 @@ QByteArray AnswerRead(int fd, qsizetype size, const QDeadlineTimer& deadline) {
 
 bool HandOverSend(const QString& socketPath, const QStringList& names, int timeoutMs) {
   const QByteArray message = MessageEncode(names);
-  if (message.size() > kMessageLimit || MessageEnd(message) <= 1) return false;
-  const QDeadlineTimer deadline(timeoutMs);
-  const sys::FileDescriptor socket(ConnectBefore(socketPath, deadline));
-  if (!socket.valid() || !WriteAll(socket.get(), message, deadline)) return false;
+  if (message.size() <= 1) return false;  // no names
+  const sys::FileDescriptor socket(ConnectBefore(socketPath, QDeadlineTimer(timeoutMs)));
+  if (!socket.valid() || !WriteAll(socket.get(), message, timeoutMs)) return false;
   const QByteArray taken(kTakenReply);
-  return AnswerRead(socket.get(), taken.size(), deadline) == taken;
+  return AnswerRead(socket.get(), taken.size(), QDeadlineTimer(timeoutMs)) == taken;
 }
 
 }  // namespace qrv::handover

@@ -1,11 +1,10 @@
-// Accepting hand-over connections: the peer must be this user, the message must arrive within
-// the time limit and within the size limit, else the connection is dropped unanswered.
+// Accepting hand-over connections: the peer must be this user and must keep sending until its
+// message is whole, else the connection is dropped unanswered.
 #include "platform/handover/HandOverServer.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -17,48 +16,57 @@
 namespace qrv::handover {
 namespace {
 
-constexpr int kReadTimeoutMs = 2000;
+constexpr int kIdleTimeoutMs = 2000;  // a peer silent this long mid-message is dropped
 constexpr int kReplyTimeoutMs = 500;
 
-// One accepted connection: reads one message, answers a well-formed one, then goes.
+// One accepted connection: reads one message as it comes, answers a well-formed one, then goes.
 class Connection final : public QObject {
  public:
   Connection(int fd, QObject* server, HandOverServer::Receiver receiver)
       : QObject(server),
         fd_(fd),
         receiver_(std::move(receiver)),
-        readable_(new QSocketNotifier(fd, QSocketNotifier::Read, this)) {
+        readable_(new QSocketNotifier(fd, QSocketNotifier::Read, this)),
+        idle_(new QTimer(this)) {
     connect(readable_, &QSocketNotifier::activated, this, &Connection::Read);
-    QTimer::singleShot(kReadTimeoutMs, this, &QObject::deleteLater);
+    idle_->setSingleShot(true);
+    connect(idle_, &QTimer::timeout, this, &QObject::deleteLater);
+    idle_->start(kIdleTimeoutMs);
   }
 
  private:
   void Read() {
+    using State = MessageReader::State;
     bool closed = false;
-    char chunk[4096];
-    while (buffer_.size() <= kMessageLimit) {
+    char chunk[65536];
+    while (reader_.Current() == State::Reading) {
       const ssize_t n = ::read(fd_.get(), chunk, sizeof chunk);
       if (n > 0) {
-        buffer_.append(chunk, n);
+        reader_.Take(QByteArrayView(chunk, n));
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
       closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
       break;
     }
-    const qsizetype end = MessageEnd(buffer_);
-    if (end < 0 && buffer_.size() <= kMessageLimit && !closed) return;  // more to come
+    if (reader_.Current() == State::Reading && !closed) {  // more to come
+      idle_->start(kIdleTimeoutMs);
+      return;
+    }
     readable_->setEnabled(false);  // one message per connection
-    const auto names = end == buffer_.size() ? MessageDecode(buffer_) : std::nullopt;
-    if (names && WriteAll(fd_.get(), QByteArray(kTakenReply), QDeadlineTimer(kReplyTimeoutMs)))
-      QTimer::singleShot(0, parent(), [receiver = receiver_, names = *names] { receiver(names); });
+    if (reader_.Current() == State::Complete &&
+        WriteAll(fd_.get(), QByteArray(kTakenReply), kReplyTimeoutMs)) {
+      QTimer::singleShot(0, parent(),
+                         [receiver = receiver_, names = reader_.Names()] { receiver(names); });
+    }
     deleteLater();
   }
 
   sys::FileDescriptor fd_;
   HandOverServer::Receiver receiver_;
   QSocketNotifier* readable_;  // child
-  QByteArray buffer_;
+  QTimer* idle_;               // child
+  MessageReader reader_;
 };
 
 }  // namespace

@@ -16,9 +16,10 @@ class HandOverServer final : public QObject {
  public:
   using Receiver = std::function<void(const QStringList& names)>;
 
-  // Listens at `socketPath`, replacing a socket a crashed instance left there; only the holder
-  // of the instance lock may do so. `receiver` gets the names of each well-formed message from
-  // the event loop, after the sender has been answered.
+  // Listens at `socketPath`, replacing a socket a crashed instance left there or a link; only
+  // the holder of the instance lock may do so. `receiver` gets all the names of each
+  // well-formed message at once (any number of them), from the event loop, after the sender has
+  // been answered.
   HandOverServer(const QString& socketPath, Receiver receiver);
   ~HandOverServer() override;
   HandOverServer(const HandOverServer&) = delete;

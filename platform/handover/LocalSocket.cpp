@@ -40,7 +40,8 @@ int ListenAt(const QString& path) {
   sockaddr_un address;
   if (!AddressOf(path, address)) return -1;
   struct stat left {};
-  if (::lstat(address.sun_path, &left) == 0 && S_ISSOCK(left.st_mode)) ::unlink(address.sun_path);
+  if (::lstat(address.sun_path, &left) == 0 && (S_ISSOCK(left.st_mode) || S_ISLNK(left.st_mode)))
+    ::unlink(address.sun_path);  // the link itself, never what it points to
   const int fd = StreamSocket();
   if (fd < 0) return -1;
   if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
@@ -53,28 +54,32 @@ int ListenAt(const QString& path) {
   return fd;
 }
 
-int ConnectTo(const QString& path) {
+Reached ConnectTo(const QString& path) {
   sockaddr_un address;
-  if (!AddressOf(path, address)) return -1;
+  if (!AddressOf(path, address)) return {-1, true};
+  struct stat there {};
+  if (::lstat(address.sun_path, &there) != 0) return {};  // nobody listens yet
+  if (!S_ISSOCK(there.st_mode) || there.st_uid != ::geteuid()) return {-1, true};
   const int fd = StreamSocket();
-  if (fd < 0) return -1;
+  if (fd < 0) return {};
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-    return Failed(fd);
-  return fd;
+    return {Failed(fd), false};  // a socket left by an instance that ended, or a full backlog
+  if (!PeerIsThisUser(fd)) return {Failed(fd), true};
+  return {fd, false};
 }
 
 bool PeerIsThisUser(int fd) {
   ucred credentials{};
   socklen_t size = sizeof credentials;
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-         credentials.uid == ::getuid();
+         credentials.uid == ::geteuid();
 }
 
-bool WriteAll(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline) {
+bool WriteAll(int fd, QByteArrayView bytes, int idleMs) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::send(fd, bytes.constData() + done,
-                             static_cast<std::size_t>(bytes.size() - done), MSG_NOSIGNAL);
+    const ssize_t n = ::send(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done),
+                             MSG_NOSIGNAL);
     if (n > 0) {
       done += n;
       continue;
@@ -82,8 +87,11 @@ bool WriteAll(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
     pollfd wait{fd, POLLOUT, 0};
-    if (deadline.hasExpired() || ::poll(&wait, 1, static_cast<int>(deadline.remainingTime())) <= 0)
-      return false;
+    int ready = 0;
+    do {
+      ready = ::poll(&wait, 1, idleMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) return false;
   }
   return true;
 }

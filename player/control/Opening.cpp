@@ -61,7 +61,7 @@ QStringList CommandLineNames(const OpenTarget& target) {
 
 // One name plays as a single file, several as a play list.
 void botan::NamesSet(const QStringList& names, bool single) {
-  for (const QString& name : names) links_.fileList.FileSet(single ? 0 : 1, name, 0);
+  links_.fileList.FilesSet(single ? 0 : 1, names);
 }
 
 void botan::CommandLineOpen(const OpenTarget& target) {

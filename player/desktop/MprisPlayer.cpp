@@ -84,7 +84,7 @@ void MprisPlayer::Play() {
 void MprisPlayer::Seek(qlonglong Offset) {
   Later([this, Offset] {
     if (!CanSeek()) return;
-    const qlonglong target = std::max<qlonglong>(Position() + Offset, 0);
+    const qlonglong target = SeekTarget(Position(), Offset);
     if (target >= links_.state.Length()) {
       // past the end: on to the next entry, as the desktop expects of a seek beyond the track
       if (CanGoNext()) links_.control.TrackSkip(kNext);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <limits>
 
 #include "platform/id3/Id3v1.h"
 #include "platform/text/NulTrim.h"
@@ -34,6 +35,13 @@ QString PlaybackStatusText(std::int16_t playState) {
 QString TrackIdPath(std::int32_t entry) {
   if (entry <= 0) return QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
   return QStringLiteral("/org/qrvplay/Track/%1").arg(entry);
+}
+
+qint64 SeekTarget(qint64 position, qint64 offset) {
+  qint64 target = 0;
+  if (__builtin_add_overflow(position, offset, &target))
+    target = offset > 0 ? std::numeric_limits<qint64>::max() : 0;
+  return std::max<qint64>(target, 0);
 }
 
 MprisState::MprisState(const botan& control, const playlist::clsFileCL& fileList)
@@ -85,8 +93,9 @@ QVariantMap MprisState::Metadata() const {
   return map;
 }
 
+// A stopped track is at its start at once, not only from the next status tick.
 qint64 MprisState::Position() const {
-  if (Entry() == 0) return 0;
+  if (Entry() == 0 || PlaybackStatus() == QLatin1String("Stopped")) return 0;
   return qint64{control_.globals.trackPosition} * kMicroseconds;
 }
 

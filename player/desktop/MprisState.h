@@ -21,6 +21,11 @@ QString PlaybackStatusText(std::int16_t playState);
 // The object path MPRIS uses as a track's identity; the no-track path when `entry` is 0.
 QString TrackIdPath(std::int32_t entry);
 
+// Where a relative seek by `offset` from `position` lands, in microseconds: never before the
+// start, and at the largest time there is when the sum would not fit (a caller may send any
+// 64-bit offset).
+qint64 SeekTarget(qint64 position, qint64 offset);
+
 class MprisState {
  public:
   MprisState(const botan& control, const playlist::clsFileCL& fileList);
@@ -29,7 +34,7 @@ class MprisState {
   // mpris:trackid, mpris:length, xesam:title (the tag's title, else the file name), xesam:url and,
   // from a tag, xesam:artist and xesam:album. Empty when nothing is open.
   QVariantMap Metadata() const;
-  qint64 Position() const;  // microseconds, from the last status tick
+  qint64 Position() const;  // microseconds, from the last status tick; 0 when stopped
   qint64 Length() const;    // microseconds; 0 when unknown
   std::int32_t Entry() const;
   // A next or previous entry in play-list mode, or track on an audio CD.

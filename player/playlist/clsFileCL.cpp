@@ -29,6 +29,16 @@ void clsFileCL::FileSet(qint16 mode, const QString& path, qint16 flag) {
     current_ = QStringLiteral("CD-DA");
     currentKind_ = kKindCdda;
   }
+  HistoryCommitOutermost();
+}
+
+void clsFileCL::FilesSet(qint16 mode, const QStringList& paths) {
+  ++depth_;
+  for (const QString& path : paths) FileSet(mode, path, 0);
+  HistoryCommitOutermost();
+}
+
+void clsFileCL::HistoryCommitOutermost() {
   if (--depth_ == 0 && history_) {
     history_->Commit();  // write failures are the settings store's, as for every write
     history_.reset();

@@ -28,6 +28,9 @@ class clsFileCL {
   // Mode 0 sets the current file (flag 1: kind 10, no history), mode 1 appends to the play
   // list, mode 2 selects audio CD. List files are read into the play list.
   void FileSet(qint16 mode, const QString& path, qint16 flag);
+  // FileSet (flag 0) for each of `paths` in order, the history written once at the end: a drop
+  // of thousands of files writes the settings file once, not once a file.
+  void FilesSet(qint16 mode, const QStringList& paths);
 
   // Mode 0: the current file; mode 1: entry `number` (1 when 0), empty when missing.
   QString FileGet(qint16 mode, qint32 number) const;
@@ -58,6 +61,7 @@ class clsFileCL {
   void Append(const QString& path);
   void ListFileRead(const QString& listPath);
   void FileListSet(const QString& name);
+  void HistoryCommitOutermost();  // ends one FileSet level; the outermost writes the history
   KindSwitches Switches() const;
   const Entry* EntryAt(qint32 number) const;
 

@@ -13,16 +13,16 @@ class PictureBox;
 
 namespace qrv::player::rISYON {
 
-// The outline of a face picture and the number of run batches that built it.
+// The outline of a face picture and the number of run batches that make it up.
 struct Outline {
   QRegion region;
-  int batches = 0;
+  int batches = 0;  // the key-colour runs of the row scan (empty ones too), 256 a batch, plus one
 };
 
 // Builds the outline: the picture's width cut to a multiple of 4, every pixel of the key
-// colour (the exact colour of pixel (0, 0)) cut away in horizontal runs, the runs combined
-// into the rectangle with exclusive-or in batches of 256. Nothing for an empty picture or one
-// whose every pixel is of the key colour.
+// colour (the exact colour of pixel (0, 0)) cut away. The region is made in one pass over the
+// rows, in time linear in the pixels, and equals the rectangle combined with every key-colour
+// run by exclusive-or. Nothing for an empty picture or one whose every pixel is of the key colour.
 std::optional<Outline> OutlineBuild(const QImage& picture);
 
 // Sets the window's outline from the face picture box's image and returns the number of

@@ -1,5 +1,6 @@
-// Writes the binary seeds of the fuzz corpus (short media made by the test fixtures, and broken
-// copies of them) into <corpus folder>/<target>/. The text seeds are written by hand.
+// Writes the binary seeds of the fuzz corpus (short media made by the test fixtures, broken
+// copies of them, and long hand-over messages) into <corpus folder>/<target>/. The text seeds
+// are written by hand.
 //   fuzz_seeds tests/fuzz/corpus
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,16 @@ bool Media(const QString& scratch) {
          Put("fuzz_id3v1", "short.bin", tag.first(100));
 }
 
+// Hand-over messages too big to write by hand: more names than one message once took, and a
+// name longer than a path may be.
+bool HandOverSeeds() {
+  QByteArray many;
+  for (int i = 0; i < 4100; ++i) many += "/m/" + QByteArray::number(i) + ".wav" + '\0';
+  const QByteArray longName = "/" + QByteArray(5000, 'n') + ".mp3" + QByteArray("\0/b.wav\0\0", 9);
+  return Put("fuzz_handover", "many-names", many + '\0') &&
+         Put("fuzz_handover", "long-name", longName);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,5 +120,5 @@ int main(int argc, char** argv) {
   }
   g_root = QString::fromLocal8Bit(argv[1]);
   QTemporaryDir scratch;
-  return scratch.isValid() && Media(scratch.path()) ? 0 : 1;
+  return scratch.isValid() && Media(scratch.path()) && HandOverSeeds() ? 0 : 1;
 }

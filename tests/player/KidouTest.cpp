@@ -1,5 +1,6 @@
 // Start-up sequence: command line, second instance, skin check, library check and placement.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "platform/handover/HandOverMessage.h"
@@ -231,6 +233,52 @@ TEST_F(StartupTest, SecondStartHandsItsFilesAbsoluteToTheRunningCopyAndEndsSilen
   PlayerContext other;
   EXPECT_FALSE(Kidou::Main(other, {QStringLiteral("/cd")}));
   EXPECT_EQ(QStringList{QStringLiteral("既に起動されています")}, messages.texts);
+}
+
+// Far more names than one message once carried, long ones among them, all reach the running
+// copy in the order given, each counted from the start folder.
+TEST_F(StartupTest, SecondStartHandsTenThousandFilesInOrder) {
+  qrv::sys::InstanceLock first(QStringLiteral("qrvplay"), qrv::sys::SettingsFolder());
+  ASSERT_TRUE(first.TryLock());
+  RunningCopy running(first);
+  const QString startFolder = QDir::currentPath();
+  QStringList args;
+  QStringList expected;
+  for (int i = 0; i < 10000; ++i) {
+    QString name = QStringLiteral("曲 %1.wav").arg(i);
+    if (i % 100 == 7) name.prepend(QString(3000, u'd') + u'/');
+    if (i == 42) name.prepend(u':');  // no resource name here: a file in the start folder
+    args << name;
+    expected << startFolder + u'/' + name;
+  }
+  EXPECT_FALSE(Kidou::Main(context, args));
+  EXPECT_TRUE(messages.texts.isEmpty());
+  const QList<QStringList> received = running.Received();
+  ASSERT_EQ(received.size(), 1);
+  EXPECT_EQ(received.front().size(), 10000);
+  EXPECT_TRUE(received.front() == expected);
+}
+
+// When every runtime folder name is another's, the player starts on its own: no lock to hold,
+// no socket for others to reach.
+TEST_F(StartupTest, WithoutAPrivateRuntimeFolderThePlayerRunsWithoutHandOver) {
+  LibrariesProvide();
+  QTemporaryDir temp;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  const QString own = temp.filePath(QStringLiteral("runtime-%1").arg(::geteuid()));
+  for (int n = 0; n < 10; ++n)
+    QFile(n == 0 ? own : own + QStringLiteral("-%1").arg(n)).open(QIODevice::WriteOnly);
+  const bool started = Kidou::Main(context, {});
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  qputenv("TMPDIR", tmp);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_FALSE(context.instanceLock);
+  EXPECT_FALSE(context.handOver);
+  EXPECT_TRUE(context.mainWindow);
 }
 
 TEST_F(StartupTest, SecondStartWithFilesSaysThePlayerRunsWhenNobodyTakesThem) {

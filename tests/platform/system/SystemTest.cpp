@@ -1,8 +1,12 @@
 // System services: OS description, single-instance lock, CD drive check, system folders.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/system/CdDrive.h"
 #include "platform/system/InstanceLock.h"
@@ -50,35 +54,153 @@ TEST(InstanceLock, OneHolderPerProgramFolder) {
   EXPECT_TRUE(second.TryLock());
 }
 
-// Only a runtime folder of this user that nobody else may enter is used.
+namespace {
+
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+// XDG_RUNTIME_DIR and the temp folder (TMPDIR) of the test, restored when it ends.
+class RuntimeEnvironment {
+ public:
+  RuntimeEnvironment() : runtime_(qgetenv("XDG_RUNTIME_DIR")), temp_(qgetenv("TMPDIR")) {
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tempFolder.path()));
+  }
+  ~RuntimeEnvironment() {
+    qputenv("XDG_RUNTIME_DIR", runtime_);
+    qputenv("TMPDIR", temp_);
+  }
+  // The fallback's n-th name in the test's temp folder.
+  QString Fallback(int n) const {
+    const QString own =
+        tempFolder.path() + QStringLiteral("/runtime-") + QString::number(::geteuid());
+    return n == 0 ? own : own + u'-' + QString::number(n);
+  }
+  QTemporaryDir tempFolder;
+
+ private:
+  QByteArray runtime_, temp_;
+};
+
+bool Mkdir(const QString& folder, mode_t mode) {
+  const QByteArray path = QFile::encodeName(folder);
+  return ::mkdir(path.constData(), mode) == 0 && ::chmod(path.constData(), mode) == 0;
+}
+
+bool OtherOwns(const QString& path) {
+  return ::lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser) == 0;
+}
+
+// A folder itself, of this user, mode 0700: nobody else can read or plant anything in it.
+void ExpectPrivate(const QString& folder) {
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &status), 0) << folder.toStdString();
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  EXPECT_EQ(status.st_uid, ::geteuid());
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+}  // namespace
+
+// Only a runtime folder of this user that nobody else may enter is used, and never through a
+// link; else the private fallback in the temp folder.
 TEST(InstanceLock, RuntimeFolderMustBePrivate) {
-  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  RuntimeEnvironment environment;
   QTemporaryDir dir;
+  const QString mine = dir.filePath(QStringLiteral("mine"));
+  ASSERT_TRUE(Mkdir(mine, 0700));
   const struct {
     const char* what;
-    QString folder;
-    QFile::Permissions permissions;
+    std::function<bool(const QString&)> make;
     bool used;
+    bool needsRoot;
   } cases[] = {
-      {"mode 0700", dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, true},
-      {"readable by others", dir.path(),
-       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther,
+      {"mode 0700", [](const QString& f) { return Mkdir(f, 0700); }, true, false},
+      {"readable by others", [](const QString& f) { return Mkdir(f, 0755); }, false, false},
+      {"not writable by its owner", [](const QString& f) { return Mkdir(f, 0500); }, false, false},
+      {"missing: made private", [](const QString&) { return true; }, true, false},
+      {"a link to a private folder", [&](const QString& f) { return QFile::link(mine, f); }, false,
        false},
-      {"missing: made private", dir.filePath(QStringLiteral("gone")), {}, true},
+      {"another user's", [](const QString& f) { return Mkdir(f, 0700) && OtherOwns(f); }, false,
+       true},
   };
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.permissions) QFile::setPermissions(c.folder, c.permissions);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.folder));
-    const QString folder = RuntimeFolder();
-    EXPECT_EQ(folder == c.folder, c.used) << folder.toStdString();
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ExeOther), 0);
+    if (c.needsRoot && ::geteuid() != 0) continue;  // only root can give a folder away
+    const QString folder = dir.filePath(QStringLiteral("runtime%1").arg(n++));
+    ASSERT_TRUE(c.make(folder));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    const QString found = RuntimeFolder();
+    EXPECT_EQ(found == folder, c.used) << found.toStdString();
+    EXPECT_EQ(found == folder ? folder : environment.Fallback(0), found);
+    ExpectPrivate(found);
     InstanceLock lock(QStringLiteral("qrvtest"), dir.path());
     EXPECT_TRUE(lock.TryLock());
     EXPECT_EQ(lock.FilePath(), lock.Stem() + QStringLiteral(".lock"));
   }
-  qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// With XDG_RUNTIME_DIR unset, whatever another user (or a mistake) left at the fallback's name
+// in the temp folder is passed by for the next name, the same for every start; when every name
+// is taken there is no runtime folder, and no lock.
+TEST(InstanceLock, HostileFallbackFoldersArePassedBy) {
+  const bool root = ::geteuid() == 0;  // only root can make a folder of another user here
+  const struct {
+    const char* what;
+    std::function<bool(const QString&)> make;
+    bool needsRoot;
+  } hostile[] = {
+      {"another user's folder", [](const QString& f) { return Mkdir(f, 0700) && OtherOwns(f); },
+       true},
+      {"another user's open folder",
+       [](const QString& f) { return Mkdir(f, 0777) && OtherOwns(f); }, true},
+      {"our folder open to all", [](const QString& f) { return Mkdir(f, 0777); }, false},
+      {"our folder readable by others", [](const QString& f) { return Mkdir(f, 0755); }, false},
+      {"a link to another user's folder",
+       [](const QString& f) {
+         return Mkdir(f + QStringLiteral(".target"), 0700) &&
+                OtherOwns(f + QStringLiteral(".target")) &&
+                QFile::link(f + QStringLiteral(".target"), f) && OtherOwns(f);
+       },
+       true},
+      {"a link to a private folder of ours",
+       [](const QString& f) {
+         return Mkdir(f + QStringLiteral(".target"), 0700) &&
+                QFile::link(f + QStringLiteral(".target"), f);
+       },
+       false},
+      {"a dangling link",
+       [](const QString& f) { return QFile::link(f + QStringLiteral(".no"), f); }, false},
+      {"a plain file", [](const QString& f) { return QFile(f).open(QIODevice::WriteOnly); }, false},
+  };
+  for (const auto& c : hostile) {
+    SCOPED_TRACE(c.what);
+    if (c.needsRoot && !root) continue;
+    RuntimeEnvironment environment;
+    const QString taken = environment.Fallback(0);
+    ASSERT_TRUE(c.make(taken));
+    const QString found = RuntimeFolder();
+    EXPECT_EQ(found, environment.Fallback(1));
+    ExpectPrivate(found);
+    EXPECT_EQ(RuntimeFolder(), found) << "a second start finds the same folder";
+    InstanceLock first(QStringLiteral("qrvtest"), environment.tempFolder.path());
+    ASSERT_TRUE(first.TryLock());
+    EXPECT_TRUE(first.FilePath().startsWith(found + u'/'));
+    InstanceLock second(QStringLiteral("qrvtest"), environment.tempFolder.path());
+    EXPECT_FALSE(second.TryLock());
+  }
+
+  RuntimeEnvironment environment;
+  ASSERT_TRUE(Mkdir(environment.Fallback(0), 0700));
+  EXPECT_EQ(RuntimeFolder(), environment.Fallback(0)) << "our own private folder is used";
+  ASSERT_EQ(::chmod(QFile::encodeName(environment.Fallback(0)).constData(), 0755), 0);
+  for (int n = 1; n < 10; ++n)
+    ASSERT_TRUE(QFile(environment.Fallback(n)).open(QIODevice::WriteOnly));
+  EXPECT_EQ(RuntimeFolder(), QString());
+  InstanceLock none(QStringLiteral("qrvtest"), environment.tempFolder.path());
+  EXPECT_FALSE(none.Placed());
+  EXPECT_FALSE(none.TryLock());
+  EXPECT_EQ(none.Stem(), QString());
 }
 
 TEST(CdDrive, DeviceOrCueSheetWithItsData) {

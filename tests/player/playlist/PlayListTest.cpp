@@ -126,6 +126,24 @@ TEST_F(PlayList, HistoryKeepsTenNamesOnceEachInTheirCase) {
   EXPECT_EQ(History(), expected);
 }
 
+// Many names at once (a drop, a hand-over) make the list and the history that one name
+// after another makes, in their order.
+TEST_F(PlayList, ManyNamesAtOnceGiveWhatOneAfterAnotherGives) {
+  QStringList names;
+  for (int i = 1; i <= 60; ++i)
+    names << QStringLiteral("/m/%1.%2").arg(i).arg(i % 3 ? "mp3" : "txt");
+  clsFileCL each = Model();
+  for (const QString& name : names) each.FileSet(1, name, 0);
+  const QStringList history = History();
+  home.write("QRVPlay.ini", "");
+  clsFileCL all = Model();
+  all.FilesSet(1, names);
+  EXPECT_EQ(History(), history);
+  EXPECT_EQ(History().last(), "/m/60.txt");
+  ASSERT_EQ(all.FileCount(), each.FileCount());
+  for (qint32 n = 1; n <= all.FileCount(); ++n) EXPECT_EQ(all.FileGet(1, n), each.FileGet(1, n));
+}
+
 TEST_F(PlayList, HistoryOutOfRangeCountAndUnwritableNames) {
   home.write("QRVPlay.ini", "[FileList]\r\nCOUNT=57\r\n");
   clsFileCL m = Model();
