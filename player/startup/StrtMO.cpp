@@ -210,7 +210,7 @@ void StrtMO::SettingsLoad() {
   FlagsApply();
 }
 
-void StrtMO::SettingsSave() {
+void StrtMO::SettingsSave(const QList<SettingsEntry>& alsoWrite) {
   const QString path = profile::SettingsFilePath();
   profile::IniDocument doc = profile::IniDocument::Load(path);
   const QString system = QStringLiteral("QRVSYSTEM");
@@ -242,6 +242,7 @@ void StrtMO::SettingsSave() {
         from);
     doc.SetValue(Str(k->section), Str(k->savedKey != nullptr ? k->savedKey : k->key), value);
   }
+  for (const SettingsEntry& e : alsoWrite) doc.SetValue(e.section, e.key, e.value);
   doc.Save(path);  // a failed write leaves the old file whole and is told once per run
   kept.skinFile = record.skinFile;
   FlagsApply();

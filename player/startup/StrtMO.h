@@ -1,7 +1,9 @@
 // The settings store: loads and saves "QRVPlay.ini" and keeps the settings record in step.
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
@@ -9,6 +11,13 @@
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {
+
+// A key of the settings file written together with the saved keys.
+struct SettingsEntry {
+  QString section;
+  QString key;
+  QString value;
+};
 
 // Owner of the settings record and the stored flag array for the whole run.
 class StrtMO {
@@ -24,9 +33,10 @@ class StrtMO {
   // and is never written during the run).
   void SettingsLoad();
 
-  // Writes the version stamp and every saved key in one replace of the file, then applies the
-  // flags. Keys it does not write keep their lines byte for byte.
-  void SettingsSave();
+  // Writes the version stamp, every saved key and the entries of `alsoWrite` in one replace of
+  // the file, so the file on disk holds either all of them or its old content; then applies
+  // the flags. Keys it does not write keep their lines byte for byte.
+  void SettingsSave(const QList<SettingsEntry>& alsoWrite = {});
 
   // Copies the stored flags into the record.
   void FlagsApply();

@@ -2,6 +2,7 @@
 // confirm rules, the corner presets and the dialogs' cancel rules.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 
 #include "platform/forms/ColorRef.h"
 #include "player/options/option13.h"
+#include "support/FileCommits.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -67,6 +70,34 @@ TEST_F(OptionsTest, OpensWithTheSettingsAndClosingStoresThemKeepingOtherLines) {
   EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), p.Key("QRVVER", "QRVSYSTEM"));
   EXPECT_EQ(QString(), p.record().cdDrive) << "a setting that names no CD drive is dropped";
   EXPECT_EQ(QString(), p.Key("CD-ROM"));
+}
+
+// "確定" stores nothing by itself; closing the window then stores every change of the window
+// in one replacement of the settings file, so a stop at any moment leaves the old settings or
+// all the new ones.
+TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
+  Get<QLineEdit>("txtPort").setText(QStringLiteral("12345"));
+  Get<QCheckBox>("chk_SSTP").setChecked(true);  // its frame is off without the SSTP library
+  Get<QSlider>("hs_speed").setValue(100);
+  Get<QCheckBox>("ChkGRADE").click();
+  const QString skin = QStringLiteral("/skins/夕焼け.qrk");
+  Get<QLineEdit>("SKINFILE").setText(skin);
+  Get<QLineEdit>("txtFontName").setText(QStringLiteral("IPAPGothic"));
+  FileCommits commits(p.home.file(QStringLiteral("QRVPlay.ini")));
+  ASSERT_TRUE(commits.Watching());
+  Press("comCSET");
+  EXPECT_EQ(0, commits.Take()) << "確定 stores nothing";
+  window->close();
+  EXPECT_EQ(1, commits.Take());
+  EXPECT_EQ(QStringLiteral("12345"), p.Key("SSTP_PORT"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("SSTP_SET"));
+  EXPECT_EQ(QStringLiteral("100"), p.Key("SP_SPEC"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MOJIGR"));
+  EXPECT_EQ(QStringLiteral("500"), p.Key("JSPD"));
+  EXPECT_EQ(QStringLiteral("IPAPGothic"), p.Key("NAME", "Font"));
+  EXPECT_EQ(skin, p.Key("File", "Skin"));
+  EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), p.Key("QRVVER", "QRVSYSTEM"));
+  EXPECT_EQ(QStringLiteral("this line"), p.Key("Keep", "Mine"));
 }
 
 TEST(OptionsClosedTest, AWindowNeverOpenedWritesNothingWhenThePlayerCloses) {
