@@ -26,11 +26,12 @@ class StrtMO {
   StoredFlags flags{};
   KeptSettings kept;
 
-  // Reads every key of the settings file into the flags, the record and the kept values, then
-  // applies the flags. A value that does not fit its 16-bit field stops the load at that key
-  // with the message "INI:" and the error's description; the flags are then not applied. A
-  // file that exists but cannot be read is told first (it keeps every setting at its default
-  // and is never written during the run).
+  // Reads every key of the settings file, from one reading of it, into the flags, the record
+  // and the kept values, then applies the flags. Each key is taken on its own: a value that
+  // does not fit its 16-bit field gives that key its default, every other key is read as
+  // stored, and one message names the keys that were set back. A file that exists but cannot
+  // be read is told first (it keeps every setting at its default and is never written during
+  // the run).
   void SettingsLoad();
 
   // Writes the version stamp, every saved key and the entries of `alsoWrite` in one replace of
