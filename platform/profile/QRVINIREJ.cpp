@@ -8,8 +8,6 @@
 namespace qrv::profile {
 namespace {
 
-constexpr qsizetype kTextLimit = 127;
-
 QString Resolve(const QString& file) { return file.isEmpty() ? SettingsFilePath() : file; }
 
 }  // namespace
@@ -24,7 +22,7 @@ int IniIntValue(const IniDocument& doc, const QString& section, const QString& k
 
 QString IniTextValue(const IniDocument& doc, const QString& section, const QString& key,
                      const QString& def) {
-  return text::NulTrim(doc.Value(section, key).value_or(def)).left(kTextLimit);
+  return text::NulTrim(doc.Value(section, key).value_or(def));
 }
 
 int IniIntRead(const QString& section, const QString& key, int def, const QString& file) {

@@ -13,7 +13,7 @@ QString SettingsFilePath();
 // Integer value of the key as profile functions read it; `def` when the key is missing or empty.
 int IniIntRead(const QString& section, const QString& key, int def, const QString& file = {});
 
-// Text value of the key, at most 127 characters, cut at its first NUL; `def` when missing.
+// Text value of the key, whole however long, cut at its first NUL; `def` when missing.
 QString IniTextRead(const QString& section, const QString& key, const QString& def,
                     const QString& file = {});
 

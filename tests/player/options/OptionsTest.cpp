@@ -80,7 +80,7 @@ TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
   Get<QCheckBox>("chk_SSTP").setChecked(true);  // its frame is off without the SSTP library
   Get<QSlider>("hs_speed").setValue(100);
   Get<QCheckBox>("ChkGRADE").click();
-  const QString skin = QStringLiteral("/skins/夕焼け.qrk");
+  const QString skin = QStringLiteral("/skins/") + QString(300, u'ス') + ".qrk";
   Get<QLineEdit>("SKINFILE").setText(skin);
   Get<QLineEdit>("txtFontName").setText(QStringLiteral("IPAPGothic"));
   FileCommits commits(p.home.file(QStringLiteral("QRVPlay.ini")));

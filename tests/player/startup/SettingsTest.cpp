@@ -1,4 +1,4 @@
-// Settings store: defaults, keys out of range, flag mirrors and what a save touches.
+// Settings store: defaults, keys out of range, long values, flag mirrors and what a save touches.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -142,6 +142,30 @@ TEST_F(SettingsTest, SeveralValuesOutOfRangeAreToldInOneMessage) {
   EXPECT_EQ(1, store.record.highSpeedMode);
   EXPECT_EQ(300, store.record.titleInterval);
   EXPECT_EQ(2, store.record.mp3Rate);
+}
+
+// Paths and folders of any length are stored and read back whole.
+TEST_F(SettingsTest, LongPathsRoundTripWhole) {
+  for (const int length : {300, 4000}) {
+    SCOPED_TRACE(length);
+    const QString skin = QStringLiteral("/skins/") + QString(length - 12, u'ス') + ".qrk";
+    const QString folder = QStringLiteral("/music/") + QString(length - 7, u'f');
+    Write(QString());
+    StrtMO saved;
+    saved.SettingsLoad();
+    saved.record.skinFile = skin;
+    saved.kept.dirDir = folder;
+    saved.SettingsSave();
+    StrtMO::OpenFolderWrite(folder);
+    StrtMO reloaded;
+    reloaded.SettingsLoad();
+    EXPECT_EQ(skin, reloaded.record.skinFile);
+    EXPECT_EQ(folder, reloaded.kept.dirDir);
+    EXPECT_EQ(folder, StrtMO::OpenFolderRead());
+    reloaded.SkinFileChoose(skin + "2");
+    EXPECT_EQ(skin + "2", Stored("Skin", "File"));
+  }
+  EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(SettingsTest, ThirtyTwoBitFieldsTakeLargeValues) {
