@@ -44,12 +44,14 @@ class StrtMO {
 
   // ---- Single keys written at once (StrtMOWrites.cpp) ----
 
-  // A skin file chosen for the next start: "CGxx" 1 and "Skin" "File" written now, and the
-  // flag, kept and live values changed so that a later full save keeps the choice.
+  // A skin file chosen for the next start: "CGxx" 1 and "Skin" "File" written now in one
+  // replace of the file, and the flag, kept and live values changed so that a later full save
+  // keeps the choice.
   void SkinFileChoose(const QString& file);
   // The analyzer style into the record and "SPECTRAM".
   void AnalyzerKindWrite(std::int16_t kind);
-  // The main window's top-left corner with the screen width it was taken on ("VGA").
+  // The main window's top-left corner with the screen width it was taken on ("VGA"), the three
+  // keys in one replace of the file.
   static void WindowPlaceWrite(int screenWidth, const QPoint& topLeft);
   // The stored top-left corner when it was taken on a screen `screenWidth` pixels wide.
   static std::optional<QPoint> WindowPlaceRead(int screenWidth);

@@ -9,6 +9,7 @@
 #include "platform/text/CodePage.h"
 #include "player/startup/StrtMO.h"
 #include "support/FailingFileCalls.h"
+#include "support/FileCommits.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -240,6 +241,20 @@ TEST_F(SettingsTest, SaveRewritesItsKeysAndLeavesTheOthers) {
   for (const char* kept : {"; my settings\r\n", "[VGA]\r\nVGA=1280\r\nLeft=5\r\nTop=6\r\n",
                            "[FileList]\r\nCOUNT=1\r\nLIST1=/music/a.mp3\r\n"})
     EXPECT_TRUE(after.contains(QString::fromUtf8(kept))) << kept;
+}
+
+// The window place and a chosen skin are each written in one replacement of the file.
+TEST_F(SettingsTest, KeysThatBelongTogetherAreWrittenInOneReplacement) {
+  Write(QStringLiteral("[QRVMAIN]\r\nCGxx=0\r\n[VGA]\r\nVGA=800\r\nLeft=1\r\nTop=2\r\n"));
+  qrv::test::FileCommits commits(home.file(QStringLiteral("QRVPlay.ini")));
+  ASSERT_TRUE(commits.Watching());
+  StrtMO::WindowPlaceWrite(1280, QPoint(10, 20));
+  EXPECT_EQ(1, commits.Take());
+  EXPECT_EQ(QPoint(10, 20), StrtMO::WindowPlaceRead(1280));
+  store.SkinFileChoose(QStringLiteral("/skins/b.qrk"));
+  EXPECT_EQ(1, commits.Take());
+  EXPECT_EQ(QStringLiteral("1"), Stored("QRVMAIN", "CGxx"));
+  EXPECT_EQ(QStringLiteral("/skins/b.qrk"), Stored("Skin", "File"));
 }
 
 // A skin chosen by a file name holding line feeds is not stored, by the choice or by the save
