@@ -297,15 +297,20 @@ TEST_F(SettingsTest, SaveAndLoadRoundTripAndSaveUndoesRecordOnlyChanges) {
 TEST_F(SettingsTest, CdDriveEntryMustNameACdDrive) {
   // a disc image: a CUE sheet with its data file
   home.write(QStringLiteral("disc.bin"), QByteArray(2352 * 10, '\0'));
-  const QString cue = home.write(QStringLiteral("disc.cue"),
-                                 "FILE \"disc.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n"
-                                 "    INDEX 01 00:00:00\r\n");
-  for (const QString& entry : {QStringLiteral("C"), QStringLiteral("/"), cue}) {
-    SCOPED_TRACE(entry.toStdString());
+  const QByteArray sheet =
+      "FILE \"disc.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n";
+  const QString cue = home.write(QStringLiteral("disc.cue"), sheet);
+  // the same image some 3,000 characters deep: the drive library gets the whole path
+  QString deep;
+  for (int i = 0; i < 14; ++i) deep += QString(200, QChar(u'a' + i)) + u'/';
+  home.write(deep + "disc.bin", QByteArray(2352 * 10, '\0'));
+  const QString deepCue = home.write(deep + "disc.cue", sheet);
+  for (const QString& entry : {QStringLiteral("C"), QStringLiteral("/"), cue, deepCue}) {
+    SCOPED_TRACE(entry.size());
     Write(QStringLiteral("[QRVMAIN]\r\nCD-ROM=%1\r\n").arg(entry));
     StrtMO fresh;
     fresh.SettingsLoad();
-    EXPECT_EQ(entry == cue ? cue : QString(), fresh.record.cdDrive);
+    EXPECT_EQ(entry.size() > 1 ? entry : QString(), fresh.record.cdDrive);
   }
   EXPECT_EQ(4, StrtMO::CdDriveCheck(cue));
   EXPECT_EQ(0, StrtMO::CdDriveCheck(QStringLiteral("/dev/null")));
