@@ -8,24 +8,30 @@
 namespace qrv::profile {
 namespace {
 
-constexpr qsizetype kTextLimit = 127;
-
 QString Resolve(const QString& file) { return file.isEmpty() ? SettingsFilePath() : file; }
 
 }  // namespace
 
 QString SettingsFilePath() { return sys::SettingsFolder() + QStringLiteral("QRVPlay.ini"); }
 
-int IniIntRead(const QString& section, const QString& key, int def, const QString& file) {
-  const auto value = IniDocument::Load(Resolve(file)).Value(section, key);
+int IniIntValue(const IniDocument& doc, const QString& section, const QString& key, int def) {
+  const auto value = doc.Value(section, key);
   if (!value || value->isEmpty()) return def;
   return ProfileInt(*value);
 }
 
+QString IniTextValue(const IniDocument& doc, const QString& section, const QString& key,
+                     const QString& def) {
+  return text::NulTrim(doc.Value(section, key).value_or(def));
+}
+
+int IniIntRead(const QString& section, const QString& key, int def, const QString& file) {
+  return IniIntValue(IniDocument::Load(Resolve(file)), section, key, def);
+}
+
 QString IniTextRead(const QString& section, const QString& key, const QString& def,
                     const QString& file) {
-  const auto value = IniDocument::Load(Resolve(file)).Value(section, key);
-  return text::NulTrim(value.value_or(def)).left(kTextLimit);
+  return IniTextValue(IniDocument::Load(Resolve(file)), section, key, def);
 }
 
 bool IniWrite(const QString& section, const QString& key, const QString& value,

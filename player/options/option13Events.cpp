@@ -144,11 +144,13 @@ void option13::FormUnload() {
   r.skinFile = skinFile_->text();
   r.cdDrive = cdList_->currentIndex() < 0 ? QString() : cdList_->currentText();
   if (comL_->currentIndex() < 0) r.titleInterval = kDefaultInterval;
-  links_.settings.SettingsSave();
+  // one replace of the file: a stop part way never leaves some of the window's changes stored
+  // and others not ("SP_SPEC" is among the saved keys)
+  links_.settings.SettingsSave(
+      {{kMain, QStringLiteral("SSTP_PORT"), txtPort_->text()},
+       {kMain, QStringLiteral("SSTP_SET"),
+        chkSstp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}});
   place_ = pos();
-  profile::IniWrite(kMain, QStringLiteral("SP_SPEC"), QString::number(r.analyzerPeriod));
-  profile::IniWrite(kMain, QStringLiteral("SSTP_PORT"), txtPort_->text());
-  profile::IniWrite(kMain, QStringLiteral("SSTP_SET"), chkSstp_->isChecked() ? "1" : "0");
 }
 
 void option13::InfoFill() {

@@ -49,6 +49,8 @@ struct SettingsRecord {
   bool wmpPresent = false;              // the media player control is available (start-up)
   bool isNT = false;                    // the system is of the NT family (start-up)
   QString skinImageFile;                // path of the skin's face picture (start-up)
+
+  bool operator==(const SettingsRecord&) const = default;
 };
 
 // Slots of the stored flag array, each named after the "QRVMAIN" key it mirrors.
@@ -95,6 +97,8 @@ struct KeptSettings {
   std::int16_t mcodeRet = 0;  // "MCODE" "RET" (read only)
   std::int16_t mcodeTch = 0;  // "MCODE" "TCH" (read only)
   QString skinFile;           // "Skin" "File" as last read or saved
+
+  bool operator==(const KeptSettings&) const = default;
 };
 
 }  // namespace qrv::player

@@ -1,6 +1,7 @@
 // Settings store: the key table of "QRVPlay.ini" in its load and save orders.
 #include "player/startup/StrtMO.h"
 
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <limits>
@@ -15,8 +16,8 @@
 namespace qrv::player {
 namespace {
 
-using profile::IniIntRead;
-using profile::IniTextRead;
+using profile::IniIntValue;
+using profile::IniTextValue;
 
 // A slot of the stored flag array and the record field it is applied to (none for the slots
 // that are only kept).
@@ -158,59 +159,66 @@ bool Fits16(int value) {
 
 QString BoolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
 
+// Reads one key of the table into its place in `store`. A value that does not fit a 16-bit
+// target gives the key's default instead: false then, true otherwise.
+bool KeyLoad(const profile::IniDocument& doc, const Key& k, StrtMO& store) {
+  const QString section = Str(k.section);
+  const QString key = Str(k.key);
+  const auto read16 = [&](std::int16_t& target) {
+    const int value = IniIntValue(doc, section, key, k.intDefault);
+    const bool fits = Fits16(value);
+    target = static_cast<std::int16_t>(fits ? value : k.intDefault);
+    return fits;
+  };
+  const auto text = [&] { return IniTextValue(doc, section, key, Str(k.textDefault)); };
+  return std::visit(
+      [&](auto&& f) -> bool {
+        using F = std::decay_t<decltype(f)>;
+        if constexpr (std::is_same_v<F, Flag>) {
+          return read16(store.flags[f.slot]);
+        } else if constexpr (std::is_same_v<F, Zero> || std::is_same_v<F, AsLoaded>) {
+          return true;
+        } else if constexpr (std::is_same_v<F, std::int16_t SettingsRecord::*>) {
+          return read16(store.record.*f);
+        } else if constexpr (std::is_same_v<F, std::int16_t KeptSettings::*>) {
+          return read16(store.kept.*f);
+        } else if constexpr (std::is_same_v<F, std::int32_t SettingsRecord::*>) {
+          store.record.*f = IniIntValue(doc, section, key, k.intDefault);
+          return true;
+        } else if constexpr (std::is_same_v<F, bool SettingsRecord::*>) {
+          store.record.*f = TextToBool(text());
+          return true;
+        } else if constexpr (std::is_same_v<F, QString SettingsRecord::*>) {
+          store.record.*f = text();
+          return true;
+        } else {
+          store.kept.*f = text();
+          return true;
+        }
+      },
+      k.field);
+}
+
 }  // namespace
 
 void StrtMO::SettingsLoad() {
   const QString path = profile::SettingsFilePath();
-  if (const auto doc = profile::IniDocument::Load(path); doc.Unreadable())
+  const auto doc = profile::IniDocument::Load(path);
+  if (doc.Unreadable())
     profile::NoticeUnreadable(path, doc.ReadError());  // every key reads its default
-  for (const Key& k : kKeys) {
-    const QString section = Str(k.section);
-    const QString key = Str(k.key);
-    // integer targets of 16 bits must hold the value; anything else stops the load here
-    const auto read16 = [&](std::int16_t& target) {
-      const int value = IniIntRead(section, key, k.intDefault);
-      if (!Fits16(value)) return false;
-      target = static_cast<std::int16_t>(value);
-      return true;
-    };
-    const bool ok = std::visit(
-        [&](auto&& f) -> bool {
-          using F = std::decay_t<decltype(f)>;
-          if constexpr (std::is_same_v<F, Flag>) {
-            return read16(flags[f.slot]);
-          } else if constexpr (std::is_same_v<F, Zero> || std::is_same_v<F, AsLoaded>) {
-            return true;
-          } else if constexpr (std::is_same_v<F, std::int16_t SettingsRecord::*>) {
-            return read16(record.*f);
-          } else if constexpr (std::is_same_v<F, std::int16_t KeptSettings::*>) {
-            return read16(kept.*f);
-          } else if constexpr (std::is_same_v<F, std::int32_t SettingsRecord::*>) {
-            record.*f = IniIntRead(section, key, k.intDefault);
-            return true;
-          } else if constexpr (std::is_same_v<F, bool SettingsRecord::*>) {
-            record.*f = TextToBool(IniTextRead(section, key, Str(k.textDefault)));
-            return true;
-          } else if constexpr (std::is_same_v<F, QString SettingsRecord::*>) {
-            record.*f = IniTextRead(section, key, Str(k.textDefault));
-            return true;
-          } else {
-            kept.*f = IniTextRead(section, key, Str(k.textDefault));
-            return true;
-          }
-        },
-        k.field);
-    if (!ok) {
-      forms::MsgBox(QStringLiteral("INI:オーバーフローしました。"));
-      return;
-    }
-  }
+  QStringList setBack;  // "[section] key" of each value that did not fit
+  for (const Key& k : kKeys)
+    if (!KeyLoad(doc, k, *this))
+      setBack << QStringLiteral("[%1] %2").arg(Str(k.section), Str(k.key));
+  if (!setBack.isEmpty())
+    forms::MsgBox(QStringLiteral("INI:オーバーフローしました。次の設定は標準の値を使います。\r\n") +
+                  path + QStringLiteral("\r\n") + setBack.join(QStringLiteral("\r\n")));
   if (!record.cdDrive.isEmpty() && CdDriveCheck(record.cdDrive) == 0) record.cdDrive.clear();
   if (record.isNT) record.notMci = true;
   FlagsApply();
 }
 
-void StrtMO::SettingsSave() {
+void StrtMO::SettingsSave(const QList<SettingsEntry>& alsoWrite) {
   const QString path = profile::SettingsFilePath();
   profile::IniDocument doc = profile::IniDocument::Load(path);
   const QString system = QStringLiteral("QRVSYSTEM");
@@ -242,6 +250,7 @@ void StrtMO::SettingsSave() {
         from);
     doc.SetValue(Str(k->section), Str(k->savedKey != nullptr ? k->savedKey : k->key), value);
   }
+  for (const SettingsEntry& e : alsoWrite) doc.SetValue(e.section, e.key, e.value);
   doc.Save(path);  // a failed write leaves the old file whole and is told once per run
   kept.skinFile = record.skinFile;
   FlagsApply();

@@ -1,7 +1,9 @@
 // The settings store: loads and saves "QRVPlay.ini" and keeps the settings record in step.
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
@@ -10,6 +12,13 @@
 
 namespace qrv::player {
 
+// A key of the settings file written together with the saved keys.
+struct SettingsEntry {
+  QString section;
+  QString key;
+  QString value;
+};
+
 // Owner of the settings record and the stored flag array for the whole run.
 class StrtMO {
  public:
@@ -17,28 +26,32 @@ class StrtMO {
   StoredFlags flags{};
   KeptSettings kept;
 
-  // Reads every key of the settings file into the flags, the record and the kept values, then
-  // applies the flags. A value that does not fit its 16-bit field stops the load at that key
-  // with the message "INI:" and the error's description; the flags are then not applied. A
-  // file that exists but cannot be read is told first (it keeps every setting at its default
-  // and is never written during the run).
+  // Reads every key of the settings file, from one reading of it, into the flags, the record
+  // and the kept values, then applies the flags. Each key is taken on its own: a value that
+  // does not fit its 16-bit field gives that key its default, every other key is read as
+  // stored, and one message names the keys that were set back. A file that exists but cannot
+  // be read is told first (it keeps every setting at its default and is never written during
+  // the run).
   void SettingsLoad();
 
-  // Writes the version stamp and every saved key in one replace of the file, then applies the
-  // flags. Keys it does not write keep their lines byte for byte.
-  void SettingsSave();
+  // Writes the version stamp, every saved key and the entries of `alsoWrite` in one replace of
+  // the file, so the file on disk holds either all of them or its old content; then applies
+  // the flags. Keys it does not write keep their lines byte for byte.
+  void SettingsSave(const QList<SettingsEntry>& alsoWrite = {});
 
   // Copies the stored flags into the record.
   void FlagsApply();
 
   // ---- Single keys written at once (StrtMOWrites.cpp) ----
 
-  // A skin file chosen for the next start: "CGxx" 1 and "Skin" "File" written now, and the
-  // flag, kept and live values changed so that a later full save keeps the choice.
+  // A skin file chosen for the next start: "CGxx" 1 and "Skin" "File" written now in one
+  // replace of the file, and the flag, kept and live values changed so that a later full save
+  // keeps the choice.
   void SkinFileChoose(const QString& file);
   // The analyzer style into the record and "SPECTRAM".
   void AnalyzerKindWrite(std::int16_t kind);
-  // The main window's top-left corner with the screen width it was taken on ("VGA").
+  // The main window's top-left corner with the screen width it was taken on ("VGA"), the three
+  // keys in one replace of the file.
   static void WindowPlaceWrite(int screenWidth, const QPoint& topLeft);
   // The stored top-left corner when it was taken on a screen `screenWidth` pixels wide.
   static std::optional<QPoint> WindowPlaceRead(int screenWidth);

@@ -1,6 +1,7 @@
 // Settings the player writes at once, one key or one section, outside the full save.
 #include <QString>
 
+#include "platform/profile/IniDocument.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "player/startup/StrtMO.h"
 
@@ -15,11 +16,21 @@ void MainWrite(const char* key, std::int32_t value) {
   profile::IniWrite(kMain, QString::fromLatin1(key), QString::number(value));
 }
 
+// Keys that belong together, written in one replace of the file: a stop part way leaves all of
+// them or none. Nothing is written when one of them is refused.
+void EntriesWrite(const QList<SettingsEntry>& entries) {
+  const QString path = profile::SettingsFilePath();
+  profile::IniDocument doc = profile::IniDocument::Load(path);
+  for (const SettingsEntry& e : entries)
+    if (!doc.SetValue(e.section, e.key, e.value)) return;
+  doc.Save(path);
+}
+
 }  // namespace
 
 void StrtMO::SkinFileChoose(const QString& file) {
-  profile::IniWrite(kMain, QStringLiteral("CGxx"), QStringLiteral("1"));
-  profile::IniWrite(QStringLiteral("Skin"), QStringLiteral("File"), file);
+  EntriesWrite({{kMain, QStringLiteral("CGxx"), QStringLiteral("1")},
+                {QStringLiteral("Skin"), QStringLiteral("File"), file}});
   // a later save of every setting keeps the choice
   flags[flag::CGxx] = 1;
   kept.skinFile = file;
@@ -72,9 +83,9 @@ void StrtMO::OpenFolderWrite(const QString& folder) {
 }
 
 void StrtMO::WindowPlaceWrite(int screenWidth, const QPoint& topLeft) {
-  profile::IniWrite(kVga, QStringLiteral("VGA"), QString::number(screenWidth));
-  profile::IniWrite(kVga, QStringLiteral("Left"), QString::number(topLeft.x()));
-  profile::IniWrite(kVga, QStringLiteral("Top"), QString::number(topLeft.y()));
+  EntriesWrite({{kVga, QStringLiteral("VGA"), QString::number(screenWidth)},
+                {kVga, QStringLiteral("Left"), QString::number(topLeft.x())},
+                {kVga, QStringLiteral("Top"), QString::number(topLeft.y())}});
 }
 
 std::optional<QPoint> StrtMO::WindowPlaceRead(int screenWidth) {

@@ -17,6 +17,7 @@ const QString kLibraryName = QStringLiteral("libqsocket.so");
 const QString kMessageFile = QStringLiteral("qrvmsg.ini");
 constexpr char kSender[] = "RUREzavazLiteVer1.64SSTP";
 constexpr int kDefaultPort = 11000;
+constexpr qsizetype kTemplateLimit = 127;  // characters of a template that are used
 
 using MainSstp = int (*)(const char*, const char*, int);
 using MstVer = int (*)();
@@ -60,7 +61,8 @@ void qrvsttp::send(const QString& id) const {
   QDir::setCurrent(sys::SettingsFolder());
   if (profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_SET"), 0) != 1) return;
   const QString message = profile::IniTextRead(QStringLiteral("QRVMSG"), QStringLiteral("ID") + id,
-                                               QString(), sys::UserFileFind(kMessageFile));
+                                               QString(), sys::UserFileFind(kMessageFile))
+                              .left(kTemplateLimit);
   if (message.isEmpty()) return;
   const QByteArray script = text::ToCp932Lossy(MsgExpand(message));
   const int port =

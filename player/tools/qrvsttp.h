@@ -17,7 +17,8 @@ class qrvsttp {
   // The library's version number as decimal text; "0" with a message when it cannot be read.
   QString Ver() const;
 
-  // Sends the message of `id` (key "ID" + id of section "QRVMSG") when "SSTP_SET" is 1.
+  // Sends the message of `id` (key "ID" + id of section "QRVMSG") when "SSTP_SET" is 1; only
+  // the template's first 127 characters are used.
   void send(const QString& id) const;
 
   // Replaces every "%MF" with fiLE and every "%MT" with Tag, left to right; inserted text is

@@ -77,11 +77,32 @@ TEST(Ini, MissingFileGivesDefaultsAndUtf8FilesRead) {
   EXPECT_EQ(QStringLiteral("한국"), IniTextRead("S", "K", "", home.file("u.ini")));
 }
 
-TEST(Ini, TextIsCutAt127Characters) {
+// Long paths and folders come back whole, in a CP932 file and in one that became UTF-8; a NUL
+// still ends the text.
+TEST(Ini, LongTextsReadBackWhole) {
+  const QString folder = QStringLiteral("/home/user/音楽/");
+  const struct Case {
+    const char* name;
+    QString value;
+  } cases[] = {
+      {"300 ASCII", QString(300, u'x')},
+      {"4000 ASCII", QString(4000, u'y')},
+      {"300 CP932", folder + QString(300 - folder.size(), u'あ')},
+      {"4000 beyond CP932", QString(3999, u'z') + QStringLiteral("한")},
+      {"128 at the old limit", QString(127, u'a') + QStringLiteral("b")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qrv::test::TempHome home;
+    home.write("QRVPlay.ini", "[S]\r\nK=short\r\n");
+    ASSERT_TRUE(IniWrite("S", "K", c.value));
+    ASSERT_TRUE(IniWrite("S", "After", "1"));  // a later write keeps the long line whole
+    EXPECT_EQ(c.value, IniTextRead("S", "K", ""));
+    EXPECT_EQ(1, IniIntRead("S", "After", 0));
+  }
   qrv::test::TempHome home;
-  const QString longValue(300, u'x');
-  ASSERT_TRUE(IniWrite("S", "K", longValue));
-  EXPECT_EQ(127, IniTextRead("S", "K", "").size());
+  home.write("QRVPlay.ini", QByteArray("[S]\nK=") + QByteArray(200, 'n') + '\0' + "tail\n");
+  EXPECT_EQ(QString(200, u'n'), IniTextRead("S", "K", ""));
 }
 
 TEST(Ini, WriteKeepsEveryOtherLineAndKeyCase) {

@@ -2,6 +2,7 @@
 // confirm rules, the corner presets and the dialogs' cancel rules.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 
 #include "platform/forms/ColorRef.h"
 #include "player/options/option13.h"
+#include "support/FileCommits.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -67,6 +70,69 @@ TEST_F(OptionsTest, OpensWithTheSettingsAndClosingStoresThemKeepingOtherLines) {
   EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), p.Key("QRVVER", "QRVSYSTEM"));
   EXPECT_EQ(QString(), p.record().cdDrive) << "a setting that names no CD drive is dropped";
   EXPECT_EQ(QString(), p.Key("CD-ROM"));
+}
+
+// "確定" stores nothing by itself; closing the window then stores every change of the window
+// in one replacement of the settings file, so a stop at any moment leaves the old settings or
+// all the new ones.
+TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
+  Get<QLineEdit>("txtPort").setText(QStringLiteral("12345"));
+  Get<QCheckBox>("chk_SSTP").setChecked(true);  // its frame is off without the SSTP library
+  Get<QSlider>("hs_speed").setValue(100);
+  Get<QCheckBox>("ChkGRADE").click();
+  const QString skin = QStringLiteral("/skins/") + QString(300, u'ス') + ".qrk";
+  Get<QLineEdit>("SKINFILE").setText(skin);
+  Get<QLineEdit>("txtFontName").setText(QStringLiteral("IPAPGothic"));
+  FileCommits commits(p.home.file(QStringLiteral("QRVPlay.ini")));
+  ASSERT_TRUE(commits.Watching());
+  Press("comCSET");
+  EXPECT_EQ(0, commits.Take()) << "確定 stores nothing";
+  window->close();
+  EXPECT_EQ(1, commits.Take());
+  EXPECT_EQ(QStringLiteral("12345"), p.Key("SSTP_PORT"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("SSTP_SET"));
+  EXPECT_EQ(QStringLiteral("100"), p.Key("SP_SPEC"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MOJIGR"));
+  EXPECT_EQ(QStringLiteral("500"), p.Key("JSPD"));
+  EXPECT_EQ(QStringLiteral("IPAPGothic"), p.Key("NAME", "Font"));
+  EXPECT_EQ(skin, p.Key("File", "Skin"));
+  EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), p.Key("QRVVER", "QRVSYSTEM"));
+  EXPECT_EQ(QStringLiteral("this line"), p.Key("Keep", "Mine"));
+}
+
+// A settings file with one value out of range early: the window shows the later settings as
+// stored, and closing it stores them again with only that key set back.
+TEST(OptionsBadValueTest, LaterSettingsShowAndAreStoredAgain) {
+  RealPlayer p{
+      QStringLiteral("[QRVMAIN]\r\nMIDIRUP=40000\r\nJSPD=100\r\nSP_SPEC=50\r\n"
+                     "SSTP_PORT=9801\r\n[Font]\r\nName=IPAPGothic\r\n"
+                     "[Color]\r\nLCOLOR=255\r\n[Skin]\r\nFile=/skins/a.qrk\r\n")};
+  ASSERT_EQ(1, p.messages.texts.size());
+  EXPECT_TRUE(p.messages.texts[0].endsWith(QStringLiteral("[QRVMAIN] MIDIRUP")));
+  player::PlayerContext& c = *p.context;
+  player::CDilogOS dialogs{p.dialogs};
+  player::option13 window(
+      player::OptionLinks{c.settings, c.skin, c.panel, c.playback, *c.mainWindow,
+                          c.startup.programFolder, c.startup.wmpVersionText, [] { return 0; },
+                          [] { return QString(); }, [] { return QString(); }},
+      dialogs);
+  window.show();
+  const auto get = [&](const char* name) {
+    return window.findChild<QWidget*>(QString::fromLatin1(name));
+  };
+  EXPECT_EQ(QStringLiteral("/skins/a.qrk"), static_cast<QLineEdit*>(get("SKINFILE"))->text());
+  EXPECT_EQ(QStringLiteral("IPAPGothic"), static_cast<QLineEdit*>(get("txtFontName"))->text());
+  EXPECT_EQ(QStringLiteral("20.00/s"), static_cast<QLabel*>(get("lbl_speed"))->text());
+  EXPECT_EQ(QStringLiteral("9801"), static_cast<QLineEdit*>(get("txtPort"))->text());
+  EXPECT_EQ(QStringLiteral("高高速"), static_cast<QComboBox*>(get("comL"))->currentText());
+  window.close();
+  EXPECT_EQ(QStringLiteral("0"), p.Key("MIDIRUP"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("MP3LIMIT")) << "a default of 1 is kept as 1";
+  EXPECT_EQ(QStringLiteral("100"), p.Key("JSPD"));
+  EXPECT_EQ(QStringLiteral("50"), p.Key("SP_SPEC"));
+  EXPECT_EQ(QStringLiteral("255"), p.Key("LCOLOR", "Color"));
+  EXPECT_EQ(QStringLiteral("IPAPGothic"), p.Key("NAME", "Font"));
+  EXPECT_EQ(QStringLiteral("/skins/a.qrk"), p.Key("File", "Skin"));
 }
 
 TEST(OptionsClosedTest, AWindowNeverOpenedWritesNothingWhenThePlayerCloses) {

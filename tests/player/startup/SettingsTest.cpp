@@ -1,4 +1,4 @@
-// Settings store: defaults, the 16-bit overflow stop, flag mirrors and what a save touches.
+// Settings store: defaults, keys out of range, long values, flag mirrors and what a save touches.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,10 +9,12 @@
 #include "platform/text/CodePage.h"
 #include "player/startup/StrtMO.h"
 #include "support/FailingFileCalls.h"
+#include "support/FileCommits.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 using qrv::player::StrtMO;
+namespace flag = qrv::player::flag;
 using qrv::profile::IniTextRead;
 
 namespace {
@@ -56,27 +58,115 @@ TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
   EXPECT_TRUE(r.cdDrive.isEmpty());
 }
 
-TEST_F(SettingsTest, ValueOutsideSixteenBitsStopsTheLoad) {
-  Write(QStringLiteral("[QRVMAIN]\r\nMIDIRUP=40000\r\nMIDISKIP=1\r\nJSPD=100\r\n"));
-  store.SettingsLoad();
-  ASSERT_EQ(QStringList{QStringLiteral("INI:オーバーフローしました。")}, messages.texts);
-  const auto& r = store.record;
-  EXPECT_EQ(0, r.highSpeedMode);  // default 1 never read
-  EXPECT_EQ(0, r.seekClickOn);
-  EXPECT_EQ(0, r.titleInterval);
-  EXPECT_EQ(0, store.flags[1]);
-  EXPECT_TRUE(r.fontName.isEmpty());
+// Every key of the table with a value other than its default.
+const QString kEveryKey = QStringLiteral(
+    "[QRVMAIN]\r\nMIDIRUP=1\r\nMIDISKIP=1\r\nMIDIPRO=1\r\nMP3LIMIT=0\r\nMIDIxx=1\r\nMP3RUP=1\r\n"
+    "MP3x1=1\r\nMP3x2=1\r\nMP3x3=2\r\nMP3x4=1\r\nWAVERUP=1\r\nPRORUP=1\r\nPRORUN=1\r\nPROINT=1\r\n"
+    "CGSEEK=0\r\nCGBITBLT=1\r\nCGSKRL=1\r\nCGGAMEN=1\r\nCGKOTEI=1\r\nCGTEMAE=1\r\nCGLAST=1\r\n"
+    "CGxx=1\r\nSP_SPEC=64\r\nPROBAC=1\r\nMP3KASI=1\r\nALLWMA=1\r\nSPDLOW=1\r\nWAVEWMA=1\r\n"
+    "LISTKASI=1\r\nMOJIGR=1\r\nSPECTRAM=12\r\nJMODE=0\r\nJSPD=100\r\nAVIANARAI=1\r\nMPSEEK=1\r\n"
+    "NOTMCI=True\r\n"
+    "[Font]\r\nName=IPAPGothic\r\nBool=True\r\n"
+    "[Color]\r\nHAL1=1\r\nHAL2=1\r\nLCOLOR=255\r\nRCOLOR=65280\r\nJCOLOR=123\r\nKCOLOR=456\r\n"
+    "[MCODE]\r\nRET=7\r\nTCH=8\r\n[Dir]\r\nDrive=/music\r\nDir=/music/jazz\r\n"
+    "[Skin]\r\nFile=/skins/a.qrk\r\n[KeyCode]\r\nKST=3\r\nOPEN=4\r\n");
+
+// One value out of its 16-bit range, early, in the middle or last, in a flag, a record field
+// or a kept value: that key alone takes its default, every other key loads as stored, one
+// message names the key, and a save followed by a load gives the same settings again.
+TEST_F(SettingsTest, AValueOutOfRangeDefaultsOnlyItsOwnKey) {
+  Write(kEveryKey);
+  StrtMO stored;
+  stored.SettingsLoad();
+  ASSERT_TRUE(messages.texts.isEmpty());
+  ASSERT_EQ(1, stored.record.repeatOn);
+  using Fix = void (*)(StrtMO&);
+  const struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    Fix fix;  // what the key's default changes against `stored`
+  } cases[] = {
+      {"QRVMAIN", "MIDIRUP", "40000", [](StrtMO& s) { s.flags[flag::MIDIRUP] = 0; }},
+      {"QRVMAIN", "MP3LIMIT", "70000", [](StrtMO& s) { s.flags[flag::MP3LIMIT] = 1; }},
+      {"QRVMAIN", "CGSEEK", "-40000", [](StrtMO& s) { s.flags[flag::CGSEEK] = 1; }},
+      {"QRVMAIN", "CGLAST", "32768", [](StrtMO& s) { s.record.bottomMost = 0; }},
+      {"QRVMAIN", "SPECTRAM", "99999", [](StrtMO& s) { s.record.analyzerKind = 30; }},
+      {"QRVMAIN", "JSPD", "70000", [](StrtMO& s) { s.record.titleInterval = 300; }},
+      {"Color", "HAL2", "-32769", [](StrtMO& s) { s.record.rainbowInfo = 0; }},
+      {"MCODE", "RET", "65536", [](StrtMO& s) { s.kept.mcodeRet = 0; }},
+      {"KeyCode", "OPEN", "40000", [](StrtMO& s) { s.kept.keyOpen = 0; }},
+      // the last integer key; its field then takes flag 5 as before
+      {"QRVMAIN", "MPSEEK", "40000", [](StrtMO&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    auto doc = qrv::profile::IniDocument::FromText(kEveryKey);
+    ASSERT_TRUE(doc.SetValue(c.section, c.key, c.value));
+    Write(doc.Text());
+    messages.texts.clear();
+    StrtMO expected = stored;
+    c.fix(expected);
+    expected.FlagsApply();
+
+    StrtMO loaded;
+    loaded.SettingsLoad();
+    EXPECT_EQ(expected.flags, loaded.flags);
+    EXPECT_TRUE(expected.record == loaded.record);
+    EXPECT_TRUE(expected.kept == loaded.kept);
+    ASSERT_EQ(1, messages.texts.size());
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("INI:オーバーフローしました。")));
+    EXPECT_TRUE(messages.texts[0].endsWith(QStringLiteral("[%1] %2").arg(c.section, c.key)))
+        << messages.texts[0].toStdString();
+
+    loaded.SettingsSave();  // what closing the options window stores
+    messages.texts.clear();
+    StrtMO reloaded;
+    reloaded.SettingsLoad();
+    expected.flags[flag::CGSKRL] = expected.flags[flag::ALLWMA] = 0;  // always saved as 0
+    EXPECT_EQ(expected.flags, reloaded.flags);
+    EXPECT_TRUE(expected.record == reloaded.record);
+    EXPECT_TRUE(expected.kept == reloaded.kept);
+  }
 }
 
-TEST_F(SettingsTest, OverflowLaterKeepsWhatWasReadButAppliesNoFlags) {
-  Write(QStringLiteral("[QRVMAIN]\r\nMIDIRUP=1\r\nMP3x3=2\r\nJSPD=70000\r\n"));
+TEST_F(SettingsTest, SeveralValuesOutOfRangeAreToldInOneMessage) {
+  Write(QStringLiteral("[QRVMAIN]\r\nMIDIRUP=40000\r\nMIDISKIP=1\r\nJSPD=70000\r\nMP3x3=2\r\n"));
   store.SettingsLoad();
-  EXPECT_EQ(1, messages.texts.size());
-  EXPECT_EQ(1, store.flags[0]);
-  EXPECT_EQ(0, store.record.repeatOn);  // flags are not applied
-  EXPECT_EQ(2, store.record.mp3Rate);   // record fields read before the stop stay
-  EXPECT_EQ(1, store.record.titleMode);
-  EXPECT_EQ(0, store.record.titleInterval);
+  ASSERT_EQ(1, messages.texts.size());
+  EXPECT_EQ(QStringLiteral("INI:オーバーフローしました。次の設定は標準の値を使います。\r\n") +
+                qrv::profile::SettingsFilePath() +
+                QStringLiteral("\r\n[QRVMAIN] MIDIRUP\r\n[QRVMAIN] JSPD"),
+            messages.texts[0]);
+  EXPECT_EQ(0, store.record.repeatOn);
+  EXPECT_EQ(1, store.record.seekStep5);
+  EXPECT_EQ(1, store.record.highSpeedMode);
+  EXPECT_EQ(300, store.record.titleInterval);
+  EXPECT_EQ(2, store.record.mp3Rate);
+}
+
+// Paths and folders of any length are stored and read back whole.
+TEST_F(SettingsTest, LongPathsRoundTripWhole) {
+  for (const int length : {300, 4000}) {
+    SCOPED_TRACE(length);
+    const QString skin = QStringLiteral("/skins/") + QString(length - 12, u'ス') + ".qrk";
+    const QString folder = QStringLiteral("/music/") + QString(length - 7, u'f');
+    Write(QString());
+    StrtMO saved;
+    saved.SettingsLoad();
+    saved.record.skinFile = skin;
+    saved.kept.dirDir = folder;
+    saved.SettingsSave();
+    StrtMO::OpenFolderWrite(folder);
+    StrtMO reloaded;
+    reloaded.SettingsLoad();
+    EXPECT_EQ(skin, reloaded.record.skinFile);
+    EXPECT_EQ(folder, reloaded.kept.dirDir);
+    EXPECT_EQ(folder, StrtMO::OpenFolderRead());
+    reloaded.SkinFileChoose(skin + "2");
+    EXPECT_EQ(skin + "2", Stored("Skin", "File"));
+  }
+  EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(SettingsTest, ThirtyTwoBitFieldsTakeLargeValues) {
@@ -153,6 +243,20 @@ TEST_F(SettingsTest, SaveRewritesItsKeysAndLeavesTheOthers) {
     EXPECT_TRUE(after.contains(QString::fromUtf8(kept))) << kept;
 }
 
+// The window place and a chosen skin are each written in one replacement of the file.
+TEST_F(SettingsTest, KeysThatBelongTogetherAreWrittenInOneReplacement) {
+  Write(QStringLiteral("[QRVMAIN]\r\nCGxx=0\r\n[VGA]\r\nVGA=800\r\nLeft=1\r\nTop=2\r\n"));
+  qrv::test::FileCommits commits(home.file(QStringLiteral("QRVPlay.ini")));
+  ASSERT_TRUE(commits.Watching());
+  StrtMO::WindowPlaceWrite(1280, QPoint(10, 20));
+  EXPECT_EQ(1, commits.Take());
+  EXPECT_EQ(QPoint(10, 20), StrtMO::WindowPlaceRead(1280));
+  store.SkinFileChoose(QStringLiteral("/skins/b.qrk"));
+  EXPECT_EQ(1, commits.Take());
+  EXPECT_EQ(QStringLiteral("1"), Stored("QRVMAIN", "CGxx"));
+  EXPECT_EQ(QStringLiteral("/skins/b.qrk"), Stored("Skin", "File"));
+}
+
 // A skin chosen by a file name holding line feeds is not stored, by the choice or by the save
 // of every setting, so the name cannot add keys of its own.
 TEST_F(SettingsTest, ASkinNameWithLineFeedsAddsNoKeys) {
@@ -193,15 +297,20 @@ TEST_F(SettingsTest, SaveAndLoadRoundTripAndSaveUndoesRecordOnlyChanges) {
 TEST_F(SettingsTest, CdDriveEntryMustNameACdDrive) {
   // a disc image: a CUE sheet with its data file
   home.write(QStringLiteral("disc.bin"), QByteArray(2352 * 10, '\0'));
-  const QString cue = home.write(QStringLiteral("disc.cue"),
-                                 "FILE \"disc.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n"
-                                 "    INDEX 01 00:00:00\r\n");
-  for (const QString& entry : {QStringLiteral("C"), QStringLiteral("/"), cue}) {
-    SCOPED_TRACE(entry.toStdString());
+  const QByteArray sheet =
+      "FILE \"disc.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n";
+  const QString cue = home.write(QStringLiteral("disc.cue"), sheet);
+  // the same image some 3,000 characters deep: the drive library gets the whole path
+  QString deep;
+  for (int i = 0; i < 14; ++i) deep += QString(200, QChar(u'a' + i)) + u'/';
+  home.write(deep + "disc.bin", QByteArray(2352 * 10, '\0'));
+  const QString deepCue = home.write(deep + "disc.cue", sheet);
+  for (const QString& entry : {QStringLiteral("C"), QStringLiteral("/"), cue, deepCue}) {
+    SCOPED_TRACE(entry.size());
     Write(QStringLiteral("[QRVMAIN]\r\nCD-ROM=%1\r\n").arg(entry));
     StrtMO fresh;
     fresh.SettingsLoad();
-    EXPECT_EQ(entry == cue ? cue : QString(), fresh.record.cdDrive);
+    EXPECT_EQ(entry.size() > 1 ? entry : QString(), fresh.record.cdDrive);
   }
   EXPECT_EQ(4, StrtMO::CdDriveCheck(cue));
   EXPECT_EQ(0, StrtMO::CdDriveCheck(QStringLiteral("/dev/null")));
