@@ -503,6 +503,17 @@ float Peak(const std::vector<float>& samples) {
   return peak;
 }
 
+double SoundingSeconds(const std::vector<float>& samples, int channels, int rate, float threshold) {
+  const size_t width = static_cast<size_t>(std::max(channels, 1));
+  const auto loud = [&](float s) { return std::fabs(s) > threshold; };
+  const auto first = std::find_if(samples.begin(), samples.end(), loud);
+  if (first == samples.end()) return 0.0;
+  const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+  const size_t from = static_cast<size_t>(first - samples.begin()) / width;
+  const size_t to = (samples.size() - 1 - static_cast<size_t>(last - samples.rbegin())) / width;
+  return static_cast<double>(to - from + 1) / rate;
+}
+
 double DominantHertz(const std::vector<float>& samples, int channels, int rate) {
   long long crossings = 0;
   long long sounding = 0;

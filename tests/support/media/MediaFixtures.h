@@ -113,6 +113,10 @@ QString WriteDiscImage(const QString& dir);
 std::vector<float> ReadFloats(const QString& path);
 // Peak absolute value.
 float Peak(const std::vector<float>& samples);
+// Seconds from the first to the last frame of interleaved `samples` louder than `threshold` in
+// any channel; 0 when none is.
+double SoundingSeconds(const std::vector<float>& samples, int channels, int rate,
+                       float threshold = 0.02f);
 // Frequency of the sound in channel 0 of interleaved `samples`, estimated from zero crossings of
 // the parts that are not silent.
 double DominantHertz(const std::vector<float>& samples, int channels, int rate);
