@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstring>
 
 #include "platform/mediaplayer/MediaPlayer.h"
 #include "platform/mediaplayer/MidiEngine.h"
@@ -213,10 +214,12 @@ TEST_F(MediaPlayerTest, DrawsPicturesOfAnySizeWhole) {
   const QSize sizes[] = {{1, 1}, {2, 2}, {360, 240}, {600, 450}, {1366, 768}};
   PlayInRealTime();  // each picture shows in its time
   control_.show();
-  bool sound = false;
+  int row = 0;
   for (const Container& container : containers) {
     for (const QSize& size : sizes) {
-      sound = !sound;
+      // A program stream packs tiny pictures into one packet with one time stamp: without sound
+      // it would last a single picture's time, so its files all have sound.
+      const bool sound = std::strcmp(container.muxer, "mpeg") == 0 || row++ % 2 == 0;
       const QString name = QStringLiteral("%1x%2.%3")
                                .arg(size.width())
                                .arg(size.height())
