@@ -14,6 +14,15 @@ int64_t FrameDuration(const AVFrame& frame) {
 #endif
 }
 
+// Row alignment of the scaled pictures: whole blocks of the widest vector code (16 pixels).
+constexpr int kRowAlign = 64;
+
+// Frees the frame behind an image once the image's last copy is gone.
+void FreePicture(void* frame) {
+  auto* picture = static_cast<AVFrame*>(frame);
+  av_frame_free(&picture);
+}
+
 }  // namespace
 
 bool VideoDecoder::Open(const AVStream* stream, double frameRate, double startMs) {
@@ -47,17 +56,28 @@ bool VideoDecoder::Receive(VideoFrame* out) {
   return false;
 }
 
+// The scaler's vector code writes whole blocks of pixels, past the end of a row whose width is
+// not a multiple of the block, and past the end of the last row. So the picture goes into an
+// FFmpeg frame buffer (rows padded to kRowAlign bytes, spare bytes after the last row), and the
+// image shows only the picture's own width and height; it frees the buffer when it is dropped.
 QImage VideoDecoder::Convert(const AVFrame& frame) {
   if (frame.width <= 0 || frame.height <= 0) return {};
   scaler_.reset(sws_getCachedContext(
       scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
       frame.width, frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
   if (!scaler_) return {};
-  QImage image(frame.width, frame.height, QImage::Format_RGB32);
-  if (image.isNull()) return {};
-  uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-  const int strides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
-  sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+  FramePtr picture = MakeFrame();
+  if (!picture) return {};
+  picture->format = AV_PIX_FMT_RGB32;
+  picture->width = frame.width;
+  picture->height = frame.height;
+  if (av_frame_get_buffer(picture.get(), kRowAlign) < 0) return {};
+  sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, picture->data,
+            picture->linesize);
+  QImage image(picture->data[0], frame.width, frame.height, picture->linesize[0],
+               QImage::Format_RGB32, &FreePicture, picture.get());
+  if (image.isNull()) return {};  // no clean-up was registered: the handle still owns the frame
+  static_cast<void>(picture.release());
   return image;
 }
 

@@ -9,7 +9,7 @@ namespace qrv::media {
 
 // One decoded picture with the time it is shown.
 struct VideoFrame {
-  QImage image;             // RGB32, the stream's frame size
+  QImage image;             // RGB32, the stream's frame size (rows may be padded)
   double ms = 0.0;          // time from the file's start
   double durationMs = 0.0;  // how long it stays on screen
 };

@@ -121,6 +121,21 @@ TrackTime EngineSet::WmpPosGet() {
 void EngineSet::WmpPosSet(double seconds) { wmp_->WmpPosSet(seconds); }
 int EngineSet::WmpPlayState() { return wmp_->WmpPlayState(); }
 
+ExactTimes EngineSet::TrackExactTimes(int kind) {
+  switch (kind) {
+    case 2:
+      return {mci_->MidiLength().ms, mci_->MidiPosition().ms};
+    case 3:
+      return {mci_->WaveLength().ms, mci_->WavePosition().ms};
+    case 4:
+      return {mci_->AviLength().ms, mci_->AviPosition().ms};
+    case 5:
+      return wmp_->WmpExactTimes();
+    default:
+      return {};
+  }
+}
+
 // ---- Audio CD ----
 TrackTime EngineSet::CdStart() {
   return Timed([&](QString& m, QString& s) { return mciKinds_->CdStart(m, s); });

@@ -89,6 +89,8 @@ class EngineSet final : public Engines {
   void WmpPosSet(double seconds) override;
   int WmpPlayState() override;
 
+  ExactTimes TrackExactTimes(int kind) override;
+
   TrackTime CdStart() override;
   void CdStop() override;
   void CdClose() override;

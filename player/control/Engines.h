@@ -87,6 +87,10 @@ class Engines {
   // The control's own state: 0 stopped (also once played out), 1 paused, 2 playing, 6 closed.
   virtual int WmpPlayState() = 0;
 
+  // The exact length and position of the MIDI, WAVE, AVI or Windows Media track (kind 2 to 5)
+  // that is open, as its device reports them; zeros for any other kind.
+  virtual ExactTimes TrackExactTimes(int kind) = 0;
+
   // Audio CD (kind 6).
   virtual TrackTime CdStart() = 0;  // plays the current CD track
   virtual void CdStop() = 0;

@@ -68,11 +68,13 @@ bool botan::IntroReached() const {
 
 bool botan::TrackPlays() const { return globals.playState == 1 || globals.playState == 4; }
 
-// The end of a MIDI, WAVE, AVI or Windows Media track that plays: the position has reached the
-// length, or the device has stopped by itself. So a track whose length is unknown (0, as for a
-// short file or a stream without a duration) plays to its real end.
+// The end of a MIDI, WAVE, AVI or Windows Media track that plays: its exact position has
+// reached its exact length, or the device has stopped by itself. The whole seconds of the
+// display are rounded and would end a track up to a second early; a track whose length is
+// unknown (0, as for a stream without a duration) plays to its real end.
 bool botan::Ended(int kind) {
-  if (globals.trackLength > 0 && globals.trackPosition >= globals.trackLength) return true;
+  const ExactTimes at = engines_->TrackExactTimes(kind);
+  if (at.lengthMs > 0 && at.positionMs >= at.lengthMs) return true;
   switch (kind) {
     case 2:
       return engines_->MidiMode() != QLatin1String("PLAYING");

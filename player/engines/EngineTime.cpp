@@ -33,10 +33,12 @@ double NumericValue(const QString& reply) {
 }
 
 TrackTime SecondsFromMsReply(const QString& reply) {
-  const double x = RoundHalfEven(NumericValue(reply)) / 1000.0;
+  const std::int32_t ms = RoundHalfEven(NumericValue(reply));
+  const double x = ms / 1000.0;
   const double minutes = std::floor(x / 60.0);
   return {RoundHalfEven(x), QString::number(static_cast<qint64>(minutes)),
-          QString::number(static_cast<qint64>(std::floor(x - minutes * 60.0)))};
+          QString::number(static_cast<qint64>(std::floor(x - minutes * 60.0))),
+          static_cast<double>(ms)};
 }
 
 TrackTime TimeSplit(const QrvdLibrary* helper, std::int32_t seconds) {

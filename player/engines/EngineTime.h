@@ -12,11 +12,21 @@ struct SettingsRecord;
 class Face;
 class QrvdLibrary;
 
-// A length or position in whole seconds with its minutes and seconds as decimal texts.
+// A length or position in whole seconds with its minutes and seconds as decimal texts, for the
+// display; `ms` keeps the exact time a device reply gave.
 struct TrackTime {
   std::int32_t seconds = 0;
   QString minutes;          // no leading zeros
   QString secondsInMinute;  // no leading zeros
+  double ms = 0.0;          // milliseconds as read (0 where only whole seconds are known)
+};
+
+// The exact length and position of the track that plays, in milliseconds, as its device
+// reports them (0 when unknown). A track's end is judged on these, never on whole seconds:
+// rounded, a 2.45 s track would read as ended from 1.5 s on.
+struct ExactTimes {
+  double lengthMs = 0.0;
+  double positionMs = 0.0;
 };
 
 // The leading decimal number of a device reply ("125700", "-3", "12.5abc"); 0 when the reply is
@@ -28,7 +38,7 @@ double NumericValue(const QString& reply);
 std::int32_t RoundHalfEven(double value);
 
 // A reply in milliseconds as seconds: rounded to whole seconds (halves to even), while the two
-// texts are cut down (125700 ms gives 126, "2" and "5").
+// texts are cut down (125700 ms gives 126, "2" and "5"); the milliseconds are kept as well.
 TrackTime SecondsFromMsReply(const QString& reply);
 
 // `seconds` split by the helper library into minutes and the seconds left. Without a bound

@@ -152,4 +152,10 @@ int MediaClt::WmpPlayState() const {
   return control ? control->PlayState() : mediaplayer::kClosed;
 }
 
+ExactTimes MediaClt::WmpExactTimes() const {
+  const MediaPlayer* control = Control();
+  if (control == nullptr) return {};
+  return {control->Duration() * 1000.0, control->CurrentPosition() * 1000.0};
+}
+
 }  // namespace qrv::player

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "player/engines/EngineTime.h"
 #include "player/engines/MTEST.h"
 
 namespace qrv::player {
@@ -44,6 +45,8 @@ class MediaClt {
   void WmpPosSet(double s);
   // The control's play state; closed (6) while `MTEST` is unloaded.
   int WmpPlayState() const;
+  // The exact length and position; zeros while `MTEST` is unloaded.
+  ExactTimes WmpExactTimes() const;
 
   // The loaded form; null while unloaded.
   MTEST* Form() const { return form_.get(); }

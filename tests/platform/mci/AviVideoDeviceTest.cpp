@@ -13,6 +13,7 @@
 #include "platform/mci/WindowHandles.h"
 #include "support/media/DeviceTestSupport.h"
 #include "support/media/MediaFixtures.h"
+#include "support/media/PictureCheck.h"
 
 namespace qrv::mci {
 namespace {
@@ -75,6 +76,36 @@ TEST_F(AviVideoDeviceTest, StepAndSeekShowTheirFrameInTheParentWidget) {
   // The picture is really drawn into the player's widget.
   const QImage screen = parent_.grab().toImage();
   EXPECT_NEAR(qGray(screen.pixel(30, 20)), test::FrameGrey(0), 12);
+}
+
+// Any width and height: the window takes the video's size and shows each picture whole, to its
+// last row and column (the scaler writes whole blocks of pixels past the end of a row).
+TEST_F(AviVideoDeviceTest, PicturesOfAnySizeFillTheirWindow) {
+  for (const QSize size :
+       {QSize(1, 1), QSize(2, 2), QSize(360, 240), QSize(600, 450), QSize(1366, 768)}) {
+    SCOPED_TRACE(size.width());
+    test::AviSpec spec;
+    spec.frames = 3;
+    spec.framesPerSecond = 10;
+    spec.width = size.width();
+    spec.height = size.height();
+    spec.sampleRate = 22050;
+    spec.channels = 1;
+    spec.pattern = false;
+    const QString file = Path(QStringLiteral("odd.avi"));
+    ASSERT_TRUE(test::WriteAvi(file, spec));
+    OpenInParent(file);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->geometry(), QRect(QPoint(0, 0), size));
+    Send("seek Animation to start");
+    Send("step Animation by 2");
+    EXPECT_TRUE(WaitForFrame(2));
+    EXPECT_EQ(Window()->CurrentFrame().size(), size);
+    EXPECT_TRUE(test::ShowsFlatPicture(Window()->grab().toImage()));
+    Send("play Animation");
+    EXPECT_TRUE(WaitFor([] { return Send("status Animation mode") == "stopped"; }));
+    Send("close Animation");
+  }
 }
 
 TEST_F(AviVideoDeviceTest, PlaysPicturesInStepWithTheSound) {

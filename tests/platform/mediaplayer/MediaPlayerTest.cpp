@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstring>
 
 #include "platform/mediaplayer/MediaPlayer.h"
 #include "platform/mediaplayer/MidiEngine.h"
@@ -10,6 +11,7 @@
 #include "platform/profile/Registry.h"
 #include "support/media/DeviceTestSupport.h"
 #include "support/media/MediaFixtures.h"
+#include "support/media/PictureCheck.h"
 
 namespace qrv::mediaplayer {
 namespace {
@@ -194,6 +196,53 @@ TEST_F(MediaPlayerTest, DrawsTheVideoInItsWidget) {
   // Opening the next file closes the picture of the last one.
   Open(Fixture("tone.wma"));
   EXPECT_FALSE(drawn());
+}
+
+// The scaler writes whole blocks of pixels, past the end of rows whose width is not a multiple of
+// its block: pictures of every width and height, in each video container, with and without
+// sound, fill the control to their last row and column and play to their end.
+TEST_F(MediaPlayerTest, DrawsPicturesOfAnySizeWhole) {
+  struct Container {
+    const char* muxer;
+    const char* video;
+    const char* audio;
+    const char* extension;
+  };
+  const Container containers[] = {{"avi", "mjpeg", "pcm_s16le", "avi"},
+                                  {"mpeg", "mpeg1video", "mp2", "mpg"},
+                                  {"asf", "msmpeg4", "wmav2", "asf"}};
+  const QSize sizes[] = {{1, 1}, {2, 2}, {360, 240}, {600, 450}, {1366, 768}};
+  PlayInRealTime();  // each picture shows in its time
+  control_.show();
+  int row = 0;
+  for (const Container& container : containers) {
+    for (const QSize& size : sizes) {
+      // A program stream packs tiny pictures into one packet with one time stamp: without sound
+      // it would last a single picture's time, so its files all have sound.
+      const bool sound = std::strcmp(container.muxer, "mpeg") == 0 || row++ % 2 == 0;
+      const QString name = QStringLiteral("%1x%2.%3")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(QLatin1String(container.extension));
+      SCOPED_TRACE(name.toStdString() + (sound ? " with sound" : ""));
+      mci::test::AviSpec spec;
+      spec.frames = 8;
+      spec.width = size.width();
+      spec.height = size.height();
+      spec.sound = sound;
+      spec.channels = 1;
+      spec.pattern = false;
+      spec.muxer = container.muxer;
+      spec.videoEncoder = container.video;
+      spec.audioEncoder = container.audio;
+      ASSERT_TRUE(mci::test::WriteAvi(Path(name), spec));
+      Open(Path(name));
+      EXPECT_EQ(control_.size(), size);
+      control_.Play();
+      EXPECT_TRUE(WaitFor([&] { return mci::test::ShowsFlatPicture(control_.grab().toImage()); }));
+      EXPECT_TRUE(WaitForState(kStopped));
+    }
+  }
 }
 
 TEST(PlayerVersionTest, RegistryAnswersAVersionBeginningWith64) {

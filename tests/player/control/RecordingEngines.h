@@ -107,6 +107,13 @@ class RecordingEngines final : public player::Engines {
   void WmpPosSet(double s) override { Log("WmpPosSet", s); }
   int WmpPlayState() override { return wmpState; }
 
+  // As a device reports them: the scripted milliseconds where given, else the whole seconds, of
+  // the length the last start gave and of the position.
+  player::ExactTimes TrackExactTimes(int kind) override {
+    if (kind < 2 || kind > 5) return {};
+    return {Ms(started_), Ms(position)};
+  }
+
   // ---- Audio CD ----
   TrackTime CdStart() override {
     Log("CdStart", globals_.currentCdTrack);
@@ -146,8 +153,10 @@ class RecordingEngines final : public player::Engines {
   TrackTime Start(const char* name, const QString& file) {
     Log(name, file);
     const auto it = lengths.find(file);
-    return it != lengths.end() ? it->second : defaultLength;
+    started_ = it != lengths.end() ? it->second : defaultLength;
+    return started_;
   }
+  static double Ms(const TrackTime& time) { return time.ms > 0 ? time.ms : time.seconds * 1000.0; }
   TrackTime Position(const char* name) {
     Log(name);
     return position;
@@ -163,6 +172,7 @@ class RecordingEngines final : public player::Engines {
 
   player::PlaybackGlobals& globals_;
   const player::SettingsRecord& settings_;
+  TrackTime started_;  // what the last start gave
 };
 
 }  // namespace qrv::test

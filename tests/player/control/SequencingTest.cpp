@@ -140,6 +140,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SingleRepeat,
                                            SingleEndCase{"/m/c.wav", "WaveEnd()", "WaveStart"},
                                            SingleEndCase{"/m/e.wma", "WmpStop(0)", "WmpOpen"}));
 
+// The whole seconds are rounded (2.45 s reads as 2 from 1.5 s on): the end goes by the exact
+// times the device reports, or by the device stopping.
+TEST_F(ControlTest, ATrackEndsAtItsExactLengthNotAtItsRoundedSeconds) {
+  for (const char* file : {"/m/b.mid", "/m/c.wav", "/m/d.avi", "/m/e.wma"}) {
+    SCOPED_TRACE(file);
+    SingleLoad(QString::fromLatin1(file));
+    engines.lengths[QString::fromLatin1(file)] = player::TrackTime{2, "0", "2", 2450.0};
+    control.PlayStart();
+    ASSERT_EQ(g.trackLength, 2);
+    for (const double ms : {1500.0, 2000.0, 2449.0}) {
+      engines.position = player::TrackTime{2, "0", "2", ms};
+      control.StatusTick();
+      EXPECT_EQ(g.playState, 1) << ms;
+    }
+    engines.position = player::TrackTime{2, "0", "2", 2450.0};
+    control.StatusTick();
+    EXPECT_EQ(g.playState, 2);
+  }
+}
+
 TEST_F(ControlTest, AviSingleFileWithRepeatRewindsInPlace) {
   settings.record.repeatOn = 1;
   SingleLoad(QStringLiteral("/m/d.avi"));

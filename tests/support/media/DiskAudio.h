@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/audio/AudioOutput.h"
@@ -21,6 +22,16 @@ inline void UseDiskAudio(const QString& file, int periodMs = 0) {
   UseAudioDriver("disk");
   setenv("SDL_DISKAUDIODELAY", QByteArray::number(periodMs).constData(), 1);
   setenv("SDL_DISKAUDIOFILE", QFile::encodeName(file).constData(), 1);
+}
+
+// The disk driver, opened at the pace of a sound card: each period takes its own time. Returns
+// the period in seconds.
+inline double UseDiskAudioInRealTime(const QString& file) {
+  UseDiskAudio(file);
+  const double period = audio::AudioOutput::Instance().LatencySeconds();
+  UseDiskAudio(file, std::max(static_cast<int>(period * 1000), 1));
+  audio::AudioOutput::Instance().Format();
+  return period;
 }
 
 }  // namespace qrv::test

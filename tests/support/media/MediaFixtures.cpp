@@ -232,14 +232,42 @@ void PaintPicture(AVFrame* picture, const AviSpec& spec, int index) {
     }
     for (int x = 0; x < spec.width; ++x) row[x] = static_cast<uint8_t>((x + y + index * 4) & 0xFF);
   }
-  for (int y = 0; y < spec.height / 2; ++y) {
+  // Chroma planes have half the size, rounded up.
+  for (int y = 0; y < (spec.height + 1) / 2; ++y) {
     uint8_t* u = picture->data[1] + y * picture->linesize[1];
     uint8_t* v = picture->data[2] + y * picture->linesize[2];
-    for (int x = 0; x < spec.width / 2; ++x) {
+    for (int x = 0; x < (spec.width + 1) / 2; ++x) {
       u[x] = spec.pattern ? static_cast<uint8_t>((x * 2 + index) & 0xFF) : 128;
       v[x] = spec.pattern ? static_cast<uint8_t>((y * 2 + index) & 0xFF) : 128;
     }
   }
+}
+
+// Fills `sound` with the sine from sample `first` on, in the encoder's sample format (16-bit
+// interleaved or float planar).
+void PaintSound(AVFrame* sound, int64_t first) {
+  const int channels = sound->ch_layout.nb_channels;
+  for (int s = 0; s < sound->nb_samples; ++s) {
+    const double x =
+        std::sin(2 * M_PI * 440.0 * static_cast<double>(first + s) / sound->sample_rate);
+    for (int c = 0; c < channels; ++c) {
+      if (sound->format == AV_SAMPLE_FMT_FLTP) {
+        reinterpret_cast<float*>(sound->data[c])[s] = static_cast<float>(0.37 * x);
+      } else {
+        reinterpret_cast<int16_t*>(sound->data[0])[s * channels + c] =
+            static_cast<int16_t>(12000 * x);
+      }
+    }
+  }
+}
+
+// Sample format the sound is written in: 16-bit when the encoder takes it, else float planar.
+AVSampleFormat SoundFormat(const char* encoder) {
+  const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
+  if (codec == nullptr || codec->sample_fmts == nullptr) return AV_SAMPLE_FMT_S16;
+  for (const AVSampleFormat* f = codec->sample_fmts; *f != AV_SAMPLE_FMT_NONE; ++f)
+    if (*f == AV_SAMPLE_FMT_S16) return AV_SAMPLE_FMT_S16;
+  return AV_SAMPLE_FMT_FLTP;
 }
 
 }  // namespace
@@ -247,60 +275,74 @@ void PaintPicture(AVFrame* picture, const AviSpec& spec, int index) {
 bool WriteAvi(const QString& path, const AviSpec& spec) {
   AVFormatContext* raw = nullptr;
   const QByteArray name = QFile::encodeName(path);
-  if (avformat_alloc_output_context2(&raw, nullptr, "avi", name.constData()) < 0) return false;
+  if (avformat_alloc_output_context2(&raw, nullptr, spec.muxer, name.constData()) < 0) return false;
   std::unique_ptr<AVFormatContext, OutputContextDeleter> out(raw);
   AVStream* videoStream = avformat_new_stream(out.get(), nullptr);
   const int rate = spec.sampleRate;
   const int channels = spec.channels;
-  CodecContextPtr video = OpenEncoder("mjpeg", videoStream, [&](AVCodecContext* c) {
+  const bool mjpeg = std::strcmp(spec.videoEncoder, "mjpeg") == 0;
+  const AVPixelFormat pixels = mjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+  CodecContextPtr video = OpenEncoder(spec.videoEncoder, videoStream, [&](AVCodecContext* c) {
     c->width = spec.width;
     c->height = spec.height;
-    c->pix_fmt = AV_PIX_FMT_YUVJ420P;
+    c->pix_fmt = pixels;
     c->time_base = {1, spec.framesPerSecond};
     c->framerate = {spec.framesPerSecond, 1};
-    c->qmin = c->qmax = spec.pattern ? 4 : 2;
+    if (mjpeg) {
+      c->qmin = c->qmax = spec.pattern ? 4 : 2;
+    } else {  // a fixed quantiser, so no rate control limits a large picture
+      c->flags |= AV_CODEC_FLAG_QSCALE;
+      c->global_quality = FF_QP2LAMBDA * 3;
+    }
   });
   AVStream* audioStream = spec.sound ? avformat_new_stream(out.get(), nullptr) : nullptr;
+  const AVSampleFormat soundFormat = SoundFormat(spec.audioEncoder);
   CodecContextPtr audio;
   if (spec.sound) {
-    audio = OpenEncoder("pcm_s16le", audioStream, [&](AVCodecContext* c) {
+    audio = OpenEncoder(spec.audioEncoder, audioStream, [&](AVCodecContext* c) {
       c->sample_rate = rate;
-      c->sample_fmt = AV_SAMPLE_FMT_S16;
+      c->sample_fmt = soundFormat;
       av_channel_layout_default(&c->ch_layout, channels);
       c->time_base = {1, rate};
+      c->bit_rate = 64000 * channels;
     });
   }
   if (!video || (spec.sound && !audio)) return false;
   if (avio_open(&out->pb, name.constData(), AVIO_FLAG_WRITE) < 0) return false;
-  if (avformat_write_header(out.get(), nullptr) < 0) return false;
+  // A program stream's rate follows the bit rates, unknown at a fixed quantiser: room enough
+  // for large pictures.
+  AVDictionary* options = nullptr;
+  if (std::strcmp(spec.muxer, "mpeg") == 0) av_dict_set(&options, "muxrate", "100000000", 0);
+  const int header = avformat_write_header(out.get(), &options);
+  av_dict_free(&options);
+  if (header < 0) return false;
 
   FramePtr picture = media::MakeFrame();
-  picture->format = AV_PIX_FMT_YUVJ420P;
+  picture->format = pixels;
   picture->width = spec.width;
   picture->height = spec.height;
-  FramePtr sound = media::MakeFrame();
-  const int samplesPerFrame = rate / spec.framesPerSecond;  // one picture's time
-  sound->format = AV_SAMPLE_FMT_S16;
-  sound->sample_rate = rate;
-  sound->nb_samples = samplesPerFrame;
-  av_channel_layout_default(&sound->ch_layout, channels);
-  if (av_frame_get_buffer(picture.get(), 0) < 0 || av_frame_get_buffer(sound.get(), 0) < 0)
-    return false;
+  if (av_frame_get_buffer(picture.get(), 0) < 0) return false;
+  // PCM takes any number of samples: one picture's time each; other codecs their frame size.
+  const int samplesPerPicture = rate / spec.framesPerSecond;
+  const int soundFrame = audio && audio->frame_size > 0 ? audio->frame_size : samplesPerPicture;
+  int64_t soundDone = 0;
   for (int i = 0; i < spec.frames; ++i) {
     av_frame_make_writable(picture.get());
     PaintPicture(picture.get(), spec, i);
     picture->pts = i;
     if (!WritePackets(out.get(), video.get(), videoStream, picture.get())) return false;
-    if (spec.sound) {
-      av_frame_make_writable(sound.get());
-      auto* samples = reinterpret_cast<int16_t*>(sound->data[0]);
-      for (int s = 0; s < samplesPerFrame; ++s) {
-        const int n = i * samplesPerFrame + s;
-        const auto v = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440.0 * n / rate));
-        for (int c = 0; c < channels; ++c) samples[s * channels + c] = v;
-      }
-      sound->pts = static_cast<int64_t>(i) * samplesPerFrame;
+    const int64_t soundUntil = static_cast<int64_t>(i + 1) * samplesPerPicture;
+    while (spec.sound && soundDone < soundUntil) {
+      FramePtr sound = media::MakeFrame();
+      sound->format = soundFormat;
+      sound->sample_rate = rate;
+      sound->nb_samples = soundFrame;
+      av_channel_layout_default(&sound->ch_layout, channels);
+      if (av_frame_get_buffer(sound.get(), 0) < 0) return false;
+      PaintSound(sound.get(), soundDone);
+      sound->pts = soundDone;
       if (!WritePackets(out.get(), audio.get(), audioStream, sound.get())) return false;
+      soundDone += soundFrame;
     }
   }
   WritePackets(out.get(), video.get(), videoStream, nullptr);
@@ -462,6 +504,17 @@ float Peak(const std::vector<float>& samples) {
   float peak = 0.0f;
   for (float s : samples) peak = std::max(peak, std::fabs(s));
   return peak;
+}
+
+double SoundingSeconds(const std::vector<float>& samples, int channels, int rate, float threshold) {
+  const size_t width = static_cast<size_t>(std::max(channels, 1));
+  const auto loud = [&](float s) { return std::fabs(s) > threshold; };
+  const auto first = std::find_if(samples.begin(), samples.end(), loud);
+  if (first == samples.end()) return 0.0;
+  const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+  const size_t from = static_cast<size_t>(first - samples.begin()) / width;
+  const size_t to = (samples.size() - 1 - static_cast<size_t>(last - samples.rbegin())) / width;
+  return static_cast<double>(to - from + 1) / rate;
 }
 
 double DominantHertz(const std::vector<float>& samples, int channels, int rate) {

@@ -61,15 +61,21 @@ bool WriteAvi(const QString& path, int frames, bool withSound);
 inline int FrameGrey(int frame) { return 20 + 20 * frame; }
 
 // A larger AVI for measurements: MJPEG pictures with a moving pattern, stereo 44.1 kHz sound.
+// The container and codecs may be changed for other video files: "mpeg" with "mpeg1video" and
+// "mp2" (an MPEG program stream), or "asf" with "msmpeg4" and "wmav2" (Windows Media). The sound
+// is a 440 Hz sine over the pictures' time (whole encoder frames for codecs that need them).
 struct AviSpec {
   int frames = 250;
-  int framesPerSecond = 25;
+  int framesPerSecond = 25;  // MPEG-1 takes only its standard rates (25 is one)
   int width = 320;
   int height = 240;
   bool sound = true;
   int sampleRate = 44100;
   int channels = 2;
   bool pattern = true;  // a moving pattern (false: flat greys as above)
+  const char* muxer = "avi";
+  const char* videoEncoder = "mjpeg";
+  const char* audioEncoder = "pcm_s16le";
 };
 bool WriteAvi(const QString& path, const AviSpec& spec);
 
@@ -109,6 +115,10 @@ QString WriteDiscImage(const QString& dir);
 std::vector<float> ReadFloats(const QString& path);
 // Peak absolute value.
 float Peak(const std::vector<float>& samples);
+// Seconds from the first to the last frame of interleaved `samples` louder than `threshold` in
+// any channel; 0 when none is.
+double SoundingSeconds(const std::vector<float>& samples, int channels, int rate,
+                       float threshold = 0.02f);
 // Frequency of the sound in channel 0 of interleaved `samples`, estimated from zero crossings of
 // the parts that are not silent.
 double DominantHertz(const std::vector<float>& samples, int channels, int rate);
