@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "support/EventWait.h"
 #include "support/TempDir.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/StagedCopy.h"
@@ -53,16 +54,6 @@ class SignalLog : public QObject {
 };
 
 namespace {
-
-template <typename Done>
-bool Within(int ms, Done done) {
-  const QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 QVariant Get(const QString& name, const QString& interface = kPlayer) {
   QDBusMessage get = QDBusMessage::createMethodCall(

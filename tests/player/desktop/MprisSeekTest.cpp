@@ -9,6 +9,7 @@
 
 #include "player/desktop/MprisPlayer.h"
 #include "player/desktop/MprisState.h"
+#include "support/EventWait.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -16,16 +17,6 @@ namespace {
 
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
-
-template <typename Done>
-bool Within(int ms, Done done) {
-  const QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 TEST(MprisSeek, TargetSaturatesAndNeverFallsBeforeTheStart) {
   const struct {

@@ -18,6 +18,7 @@
 
 #include "platform/text/CodePage.h"
 #include "player/tools/LinkCls.h"
+#include "support/MenuPick.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -27,26 +28,7 @@ namespace {
 const QString kNotFound = QStringLiteral("実行ファイルが見つかりません。");
 const QString kNotForThisFile = QStringLiteral("対応ファイルではありません。");
 
-// Runs `show` and, when it opens a pop-up menu, picks item `item` (from 0; -1 closes the menu)
-// with the keyboard. The texts of the menu shown, or nullopt when no menu was shown.
-std::optional<QStringList> PickDuring(int item, const std::function<void()>& show) {
-  std::optional<QStringList> texts;
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    timer.stop();
-    texts.emplace();
-    for (const QAction* action : menu->actions()) texts->append(action->text());
-    if (item >= 0) menu->setActiveAction(menu->actions().at(item));
-    QKeyEvent key(QEvent::KeyPress, item >= 0 ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(menu, &key);
-  });
-  timer.start();
-  show();
-  return texts;
-}
+using test::PickDuring;
 
 // The arguments the recording tool wrote to `path`; nullopt when it wrote nothing within seconds.
 std::optional<QByteArrayList> Recorded(const QString& path) {
@@ -100,7 +82,9 @@ class ToolsMenu : public ::testing::Test {
     return path;
   }
   LinkHooks Hooks() {
-    return {{home.path()}, {home.path()}, [this] { return history; },
+    return {{home.path()},
+            {home.path()},
+            [this] { return history; },
             [this](const QString& file) { opened.append(file); }};
   }
   // Makes a menu, shows it over `owner` and picks `item`; the texts shown.

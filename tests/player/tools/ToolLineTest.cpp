@@ -20,6 +20,7 @@
 #include "changer/CommandLine.h"
 #include "player/tools/LinkCls.h"
 #include "player/tools/ToolStart.h"
+#include "support/MenuPick.h"
 #include "support/ScriptedMessages.h"
 #include "support/media/MediaFixtures.h"
 #include "tagsmith/tagmain.h"
@@ -87,21 +88,7 @@ TEST(ToolLine, EveryNameComesBackExactlyThroughEachProgramsReader) {
             "MODE=A;FILENAME=/m/my music/a.mp3;");
 }
 
-// Runs `show` and picks item `item` (from 0) of the pop-up menu it opens.
-void PickDuring(int item, const std::function<void()>& show) {
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    timer.stop();
-    menu->setActiveAction(menu->actions().at(item));
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(menu, &key);
-  });
-  timer.start();
-  show();
-}
+using test::PickDuring;
 
 // The names of the files opened in `folder` from now on, read from inotify.
 class OpenWatch {
