@@ -1,5 +1,6 @@
 # `cpack -G DEB` in the build tree (./qrv package) turns the installed layout into qrvplay_*.deb.
-# The libraries the programs link are found by dpkg-shlibdeps; what they only open at run time
+# The libraries the programs link are found by dpkg-shlibdeps (DebDepends.cmake, which keeps the
+# package free of maintainer scripts); what they only open at run time
 # is named here: the General MIDI sound font the MIDI engine loads from its Debian path, the
 # Japanese Gothic font the face is drawn with, and, recommended, a font for Korean and Chinese
 # names and the desktop opener for the manual and web links.
@@ -21,9 +22,9 @@ set(CPACK_STRIP_FILES ON)  # the debugging symbols stay in the build tree
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebDepends.cmake)
 # our own libraries are private to the package: dpkg-shlibdeps finds them here, not in a shlibs file
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QRV_INSTALL_LIBDIR})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${QRV_INSTALL_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, xdg-utils")
 

@@ -1,0 +1,61 @@
+# Writes one installed document gzipped as Debian keeps them: best compression and neither name
+# nor time stamp in the header, so one source always gives the same bytes.
+#   cmake -DSOURCE=<file> -DOUTPUT=<file>.gz -DGZIP=<gzip> [-DLANGUAGE=en|ja]
+#         [-DVERSION=<version>] [-DDATE=<yyyy-mm-dd>] -P DocFile.cmake
+# A source may hold several languages. A line `.\"@en` or `.\"@ja` starts lines that only that
+# language keeps, a line `.\"@all` lines that every language keeps; the marker lines are dropped.
+# "@VERSION@" and "@DATE@" in the text become the release's version and date.
+cmake_minimum_required(VERSION 3.25)
+
+# The text of `source` as LANGUAGE keeps it. Plain string operations throughout, since the
+# text holds ";" and "[", which CMake lists would take apart.
+function(language_text source language out)
+  file(READ ${source} rest)
+  set(rest "\n${rest}")
+  set(text "")
+  set(keep ON)
+  set(marker "\n.\\\"@")
+  while(TRUE)
+    string(FIND "${rest}" "${marker}" at)
+    if(at EQUAL -1)
+      if(keep)
+        string(APPEND text "${rest}")
+      endif()
+      break()
+    endif()
+    if(keep)
+      string(SUBSTRING "${rest}" 0 ${at} chunk)
+      string(APPEND text "${chunk}")
+    endif()
+    math(EXPR name_at "${at} + 5")
+    string(SUBSTRING "${rest}" ${name_at} -1 rest)
+    string(FIND "${rest}" "\n" end)
+    if(end EQUAL -1)
+      string(LENGTH "${rest}" end)
+    endif()
+    string(SUBSTRING "${rest}" 0 ${end} name)
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    if(name STREQUAL "all" OR name STREQUAL language)
+      set(keep ON)
+    elseif(name MATCHES "^[a-z][a-z]$")
+      set(keep OFF)
+    else()
+      message(FATAL_ERROR "${source}: unknown language marker \"${name}\"")
+    endif()
+  endwhile()
+  string(SUBSTRING "${text}" 1 -1 text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+language_text(${SOURCE} "${LANGUAGE}" text)
+string(REPLACE "@VERSION@" "${VERSION}" text "${text}")
+string(REPLACE "@DATE@" "${DATE}" text "${text}")
+get_filename_component(name ${OUTPUT} NAME_WLE)
+set(plain ${OUTPUT}.tmp/${name})
+file(WRITE ${plain} "${text}")
+execute_process(COMMAND ${GZIP} -9 -n -c ${plain} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE packed)
+file(REMOVE_RECURSE ${OUTPUT}.tmp)
+if(NOT packed EQUAL 0)
+  file(REMOVE ${OUTPUT})
+  message(FATAL_ERROR "gzip could not write ${OUTPUT}")
+endif()
