@@ -302,15 +302,18 @@ void filelist::RowDelete() {
   lstFilelist_->clearSelection();
 }
 
-// Lines naming an existing file are added unchanged; a relative line counts from the list
-// file's own folder.
+// Lines naming an existing file are added: an absolute line unchanged, a relative one as the
+// full path it names from the list file's own folder, so the row means the same file wherever
+// the player runs.
 void filelist::ListFileOpen() {
   const QString chosen = control_.FileDialogOpen(3, this);
   if (chosen.isEmpty()) return;
   const QDir folder = QFileInfo(chosen).absoluteDir();
   for (const QString& line : playlist::ListFileLines(chosen)) {
     if (line.trimmed().isEmpty()) continue;
-    if (QFileInfo(folder, line).isFile()) lstFilelist_->addItem(line);
+    const QString path =
+        QDir::isAbsolutePath(line) ? line : QDir::cleanPath(folder.absoluteFilePath(line));
+    if (QFileInfo(path).isFile()) lstFilelist_->addItem(path);
   }
 }
 

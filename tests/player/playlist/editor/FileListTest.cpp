@@ -132,6 +132,29 @@ TEST_F(FileListTest, ListFilesAreWrittenAndReadBackIntoTheListBox) {
   EXPECT_EQ(QStringList{a}, Rows()) << "lines naming no file are left out";
 }
 
+// A relative line counts from the list file's folder and enters the list box as the full path
+// it names there, so applying the list plays that file from any current folder.
+TEST_F(FileListTest, RelativeLinesOfAListFileEnterAsTheFilesTheyName) {
+  const QString near = p.Wave(QStringLiteral("lists/near.wav"));
+  const QString deeper = p.Wave(QStringLiteral("lists/sub/deeper.wav"));
+  const QString above = p.Wave(QStringLiteral("above.wav"));
+  p.Wave(QStringLiteral("only-here.wav"));  // in the current folder, not beside the list
+  const QString list = p.home.write(
+      QStringLiteral("lists/mine.qrv"),
+      "near.wav\r\nsub/deeper.wav\r\n./sub/../near.wav\r\n../above.wav\r\nonly-here.wav\r\n" +
+          above.toUtf8() + "\r\nnotes.txt\r\n");
+  p.home.write(QStringLiteral("lists/notes.txt"), "not media");  // the reading does not filter
+  ASSERT_TRUE(QDir::setCurrent(p.home.path()));
+  p.dialogs.answer = list;
+  Editor().ListFileOpen();
+  const QString notes = p.home.file(QStringLiteral("lists/notes.txt"));
+  EXPECT_EQ((QStringList{near, deeper, near, above, above, notes}), Rows());
+  ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+  Editor().Apply();
+  EXPECT_EQ(5, p.context->fileList.FileCount());
+  EXPECT_EQ(deeper, p.context->fileList.FileGet(1, 2));
+}
+
 TEST_F(FileListTest, ShowingAFileReadsItsTitle) {
   const QString song = p.home.write(QStringLiteral("song.mp3"), [] {
     QByteArray bytes(1000, '\0');
