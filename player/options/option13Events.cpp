@@ -93,10 +93,9 @@ void option13::FormLoad() {
   skinFile_->setText(r.skinFile);
   skinUse_->setChecked(r.skinOn == 1);
   InfoFill();
-  if (r.rainbowAnalyzer == 0) {
-    SwatchSet(rows_[0], 0, r.analyzerColorStart);
-    SwatchSet(rows_[0], 1, r.analyzerColorEnd);
-  }
+  // the analyzer swatches hold the stored colours also under a rainbow, since "確定" takes them
+  SwatchSet(rows_[0], 0, r.analyzerColorStart);
+  SwatchSet(rows_[0], 1, r.analyzerColorEnd);
   SwatchSet(rows_[1], 0, r.textColor);
   SwatchSet(rows_[1], 1, r.infoColorEnd);
   FontNameShow(r.fontName, r.fontBold);

@@ -7,14 +7,13 @@
 #include <sys/statfs.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "platform/text/NativePath.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
 namespace {
@@ -89,15 +88,8 @@ QString FromPath(const fs::path& p) { return text::PathFromNative(p.native()); }
 
 // A media ending in the file system's bytes (ASCII, compared without case).
 bool MediaEnding(const std::string& name) {
-  if (name.size() < 3) return false;
-  char end[4] = {};
-  for (int i = 0; i < 3; ++i)
-    end[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[name.size() - 3 + i])));
-  static const char* const kEndings[] = {"mp3", "mid", "mp2", "mp1", "rmp",
-                                         "wav", "avi", "wma", "mpg", "asf"};
-  for (const char* e : kEndings)
-    if (std::memcmp(end, e, 3) == 0) return true;
-  return false;
+  return name.size() >= 3 &&
+         IsSearchedMediaName(QString::fromLatin1(name.data() + name.size() - 3, 3));
 }
 
 struct Entry {
@@ -132,14 +124,7 @@ void ListFolder(const fs::path& folder, std::vector<fs::path>& folders, QStringL
 
 }  // namespace
 
-bool IsSearchedMediaName(QStringView name) {
-  static const char* const kEndings[] = {"mp3", "mid", "mp2", "mp1", "rmp",
-                                         "wav", "avi", "wma", "mpg", "asf"};
-  const QStringView end = name.right(3);
-  for (const char* e : kEndings)
-    if (end.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+bool IsSearchedMediaName(QStringView name) { return SearchGroupOf(name) != SearchGroup::None; }
 
 QStringList SearchTree(const QString& root, const std::atomic<bool>& cancel,
                        const SearchProgress& progress) {

@@ -1,8 +1,41 @@
-// The media-kind table with its two columns and three switches.
+// The media-kind table with its two columns and three switches, and the search groups of the
+// same endings.
 #include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
 namespace {
+
+// How the files of an ending are played before the switches are applied.
+enum class Engine { Mp3, Midi, Wave, Avi, WindowsMedia, Movie };
+
+struct Ending {
+  QStringView letters;  // the last three characters, lower case
+  Engine engine;
+  SearchGroup group;
+};
+
+// Every media ending, the one table the play list, the search and the editor decide by.
+constexpr Ending kEndings[] = {
+    {u"mp3", Engine::Mp3, SearchGroup::Mp3},
+    {u"mp1", Engine::Mp3, SearchGroup::OtherMpeg},
+    {u"rmp", Engine::Mp3, SearchGroup::OtherMpeg},
+    {u"mid", Engine::Midi, SearchGroup::Midi},
+    {u"rmi", Engine::Midi, SearchGroup::None},
+    {u"wav", Engine::Wave, SearchGroup::Wave},
+    {u"avi", Engine::Avi, SearchGroup::Avi},
+    {u"asf", Engine::WindowsMedia, SearchGroup::WindowsMedia},
+    {u"wma", Engine::WindowsMedia, SearchGroup::WindowsMedia},
+    {u"mpg", Engine::WindowsMedia, SearchGroup::WindowsMedia},
+    {u"mp2", Engine::WindowsMedia, SearchGroup::OtherMpeg},
+    {u"mov", Engine::Movie, SearchGroup::None},
+};
+
+const Ending* EndingOf(QStringView name) {
+  const QStringView end = name.right(3);
+  for (const Ending& e : kEndings)
+    if (end.compare(e.letters, Qt::CaseInsensitive) == 0) return &e;
+  return nullptr;
+}
 
 KindResult Media(qint16 kind) { return {KindVerdict::Media, kind}; }
 
@@ -16,18 +49,36 @@ qint16 Wave(KindColumn column, const KindSwitches& sw) {
   return kKindWave;
 }
 
+KindResult Played(Engine engine, KindColumn column, const KindSwitches& sw) {
+  switch (engine) {
+    case Engine::Mp3:
+      return Media(kKindMp3);
+    case Engine::Midi:
+      return Media(sw.notMci ? kKindWindowsMedia : kKindMidi);
+    case Engine::Wave:
+      return Media(Wave(column, sw));
+    case Engine::Avi:
+      return Media(sw.notMci ? kKindWindowsMedia : kKindAvi);
+    case Engine::WindowsMedia:
+      return WindowsMedia(sw);
+    case Engine::Movie:
+      return column == KindColumn::Single ? WindowsMedia(sw) : KindResult{};
+  }
+  return {};
+}
+
 }  // namespace
 
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& sw) {
+  if (const Ending* e = EndingOf(name)) return Played(e->engine, column, sw);
   const QString t = name.right(3).toLower();
-  if (t == u"mp3" || t == u"mp1" || t == u"rmp") return Media(kKindMp3);
-  if (t == u"mid" || t == u"rmi") return Media(sw.notMci ? kKindWindowsMedia : kKindMidi);
-  if (t == u"wav") return Media(Wave(column, sw));
-  if (t == u"avi") return Media(sw.notMci ? kKindWindowsMedia : kKindAvi);
-  if (t == u"asf" || t == u"wma" || t == u"mp2" || t == u"mpg") return WindowsMedia(sw);
-  if (t == u"mov") return column == KindColumn::Single ? WindowsMedia(sw) : KindResult{};
   if (t == u"qrv" || t == u"m3u") return {KindVerdict::ListFile};
   return {};
+}
+
+SearchGroup SearchGroupOf(QStringView name) {
+  const Ending* e = EndingOf(name);
+  return e ? e->group : SearchGroup::None;
 }
 
 }  // namespace qrv::playlist

@@ -48,4 +48,19 @@ struct KindResult {
 // Decides by the last three characters of `name`, ignoring case; no dot is needed.
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& switches);
 
+// The groups the drive search, its XML list and the list editor sort media files into.
+enum class SearchGroup {
+  None,          // a name the search does not collect
+  Midi,          // "mid"
+  Wave,          // "wav"
+  Avi,           // "avi"
+  Mp3,           // "mp3"
+  OtherMpeg,     // "mp1", "mp2", "rmp": collected, in none of the editor's categories
+  WindowsMedia,  // "asf", "wma", "mpg"
+};
+
+// The group of `name` by its last three characters, ignoring case as MediaKindOf does; no dot
+// is needed. The player's "rmi" and "mov" and the list files belong to none.
+SearchGroup SearchGroupOf(QStringView name);
+
 }  // namespace qrv::playlist

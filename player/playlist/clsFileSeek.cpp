@@ -11,6 +11,7 @@
 #include "platform/text/NativePath.h"
 #include "platform/text/XmlText.h"
 #include "player/playlist/FileSearch.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
 namespace {
@@ -50,13 +51,22 @@ QString LastPart(const QString& path) { return path.mid(path.lastIndexOf(u'/') +
 QString clsFileSeek::FolderFile(const QString& name) const { return sys::SettingsFolder() + name; }
 
 QString clsFileSeek::StaffCode(const QString& path) {
-  const QString end = path.right(3).toLower();
-  if (end == u"mp3") return QStringLiteral("M3");
-  if (end == u"mp2" || end == u"mp1" || end == u"rmp") return QStringLiteral("MX");
-  if (end == u"mid") return QStringLiteral("MI");
-  if (end == u"wav") return QStringLiteral("WA");
-  if (end == u"avi") return QStringLiteral("AI");
-  if (end == u"wma" || end == u"asf" || end == u"mpg") return QStringLiteral("MM");
+  switch (SearchGroupOf(path)) {
+    case SearchGroup::Mp3:
+      return QStringLiteral("M3");
+    case SearchGroup::OtherMpeg:
+      return QStringLiteral("MX");
+    case SearchGroup::Midi:
+      return QStringLiteral("MI");
+    case SearchGroup::Wave:
+      return QStringLiteral("WA");
+    case SearchGroup::Avi:
+      return QStringLiteral("AI");
+    case SearchGroup::WindowsMedia:
+      return QStringLiteral("MM");
+    case SearchGroup::None:
+      break;
+  }
   return {};
 }
 

@@ -24,6 +24,9 @@ constexpr qint64 kToolListMaxBytes = 64 * 1024;
 const QString kToolHeader = QStringLiteral("---ToolList---");
 const QString kFileHeader = QStringLiteral("---FileList---");
 
+// A tool name or a file name as a menu item shows it: an "&" is a character, no mnemonic.
+QString MenuText(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")); }
+
 // The fourth character from the end; a null character for a shorter text.
 QChar FourthFromEnd(const QString& text) {
   return text.size() >= 4 ? text[text.size() - 4] : QChar();
@@ -73,13 +76,9 @@ void LinkCls::Show_Menu(QWidget& owner, const QString& currentFile) {
   QStringList items{kToolHeader};
   for (const ToolEntry& tool : tools_) items.append(tool.name);
   items.append(kFileHeader);
-  QStringList shown = items;
-  if (hooks_.history) {
-    for (const QString& file : hooks_.history()) {
-      items.append(file);
-      shown.append(QString(file).replace(u'&', QStringLiteral("&&")));  // a name, no mnemonic
-    }
-  }
+  if (hooks_.history) items.append(hooks_.history());
+  QStringList shown;
+  for (const QString& item : items) shown.append(MenuText(item));
   const int command = Track_Menu(owner, shown);
   if (command <= 0 || command > items.size()) return;
   const QString& text = items[command - 1];

@@ -23,6 +23,7 @@
 #include "player/control/botan.h"
 #include "player/mediainfo/MP3ID.h"
 #include "player/playlist/ListFile.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 
 namespace qrv::player {
@@ -45,15 +46,6 @@ void VolumesFill(QComboBox& box) {
     const QString root = volume.rootPath();
     box.addItem(name == root ? root : root + QStringLiteral("  [") + name + u']', root);
   }
-}
-
-// The endings a drop is filtered by, compared exactly.
-bool DropTaken(const QString& name) {
-  static const char* const kEndings[] = {"mp3", "mid", "mp2", "mp1", "rmp",
-                                         "wav", "avi", "wma", "mpg", "asf"};
-  for (const char* e : kEndings)
-    if (name.endsWith(QLatin1String(e), Qt::CaseSensitive)) return true;
-  return false;
 }
 
 }  // namespace
@@ -276,13 +268,14 @@ void filelist::RowsAppend(const QStringList& paths) { lstFilelist_->addItems(pat
 void filelist::FileShow(const QString& path) {
   lblFile_[0]->setText(path);
   QString info;
-  if (path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+  const playlist::SearchGroup group = playlist::SearchGroupOf(path);
+  if (group == playlist::SearchGroup::Mp3) {
     MP3ID::Id3v1Tag tag;
     if (MP3ID::TagRead(path, tag) == 1 && tag.marker == u"TAG") {
       info = text::NulTrim(tag.title);
       while (info.endsWith(u' ')) info.chop(1);
     }
-  } else if (path.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive)) {
+  } else if (group == playlist::SearchGroup::Midi) {
     MP3ID::MidiInfo midi;
     MP3ID::MidiRead(path, midi);
     info = midi.title;
@@ -309,15 +302,18 @@ void filelist::RowDelete() {
   lstFilelist_->clearSelection();
 }
 
-// Lines naming an existing file are added unchanged; a relative line counts from the list
-// file's own folder.
+// Lines naming an existing file are added: an absolute line unchanged, a relative one as the
+// full path it names from the list file's own folder, so the row means the same file wherever
+// the player runs.
 void filelist::ListFileOpen() {
   const QString chosen = control_.FileDialogOpen(3, this);
   if (chosen.isEmpty()) return;
   const QDir folder = QFileInfo(chosen).absoluteDir();
   for (const QString& line : playlist::ListFileLines(chosen)) {
     if (line.trimmed().isEmpty()) continue;
-    if (QFileInfo(folder, line).isFile()) lstFilelist_->addItem(line);
+    const QString path =
+        QDir::isAbsolutePath(line) ? line : QDir::cleanPath(folder.absoluteFilePath(line));
+    if (QFileInfo(path).isFile()) lstFilelist_->addItem(path);
   }
 }
 
@@ -339,7 +335,8 @@ void filelist::ListFileCreate() {
 void filelist::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
 void filelist::dropEvent(QDropEvent* event) { event->ignore(); }
 
-// Drops on the list box: only dropped files count, each kept by the exact ending rule.
+// Drops on the list box: only dropped files count, each kept when the search would collect its
+// name.
 bool filelist::eventFilter(QObject* watched, QEvent* event) {
   if (watched != lstFilelist_->viewport()) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
@@ -355,7 +352,8 @@ bool filelist::eventFilter(QObject* watched, QEvent* event) {
     if (!drop->mimeData()->hasUrls()) return false;
     for (const QUrl& url : drop->mimeData()->urls()) {
       const QString file = url.toLocalFile();
-      if (!file.isEmpty() && DropTaken(file)) lstFilelist_->addItem(file);
+      if (!file.isEmpty() && playlist::SearchGroupOf(file) != playlist::SearchGroup::None)
+        lstFilelist_->addItem(file);
     }
     drop->acceptProposedAction();
     return true;

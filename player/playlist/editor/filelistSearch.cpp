@@ -9,20 +9,31 @@
 #include <QPushButton>
 
 #include "player/playlist/FileSearch.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileSeek.h"
 #include "player/playlist/editor/filelist.h"
 
 namespace qrv::player {
 namespace {
 
-// The category of a found path by its last four characters, compared exactly; -1 for none.
+// The category of a found path by its ending in any case, as the XML list groups it; -1 for
+// none.
 int CategoryOf(const QString& path) {
-  const QString end = path.right(4);
-  if (end == u".mid") return 0;
-  if (end == u".wav") return 1;
-  if (end == u".avi") return 2;
-  if (end == u".mp3") return 3;
-  if (end == u".asf" || end == u".wma" || end == u".mpg") return 4;
+  switch (playlist::SearchGroupOf(path)) {
+    case playlist::SearchGroup::Midi:
+      return 0;
+    case playlist::SearchGroup::Wave:
+      return 1;
+    case playlist::SearchGroup::Avi:
+      return 2;
+    case playlist::SearchGroup::Mp3:
+      return 3;
+    case playlist::SearchGroup::WindowsMedia:
+      return 4;
+    case playlist::SearchGroup::OtherMpeg:
+    case playlist::SearchGroup::None:
+      break;
+  }
   return -1;
 }
 

@@ -29,7 +29,8 @@ const QString kSettings = QStringLiteral(
 
 class OptionsTest : public ::testing::Test {
  protected:
-  OptionsTest() {
+  OptionsTest() : OptionsTest(kSettings) {}
+  explicit OptionsTest(const QString& settings) : p{settings} {
     player::PlayerContext& c = *p.context;
     window = std::make_unique<player::option13>(
         player::OptionLinks{c.settings, c.skin, c.panel, c.playback, *c.mainWindow,
@@ -167,6 +168,29 @@ TEST_F(OptionsTest, ConfirmAfterTheAnalyzerRainbowReturnsOnlyThatRowToItsColours
   Press("comCSET");
   EXPECT_EQ(display::GradientTable(255, 65280), panel.analyzerTable);
   EXPECT_EQ(info, panel.infoTable) << "the rainbow flag of the other row keeps it";
+}
+
+// The analyzer rainbow stored at opening: the swatches still show the stored analyzer colours,
+// so "確定" keeps them (and returns the analyzer to their gradient, as the "H" hint warns).
+class OptionsRainbowTest : public OptionsTest {
+ protected:
+  OptionsRainbowTest()
+      : OptionsTest(QStringLiteral("[QRVMAIN]\r\nMP3KASI=0\r\n[Color]\r\nHAL1=1\r\n"
+                                   "JCOLOR=255\r\nKCOLOR=65280\r\n")) {}
+};
+
+TEST_F(OptionsRainbowTest, ConfirmKeepsTheAnalyzerColours) {
+  EXPECT_EQ(display::RainbowTable(), p.context->panel.analyzerTable);
+  EXPECT_TRUE(Get<QPushButton>("Pparet1_0").styleSheet().contains(QStringLiteral("#ff0000")))
+      << Get<QPushButton>("Pparet1_0").styleSheet().toStdString();
+  EXPECT_TRUE(Get<QPushButton>("Pparet1_1").styleSheet().contains(QStringLiteral("#00ff00")));
+  Press("comCSET");
+  EXPECT_EQ(255, p.record().analyzerColorStart);
+  EXPECT_EQ(65280, p.record().analyzerColorEnd);
+  EXPECT_EQ(display::GradientTable(255, 65280), p.context->panel.analyzerTable);
+  window->close();
+  EXPECT_EQ(QStringLiteral("255"), p.Key("JCOLOR", "Color"));
+  EXPECT_EQ(QStringLiteral("65280"), p.Key("KCOLOR", "Color"));
 }
 
 TEST_F(OptionsTest, CancelInEveryPickerChangesNothing) {

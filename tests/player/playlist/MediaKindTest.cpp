@@ -66,5 +66,35 @@ TEST(MediaKind, TableWithBothColumnsAndSwitches) {
   }
 }
 
+// The search, its XML list and the editor sort by the same endings in any case.
+TEST(MediaKind, SearchGroupsOfEndingsInAnyCase) {
+  const struct {
+    const char* name;
+    SearchGroup group;
+  } cases[] = {
+      {"/m/a.mid", SearchGroup::Midi},
+      {"/m/Song.Mid", SearchGroup::Midi},
+      {"/m/a.WAV", SearchGroup::Wave},
+      {"/m/a.aVi", SearchGroup::Avi},
+      {"/m/UPPER.MP3", SearchGroup::Mp3},
+      {"/m/songmp3", SearchGroup::Mp3},
+      {"/m/a.MP1", SearchGroup::OtherMpeg},
+      {"/m/a.mp2", SearchGroup::OtherMpeg},
+      {"/m/a.Rmp", SearchGroup::OtherMpeg},
+      {"/m/a.ASF", SearchGroup::WindowsMedia},
+      {"/m/a.wma", SearchGroup::WindowsMedia},
+      {"/m/a.Mpg", SearchGroup::WindowsMedia},
+      {"/m/a.rmi", SearchGroup::None},
+      {"/m/a.mov", SearchGroup::None},
+      {"/m/a.m3u", SearchGroup::None},
+      {"/m/a.mp3 ", SearchGroup::None},
+      {"/m/a.mp3x", SearchGroup::None},
+      {"p3", SearchGroup::None},
+      {"", SearchGroup::None},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SearchGroupOf(QString::fromUtf8(c.name)), c.group) << c.name;
+}
+
 }  // namespace
 }  // namespace qrv::playlist

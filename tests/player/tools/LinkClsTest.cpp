@@ -1,11 +1,13 @@
 // The tools menu: tool lists, the items shown, tools and history entries, and real tool starts.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QThread>
@@ -116,11 +118,38 @@ TEST_F(ToolsMenu, EveryLineOfEveryListIsAToolInNameOrder) {
                                    {"a.qrt", "B", ".wav", "変換", "/bin/t2"},
                                    {"b.qrt", "C", "", "ü&x", ""},
                                    {"b.qrt", "", "", "", ""}});
-  const QStringList shown{"---ToolList---",   "タグ", "変換", "ü&x", "", "---FileList---",
-                          "/m/rock&&roll.mp3"};  // a file name's "&" is no mnemonic
+  const QStringList shown{"---ToolList---",   "タグ", "変換", "ü&&x", "", "---FileList---",
+                          "/m/rock&&roll.mp3"};  // an "&" of a name is no mnemonic
   EXPECT_EQ(Pick(-1), shown);
   EXPECT_TRUE(messages.texts.isEmpty());
   EXPECT_TRUE(opened.isEmpty());
+}
+
+// A tool named with "&" shows the name as written, has no keyboard accelerator, and still starts.
+TEST_F(ToolsMenu, AnAmpersandInAToolsNameIsShownAndIsNoAccelerator) {
+  Recorder("rec");
+  List("t.qrt",
+       "QRVTOOLNAME=Tag&Convert;TOOLFILENAME=rec;MODE=A;LINKSTRING=.mp3;\r\n"
+       "QRVTOOLNAME=&&;TOOLFILENAME=rec;MODE=B;LINKSTRING=.mp3;\r\n");
+  history = {QStringLiteral("/m/a&b.mp3")};
+  const QString record = RecordTo(QStringLiteral("record"));
+  const std::optional<QStringList> texts = Pick(1, QStringLiteral("/m/song.mp3"));
+  ASSERT_TRUE(texts);
+  ASSERT_EQ(texts->size(), 5);
+  struct Case {
+    int item;
+    const char* action;  // the item's text
+    const char* seen;    // what the menu draws
+  };
+  for (const Case& c : {Case{1, "Tag&&Convert", "Tag&Convert"}, Case{2, "&&&&", "&&"},
+                        Case{4, "/m/a&&b.mp3", "/m/a&b.mp3"}}) {
+    const QString text = texts->at(c.item);
+    EXPECT_EQ(text, QString::fromUtf8(c.action));
+    EXPECT_EQ(QAction(text).iconText(), QString::fromUtf8(c.seen));
+    EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty()) << c.action;
+  }
+  EXPECT_EQ(Recorded(record), QByteArrayList{"MODE=A;FILENAME=/m/song.mp3;"});
+  EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(ToolsMenu, TheUsersListsComeFirstAndHideTheProgramsListOfTheSameName) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -78,10 +79,16 @@ TEST_F(FileListTest, RowsMoveAndGoOnlyWhereTheyCan) {
   EXPECT_EQ(2, Rows().size());
 }
 
-TEST_F(FileListTest, DropsTakeOnlyExactLowerCaseEndings) {
+// The endings the search collects, in any case; the player's "rmi" and "mov" and other files
+// are left out.
+TEST_F(FileListTest, DropsTakeTheSearchedEndingsInAnyCase) {
   Drop({QStringLiteral("/m/one.mp3"), QStringLiteral("/m/TWO.MP3"), QStringLiteral("/m/three.rmp"),
-        QStringLiteral("/m/notes.txt")});
-  EXPECT_EQ((QStringList{QStringLiteral("/m/one.mp3"), QStringLiteral("/m/three.rmp")}), Rows());
+        QStringLiteral("/m/Four.Mid"), QStringLiteral("/m/notes.txt"), QStringLiteral("/m/a.rmi"),
+        QStringLiteral("/m/b.MOV"), QStringLiteral("/m/five.WMA")});
+  EXPECT_EQ((QStringList{QStringLiteral("/m/one.mp3"), QStringLiteral("/m/TWO.MP3"),
+                         QStringLiteral("/m/three.rmp"), QStringLiteral("/m/Four.Mid"),
+                         QStringLiteral("/m/five.WMA")}),
+            Rows());
 }
 
 TEST_F(FileListTest, ApplyReplacesThePlayListAndCurrentLoadsItBack) {
@@ -125,6 +132,29 @@ TEST_F(FileListTest, ListFilesAreWrittenAndReadBackIntoTheListBox) {
   EXPECT_EQ(QStringList{a}, Rows()) << "lines naming no file are left out";
 }
 
+// A relative line counts from the list file's folder and enters the list box as the full path
+// it names there, so applying the list plays that file from any current folder.
+TEST_F(FileListTest, RelativeLinesOfAListFileEnterAsTheFilesTheyName) {
+  const QString near = p.Wave(QStringLiteral("lists/near.wav"));
+  const QString deeper = p.Wave(QStringLiteral("lists/sub/deeper.wav"));
+  const QString above = p.Wave(QStringLiteral("above.wav"));
+  p.Wave(QStringLiteral("only-here.wav"));  // in the current folder, not beside the list
+  const QString list = p.home.write(
+      QStringLiteral("lists/mine.qrv"),
+      "near.wav\r\nsub/deeper.wav\r\n./sub/../near.wav\r\n../above.wav\r\nonly-here.wav\r\n" +
+          above.toUtf8() + "\r\nnotes.txt\r\n");
+  p.home.write(QStringLiteral("lists/notes.txt"), "not media");  // the reading does not filter
+  ASSERT_TRUE(QDir::setCurrent(p.home.path()));
+  p.dialogs.answer = list;
+  Editor().ListFileOpen();
+  const QString notes = p.home.file(QStringLiteral("lists/notes.txt"));
+  EXPECT_EQ((QStringList{near, deeper, near, above, above, notes}), Rows());
+  ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+  Editor().Apply();
+  EXPECT_EQ(5, p.context->fileList.FileCount());
+  EXPECT_EQ(deeper, p.context->fileList.FileGet(1, 2));
+}
+
 TEST_F(FileListTest, ShowingAFileReadsItsTitle) {
   const QString song = p.home.write(QStringLiteral("song.mp3"), [] {
     QByteArray bytes(1000, '\0');
@@ -140,29 +170,35 @@ TEST_F(FileListTest, ShowingAFileReadsItsTitle) {
   EXPECT_TRUE(Editor().lbl_file(1).text().isEmpty());
 }
 
+// Endings in any case go to their category, as the XML list sorts them; "mp1", "mp2" and "rmp"
+// into none.
 TEST_F(FileListTest, SearchResultsAreSortedIntoFiveCategories) {
   QStringList found;
-  for (int i = 0; i < 12; ++i) found << QStringLiteral("/m/%1.mid").arg(i);
-  found << QStringLiteral("/m/a.mp3") << QStringLiteral("/m/b.mp3") << QStringLiteral("/m/c.mp2")
-        << QStringLiteral("/m/d.MP3") << QStringLiteral("/m/e.wma");
+  for (int i = 0; i < 11; ++i) found << QStringLiteral("/m/%1.mid").arg(i);
+  found << QStringLiteral("/m/Song.Mid") << QStringLiteral("/m/a.mp3") << QStringLiteral("/m/b.mp3")
+        << QStringLiteral("/m/c.mp2") << QStringLiteral("/m/UPPER.MP3")
+        << QStringLiteral("/m/e.wma") << QStringLiteral("/m/F.MPG") << QStringLiteral("/m/g.Wav")
+        << QStringLiteral("/m/h.RMP");
   Editor().listdateset(found);
   QComboBox& combo = Editor().cmb_xml();
   ASSERT_EQ(5, combo.count());
   EXPECT_EQ(QStringLiteral("MIDI 12個のファイルがあります。"), combo.itemText(0));
+  EXPECT_EQ(QStringLiteral("WAVE 1個のファイルがあります。"), combo.itemText(1));
   EXPECT_EQ(QStringLiteral("AVI  0個のファイルがあります。"), combo.itemText(2));
-  EXPECT_EQ(QStringLiteral("MP3  2個のファイルがあります。"), combo.itemText(3));
-  EXPECT_EQ(QStringLiteral("WMA  1個のファイルがあります。"), combo.itemText(4));
+  EXPECT_EQ(QStringLiteral("MP3  3個のファイルがあります。"), combo.itemText(3));
+  EXPECT_EQ(QStringLiteral("WMA  2個のファイルがあります。"), combo.itemText(4));
   EXPECT_EQ(-1, combo.currentIndex());
   emit combo.activated(3);
   QListWidget& files = Editor().list_xml_file();
-  ASSERT_EQ(2, files.count());
-  EXPECT_EQ(QStringLiteral("/m/b.mp3"), files.item(0)->text()) << "last found first";
+  ASSERT_EQ(3, files.count());
+  EXPECT_EQ(QStringLiteral("/m/UPPER.MP3"), files.item(0)->text()) << "last found first";
+  EXPECT_EQ(QStringLiteral("/m/a.mp3"), files.item(2)->text());
 }
 
 // The search runs on a worker thread; its result comes back to the window and is written.
 TEST_F(FileListTest, ASearchRunsOnAWorkerAndWritesItsList) {
   QTemporaryDir drive;
-  for (const char* name : {"x/one.mp3", "y/two.mid"}) {
+  for (const char* name : {"x/one.mp3", "x/UPPER.MP3", "y/Song.Mid"}) {
     QDir().mkpath(drive.filePath(QString::fromLatin1(name)).section(u'/', 0, -2));
     QFile f(drive.filePath(QString::fromLatin1(name)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -173,11 +209,13 @@ TEST_F(FileListTest, ASearchRunsOnAWorkerAndWritesItsList) {
   EXPECT_TRUE(Editor().Searching());
   EXPECT_TRUE(EventsUntil([&] { return !Editor().Searching(); }, 10000));
   EXPECT_EQ(QStringLiteral("MIDI 1個のファイルがあります。"), Editor().cmb_xml().itemText(0));
+  EXPECT_EQ(QStringLiteral("MP3  2個のファイルがあります。"), Editor().cmb_xml().itemText(3));
   EXPECT_TRUE(QFile::exists(p.home.file(QStringLiteral("qrv_seek.xml"))));
   // read back through "開く"
   Editor().listdateset({});
   Editor().SearchRead();
-  EXPECT_EQ(QStringLiteral("MP3  1個のファイルがあります。"), Editor().cmb_xml().itemText(3));
+  EXPECT_EQ(QStringLiteral("MIDI 1個のファイルがあります。"), Editor().cmb_xml().itemText(0));
+  EXPECT_EQ(QStringLiteral("MP3  2個のファイルがあります。"), Editor().cmb_xml().itemText(3));
 }
 
 // A search whose list cannot be written (a full disk) still shows what it found, keeps the last
