@@ -86,6 +86,7 @@ int CdAudioFile::Read(qint64 at, int frames, qint16* out) {
     }
     DropBefore(want);
     const int take = static_cast<int>(std::min<qint64>(frames - done, PendingFrames()));
+    if (take <= 0) break;
     std::transform(pending_.begin(), pending_.begin() + take * kChannels,
                    out + static_cast<size_t>(done) * kChannels, ToSample);
     done += take;

@@ -114,8 +114,7 @@ class CueImageTest : public test::DeviceTest {
     ASSERT_EQ(Format().channels, 2);
     const double ratio = 44100.0 / Format().sampleRate;
     size_t start = 0;
-    while (start < out.size() / 2 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f)
-      ++start;
+    while (start < out.size() / 2 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f) ++start;
     ASSERT_GT(out.size() / 2, start + 2000);
     for (size_t m = 32; m < 2000; ++m) {  // past the converter's first few samples
       SCOPED_TRACE(m);
@@ -179,6 +178,28 @@ TEST_F(CueImageTest, SeeksInsideTracksAndPlaysAcrossFilesToTheEnd) {
     if (order.empty() || order.back() != level) order.push_back(level);
   }
   EXPECT_EQ(order, (std::vector<int>{TrackLevel(1), kGapLevel, TrackLevel(2), TrackLevel(3)}));
+}
+
+// A raw image whose data track has 2048-byte sectors: the audio after it is found by the bytes
+// the data track really takes, in either byte order.
+TEST_F(CueImageTest, FindsAudioAfterADataTrackOfShortSectors) {
+  const int dataSectors = 100;
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian);
+    SetUp();
+    QByteArray audio = Track(2);
+    if (bigEndian)
+      for (qsizetype b = 0; b + 1 < audio.size(); b += 2) std::swap(audio[b], audio[b + 1]);
+    Write("mixed.img", QByteArray(dataSectors * 2048, '\x55') + audio);
+    Open(Write("mixed.cue", QByteArray("FILE \"mixed.img\" ") +
+                                (bigEndian ? "MOTOROLA" : "BINARY") +
+                                "\nTRACK 01 MODE1/2048\nINDEX 01 00:00:00\n"
+                                "TRACK 02 AUDIO\nINDEX 01 00:01:25\n"));  // sector 100
+    EXPECT_EQ(Send("status cdaudio type track 1"), "other");
+    EXPECT_EQ(Send("status cdaudio length track 2"), "00:02:00");
+    ExpectTrackFrom(PlayToEnd("play cdaudio from 2"), 2, 0);
+    TearDown();
+  }
 }
 
 // A WAVE file in another format than CD audio is converted: 22.05 kHz mono 8-bit here.
