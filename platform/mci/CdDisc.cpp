@@ -1,4 +1,4 @@
-// A disc in a CD drive or a disc image read through libcdio: track table and audio sectors.
+// A disc in a CD drive or a disc image: track table and audio sectors.
 #include "platform/mci/CdDisc.h"
 
 #include <cdio/cdio.h>
@@ -12,7 +12,6 @@ namespace {
 
 driver_id_t ImageDriver(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("cue")) return DRIVER_BINCUE;
   if (suffix == QLatin1String("toc")) return DRIVER_CDRDAO;
   if (suffix == QLatin1String("nrg")) return DRIVER_NRG;
   return DRIVER_UNKNOWN;
@@ -32,15 +31,29 @@ void CdioDeleter::operator()(CdIo_t* cdio) const { cdio_destroy(cdio); }
 int CdDisc::Open(const QString& drive) {
   path_ = drive.isEmpty() ? DefaultDrive() : drive;
   if (path_.isEmpty()) return kCannotLoadDriver;
+  if (IsCueSheetName(path_)) return OpenCueImage();
   const driver_id_t imageDriver = ImageDriver(path_);
   image_ = imageDriver != DRIVER_UNKNOWN;
   if (!QFileInfo::exists(path_)) return image_ ? kFileNotFound : kInvalidDeviceName;
   std::lock_guard lock(mutex_);
+  cue_.reset();
   cdio_.reset(
       cdio_open(QFile::encodeName(path_).constData(), image_ ? imageDriver : DRIVER_DEVICE));
   if (!cdio_) return image_ ? kInvalidFile : kCannotLoadDriver;
   ReadTable();
   return kOk;
+}
+
+int CdDisc::OpenCueImage() {
+  image_ = true;
+  auto cue = std::make_unique<CueImage>();
+  const int error = cue->Open(path_);
+  std::lock_guard lock(mutex_);
+  cdio_.reset();
+  tracks_ = cue->Tracks();
+  leadOut_ = cue->EndSector();
+  cue_ = error == kOk ? std::move(cue) : nullptr;
+  return error;
 }
 
 void CdDisc::ReadTable() {
@@ -75,6 +88,10 @@ bool CdDisc::IsAudio(qint64 sector) const {
 void CdDisc::ReadAudio(qint64 sector, int count, quint8* buffer) {
   std::memset(buffer, 0, static_cast<size_t>(count) * kBytesPerSector);
   std::lock_guard lock(mutex_);
+  if (cue_) {
+    cue_->ReadAudio(sector, count, buffer);
+    return;
+  }
   if (!cdio_) return;
   int at = 0;
   while (at < count) {  // read runs of audio sectors; leave the rest silent

@@ -1,5 +1,6 @@
-// A disc in a CD drive or a disc image (CUE sheet, cdrdao TOC, NRG) read through libcdio: its
-// track table and its audio sectors.
+// A disc in a CD drive or a disc image: its track table and its audio sectors. Drives and cdrdao
+// TOC and NRG images are read through libcdio; a CUE sheet through its own reader, which takes
+// raw and WAVE files, one or several.
 #pragma once
 
 #include <cdio/cdio.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/mci/CueImage.h"
 #include "platform/mci/MciDevice.h"
 
 namespace qrv::mci {
@@ -44,10 +46,12 @@ class CdDisc {
   int CloseDoor();
 
  private:
+  int OpenCueImage();
   void ReadTable();
 
   mutable std::mutex mutex_;  // guards cdio_ against reads from the playback thread
   std::unique_ptr<CdIo_t, CdioDeleter> cdio_;
+  std::unique_ptr<CueImage> cue_;  // a CUE sheet's image, in place of cdio_
   QString path_;
   bool image_ = false;
   QList<TrackInfo> tracks_;  // in units of sectors (CD frames), track 1 first

@@ -1,8 +1,9 @@
-// The media library's entry point: its factory over FFmpeg playback, resampling and the MP3
-// decoder engine.
+// The media library's entry point: its factory over FFmpeg playback, resampling, CD audio read
+// from sound files and the MP3 decoder engine.
 #include <algorithm>
 
 #include "platform/loader/InternalLibrary.h"
+#include "platform/media/CdAudioFile.h"
 #include "platform/media/FfmpegHandles.h"
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/Resampler.h"
@@ -57,6 +58,12 @@ class FfmpegFactory final : public MediaFactory {
     auto converter = std::make_unique<FfmpegPcmConverter>(channels);
     if (!converter->Open(rate, out)) return nullptr;
     return converter;
+  }
+
+  std::unique_ptr<media::CdAudioReader> OpenCdAudio(const QString& path) const override {
+    auto reader = std::make_unique<media::CdAudioFile>();
+    if (!reader->Open(path)) return nullptr;
+    return reader;
   }
 
   std::shared_ptr<vbmp3::Mp3Engine> NewMp3Engine() const override {

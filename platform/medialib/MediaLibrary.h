@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/media/CdAudioReader.h"
 #include "platform/media/PcmConverter.h"
 #include "platform/media/Playback.h"
 #include "platform/vbmp3/Mp3Engine.h"
@@ -24,6 +25,9 @@ class MediaFactory {
   // A converter from 16-bit PCM of `rate` and `channels` to `out`; null when it cannot be made.
   virtual std::unique_ptr<media::PcmConverter> NewPcmConverter(int rate, int channels,
                                                                audio::DeviceFormat out) const = 0;
+  // Opens `path` to be read as CD audio (a track file of a disc image); null when it holds no
+  // decodable sound of known length.
+  virtual std::unique_ptr<media::CdAudioReader> OpenCdAudio(const QString& path) const = 0;
   // The MP3 decoder library's engine, closed.
   virtual std::shared_ptr<vbmp3::Mp3Engine> NewMp3Engine() const = 0;
 };

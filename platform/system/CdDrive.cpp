@@ -1,4 +1,4 @@
-// CD drive check over libcdio: its device list for drives, its CUE parser for disc images.
+// CD drive check: libcdio's device list for drives, the CUE sheet reader for disc images.
 #include "platform/system/CdDrive.h"
 
 #include <cdio/cdio.h>
@@ -7,24 +7,19 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "platform/mci/CueSheet.h"
+
 namespace qrv::sys {
 namespace {
 
-struct CdioDestroy {
-  void operator()(CdIo_t* p) const { cdio_destroy(p); }
-};
 struct DeviceListFree {
   void operator()(char** list) const { cdio_free_device_list(list); }
 };
 
-// A sheet the disc-image driver opens: it reads the sheet and its data file.
+// A sheet that reads as a disc: well formed, with tracks, and every file it names found.
 bool IsCueSheet(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || info.suffix().compare(QStringLiteral("cue"), Qt::CaseInsensitive) != 0)
-    return false;
-  const std::unique_ptr<CdIo_t, CdioDestroy> image(
-      cdio_open(QFile::encodeName(path).constData(), DRIVER_BINCUE));
-  return image != nullptr;
+  return mci::IsCueSheetName(path) && QFileInfo(path).isFile() &&
+         mci::ReadCueSheet(path).has_value();
 }
 
 bool IsKnownDrive(const QString& path) {
@@ -41,8 +36,7 @@ bool IsKnownDrive(const QString& path) {
 
 bool IsCdDrive(const QString& drive) {
   if (drive.isEmpty()) return false;
-  // libcdio reports unreadable sheets as warnings on stderr; a failed check says enough
-  cdio_loglevel_default = CDIO_LOG_ERROR;
+  cdio_loglevel_default = CDIO_LOG_ERROR;  // a failed check says enough; no warnings on stderr
   return IsCueSheet(drive) || IsKnownDrive(drive);
 }
 

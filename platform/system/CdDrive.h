@@ -6,8 +6,8 @@
 
 namespace qrv::sys {
 
-// True when `drive` names a CD-ROM drive the system knows, or a CUE sheet that the disc-image
-// driver opens (it wants the data file beside the sheet under the sheet's name with ".bin").
+// True when `drive` names a CD-ROM drive the system knows, or a well-formed CUE sheet whose
+// files (raw or WAVE, relative to the sheet) are all there.
 // Empty texts, other devices and other files give false.
 bool IsCdDrive(const QString& drive);
 

@@ -80,7 +80,11 @@ QVariantMap MprisState::Metadata() const {
              QVariant::fromValue(QDBusObjectPath(TrackIdPath(entry))));
   if (Length() > 0) map.insert(QStringLiteral("mpris:length"), Length());
   if (control_.CurrentKind() == playlist::kKindCdda) {
-    map.insert(QStringLiteral("xesam:title"), QStringLiteral("CD %1").arg(entry));
+    const CdTrackText text = control_.globals.CdText(entry);
+    map.insert(QStringLiteral("xesam:title"),
+               text.title.isEmpty() ? QStringLiteral("CD %1").arg(entry) : text.title);
+    if (!text.title.isEmpty() && !text.performer.isEmpty())
+      map.insert(QStringLiteral("xesam:artist"), QStringList{text.performer});
     return map;
   }
   const QString file = control_.CurrentFile();

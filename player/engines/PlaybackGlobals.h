@@ -7,6 +7,17 @@
 
 namespace qrv::player {
 
+// The TITLE and PERFORMER a CUE sheet gives a CD track.
+struct CdTrackText {
+  QString title;
+  QString performer;
+  // "title / performer", or the title alone; empty without a title.
+  QString Caption() const {
+    if (title.isEmpty() || performer.isEmpty()) return title;
+    return title + QStringLiteral(" / ") + performer;
+  }
+};
+
 struct PlaybackGlobals {
   std::int16_t playMode = 0;         // 0 single file, 1 play list, 2 audio CD
   std::int32_t entryNumber = 0;      // 1-based entry that plays or will play; 0 is read as 1
@@ -25,7 +36,15 @@ struct PlaybackGlobals {
   std::int16_t currentCdTrack = 0;   // CD track being played or selected
   std::int16_t firstAudioTrack = 0;  // 1 when the CD starts with an audio track, else 2
   std::vector<std::int32_t> cdTrackTable;  // length in seconds of CD track i at index i - 1
+  std::vector<CdTrackText> cdTrackTexts;   // texts of CD track i at index i - 1 (disc images)
   std::int16_t lyricsAvailable = 0;        // 1 while lyrics belong to the current track
+
+  // The texts of CD track `track`; empty when the disc gives none.
+  CdTrackText CdText(std::int32_t track) const {
+    if (track < 1 || static_cast<std::size_t>(track) > cdTrackTexts.size()) return {};
+    return cdTrackTexts[static_cast<std::size_t>(track - 1)];
+  }
+  QString CdCaption(std::int32_t track) const { return CdText(track).Caption(); }
 };
 
 }  // namespace qrv::player

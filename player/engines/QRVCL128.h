@@ -84,6 +84,7 @@ class QRVCL128 {
   std::int32_t PositionTake(const TrackTime& position, QString& minutes, QString& seconds);
   void Notify(const char* event, const QString& file, const QString& title = {});
   void CdTableKnown();  // reads the CD track table when it has not been read yet
+  void CdCaptionShow(std::int32_t track);
 
   QRVContorl128b& mci_;
   EngineLinks links_;

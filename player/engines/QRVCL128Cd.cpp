@@ -1,6 +1,7 @@
 // `QRVCL128`: the audio CD operations: track table, start, pause, track skip and position.
 #include <algorithm>
 
+#include "platform/mci/CueSheet.h"
 #include "player/display/Face.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QRVCL128.h"
@@ -10,6 +11,18 @@ namespace qrv::player {
 namespace {
 
 constexpr std::int32_t kMaxTracks = 99;  // a disc holds at most 99 tracks
+
+// The TITLE and PERFORMER of each track when the drive is a disc image's CUE sheet (a track
+// without a performer takes the disc's); empty for a drive.
+std::vector<CdTrackText> CdTexts(const QString& drive) {
+  std::vector<CdTrackText> texts;
+  if (!mci::IsCueSheetName(drive)) return texts;
+  const std::optional<mci::CueSheet> sheet = mci::ReadCueSheet(drive);
+  if (!sheet) return texts;
+  for (const mci::CueTrack& track : sheet->tracks)
+    texts.push_back({track.title, track.performer.isEmpty() ? sheet->performer : track.performer});
+  return texts;
+}
 
 }  // namespace
 
@@ -25,6 +38,7 @@ void QRVCL128::CdTrackTable() {
   PlaybackGlobals& playback = links_.playback;
   const std::int32_t count = std::clamp(mci_.CdTrackCount(), 0, kMaxTracks);
   playback.cdTrackTable.assign(static_cast<size_t>(count), 0);
+  playback.cdTrackTexts = CdTexts(links_.settings.cdDrive);
   for (std::int32_t track = 1; track <= count; ++track) {
     const std::int32_t length = mci_.CdTrackLength(track).seconds;
     playback.cdTrackTable[static_cast<size_t>(track - 1)] = length;
@@ -54,7 +68,15 @@ std::int32_t QRVCL128::CdStart(QString& minutes, QString& seconds) {
         std::clamp<std::int32_t>(playback.currentCdTrack, playback.firstAudioTrack, last));
   }
   mci_.CdPlayTrack(playback.currentCdTrack);
+  CdCaptionShow(playback.currentCdTrack);
   return LengthTake(mci_.CdCurrentLength(), minutes, seconds);
+}
+
+// A disc image whose sheet names its tracks shows the track's title as the second information
+// line, where an MP3 shows its tag's title.
+void QRVCL128::CdCaptionShow(std::int32_t track) {
+  if (!links_.playback.cdTrackTexts.empty())
+    links_.face.InfoLineSet(2, links_.playback.CdCaption(track));
 }
 
 // A CD drive has no paused mode: a paused CD reads "stopped" while the play state is 3.
@@ -77,6 +99,7 @@ bool QRVCL128::CdTrackSkip(std::int16_t direction) {
   const bool playing = mci_.CdMode() == QLatin1String("playing");
   if (playing) {
     mci_.CdPlayTrack(next);
+    CdCaptionShow(next);
     playback.trackLength = mci_.CdCurrentLength().seconds;
   }
   playback.currentCdTrack = static_cast<std::int16_t>(next);

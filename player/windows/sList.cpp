@@ -95,6 +95,7 @@ sListPages::Source sList::SourceNow() const {
     source.current = g.currentCdTrack;
     source.firstAudioTrack = g.firstAudioTrack;
     source.trackTable = &g.cdTrackTable;
+    source.caption = [&g](std::int32_t n) { return g.CdCaption(n); };
     return source;
   }
   source.count = links_.fileList.FileCount();

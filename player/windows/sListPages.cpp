@@ -26,13 +26,15 @@ QString TitleLine(std::int32_t n, const QString& path) {
   return Bracket(n) + STRVIEW::TitleGet(path);
 }
 
-QString CdLine(std::int32_t n, const std::vector<std::int32_t>& trackTable) {
+QString CdLine(std::int32_t n, const std::vector<std::int32_t>& trackTable,
+               const QString& caption) {
   QString line = QStringLiteral("[%1]  ").arg(n);
   if (n < 1 || static_cast<std::size_t>(n) > trackTable.size()) return line;
   const std::int32_t seconds = trackTable[static_cast<std::size_t>(n - 1)];
   const std::int32_t s = seconds % 60;
-  return line + QString::number(seconds / 60) +
-         (s <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) + QString::number(s);
+  line += QString::number(seconds / 60) + (s <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) +
+          QString::number(s);
+  return caption.isEmpty() ? line : line + QStringLiteral("  ") + caption;
 }
 
 std::optional<std::int32_t> LineNumber(const QString& line) {
@@ -50,7 +52,7 @@ void ListPager::Lines(const Source& source, Form form, std::int32_t last, std::i
   colors.clear();
   for (std::int32_t n = pageStart; n <= last; ++n) {
     if (source.cd) {
-      texts << CdLine(n, *source.trackTable);
+      texts << CdLine(n, *source.trackTable, source.caption ? source.caption(n) : QString());
     } else {
       if (n > source.count) break;
       const QString path = source.path(n);

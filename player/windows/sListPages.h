@@ -19,8 +19,10 @@ QString PathLine(std::int32_t n, const QString& path);
 QString NameLine(std::int32_t n, const QString& path);
 // "[n] " + the file's display title.
 QString TitleLine(std::int32_t n, const QString& path);
-// "[n]  " + minutes + ":" + two-digit seconds of CD track n; "[n]  " alone beyond the disc.
-QString CdLine(std::int32_t n, const std::vector<std::int32_t>& trackTable);
+// "[n]  " + minutes + ":" + two-digit seconds of CD track n, then two blanks and the track's
+// caption when it has one; "[n]  " alone beyond the disc.
+QString CdLine(std::int32_t n, const std::vector<std::int32_t>& trackTable,
+               const QString& caption = QString());
 // The number in a line's brackets, or nothing.
 std::optional<std::int32_t> LineNumber(const QString& line);
 
@@ -32,6 +34,7 @@ struct Source {
   std::int16_t firstAudioTrack = 1;               // first audio track of the disc
   const std::vector<std::int32_t>* trackTable{};  // CD track lengths in seconds
   std::function<QString(std::int32_t)> path;      // the path of entry n (1-based)
+  std::function<QString(std::int32_t)> caption;   // the title of CD track n; empty when none
 };
 
 // Display modes of the window.

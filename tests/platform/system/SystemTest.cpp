@@ -210,13 +210,19 @@ TEST(CdDrive, DeviceOrCueSheetWithItsData) {
       "FILE \"disc.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n"
       "    INDEX 01 00:00:00\r\n";
   home.write(QStringLiteral("disc.bin"), data);
+  home.write(QStringLiteral("Track 1.wav"), "RIFF");
   const QString cue = home.write(QStringLiteral("disc.cue"), sheet);
-  const QString orphan = home.write(QStringLiteral("orphan.cue"), sheet);  // no orphan.bin
+  // the file the sheet names counts, not the sheet's own name
+  const QString sameData = home.write(QStringLiteral("other.cue"), sheet);
+  const QString wave = home.write(QStringLiteral("wave.cue"),
+                                  "FILE \"track 1.WAV\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n");
+  const QString orphan = home.write(QStringLiteral("orphan.cue"),
+                                    "FILE \"gone.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n");
   home.write(QStringLiteral("junk.bin"), data);
   const QString junk = home.write(QStringLiteral("junk.cue"), "not a cue sheet at all");
   home.write(QStringLiteral("sheet.bin"), data);
   const QString renamed = home.write(QStringLiteral("sheet.txt"), sheet);
-  EXPECT_TRUE(IsCdDrive(cue));
+  for (const QString& yes : {cue, sameData, wave}) EXPECT_TRUE(IsCdDrive(yes)) << yes.toStdString();
   for (const QString& no : {orphan, junk, renamed, QString(), QStringLiteral("C"),
                             QStringLiteral("/dev/null"), QStringLiteral("/"), home.path()}) {
     EXPECT_FALSE(IsCdDrive(no)) << no.toStdString();

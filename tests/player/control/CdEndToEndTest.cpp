@@ -16,6 +16,7 @@
 #include "platform/forms/PictureBox.h"
 #include "player/Kidou.h"
 #include "player/PlayerContext.h"
+#include "player/desktop/MprisState.h"
 #include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -35,12 +36,20 @@ constexpr DiscTrack kData{2 * kSecond, -1};
 class CdPlayer {
  public:
   CdPlayer(const std::vector<DiscTrack>& tracks, bool repeat) {
+    Start(mci::test::WriteDiscImage(home.path(), tracks), repeat);
+  }
+  // On the sheet `sheet` with the files `files` (name, bytes) beside it.
+  CdPlayer(const QByteArray& sheet, const std::vector<std::pair<QString, QByteArray>>& files) {
+    for (const auto& [name, bytes] : files) home.write(name, bytes);
+    Start(home.write(QStringLiteral("disc.cue"), sheet), false);
+  }
+  void Start(const QString& sheet, bool repeat) {
     for (const char* name : {"libvbmp3.so", "libqrvd.so", "qrvp152.dat"}) {
       QFile source(QStringLiteral(QRV_STAGE_DIR "/") + QString::fromLatin1(name));
       EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name;
       home.write(QString::fromLatin1(name), source.readAll());
     }
-    cue = mci::test::WriteDiscImage(home.path(), tracks);
+    cue = sheet;
     home.write(QStringLiteral("QRVPlay.ini"),
                QStringLiteral("[QRVMAIN]\r\nMIDIxx=1\r\nMP3KASI=0\r\nMIDIRUP=%1\r\nCD-ROM=%2\r\n")
                    .arg(repeat ? 1 : 0)
@@ -189,6 +198,40 @@ TEST(CdFromStartUp, TimesAreDrawnInTheTimeFormat) {
   const QImage next = player.Box(Control::PAllselect);
   panel.TimeShow(display::GradMember::TotalTime, QStringLiteral(" 0:03"));
   EXPECT_EQ(player.Box(Control::PAllselect), next);
+  EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+}
+
+// A disc image kept as one WAVE file per track, its sheet in CP932 with titles: the tracks play
+// one after the other to the end of the disc, and the title line, the list window's lines and
+// the desktop's media controls name each track as the sheet does.
+TEST(CdFromStartUp, PlaysAWaveImageAndShowsTheSheetsTitles) {
+  ScriptedMessages messages;
+  mci::test::WaveSpec spec;
+  spec.seconds = 2.0;
+  const QByteArray sheet =
+      "PERFORMER \"\x89\xcc\x8e\xe8\"\r\n"  // 歌手 in CP932
+      "FILE \"01.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    TITLE \"\x88\xea\x8b\xc8\x96\xda\"\r\n"  // 一曲目
+      "    INDEX 01 00:00:00\r\nFILE \"02.wav\" WAVE\r\n  TRACK 02 AUDIO\r\n"
+      "    TITLE \"Second\"\r\n    PERFORMER \"Other\"\r\n    INDEX 00 00:00:00\r\n"
+      "    INDEX 01 00:00:30\r\n";
+  CdPlayer player(sheet, {{QStringLiteral("01.wav"), mci::test::MakeWave(spec)},
+                          {QStringLiteral("02.wav"), mci::test::MakeWave(spec)}});
+  ASSERT_TRUE(player.started);
+  EXPECT_TRUE(player.DrivePlays());
+  EXPECT_EQ(player.engines().CdTrackCount(), 2);
+  EXPECT_EQ(player.context.panel.InfoLine(2), QStringLiteral("一曲目 / 歌手"));
+  ASSERT_EQ(player.g().cdTrackTable, (std::vector<std::int32_t>{2, 1}));  // after the pregap
+  player.control().TrackSkip(1);
+  EXPECT_EQ(player.g().currentCdTrack, 2);
+  EXPECT_EQ(player.engines().CdTrackQuery(), 2);
+  EXPECT_EQ(player.context.panel.InfoLine(2), QStringLiteral("Second / Other"));
+  const QVariantMap metadata =
+      player::MprisState(player.control(), player.context.fileList).Metadata();
+  EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("Second"));
+  EXPECT_EQ(metadata.value(QStringLiteral("xesam:artist")).toStringList(),
+            QStringList{QStringLiteral("Other")});
+  EXPECT_TRUE(player.TickUntil([&] { return player.g().playState == 2; }));
+  EXPECT_FALSE(player.DrivePlays());
   EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 }
 

@@ -214,6 +214,24 @@ TEST_F(OptionsTest, CancelInEveryPickerChangesNothing) {
   EXPECT_EQ(QStringLiteral("*.qrk"), p.dialogs.requests[0].filters.value(0).pattern);
 }
 
+// The CUE button takes a sheet of WAVE files, and refuses one whose file is not there.
+TEST_F(OptionsTest, TheCueButtonTakesAWaveImageAndRefusesABrokenOne) {
+  p.home.write(QStringLiteral("Track 1.wav"), "RIFF");
+  const QByteArray track = "TRACK 01 AUDIO\nINDEX 01 00:00:00\n";
+  const QString wave =
+      p.home.write(QStringLiteral("wave.cue"), "FILE \"track 1.wav\" WAVE\n" + track);
+  const QString broken =
+      p.home.write(QStringLiteral("gone.cue"), "FILE \"gone.wav\" WAVE\n" + track);
+  p.dialogs.answer = broken;
+  Press("CueOpen");
+  EXPECT_EQ(QStringList{QStringLiteral("CDイメージとして開けませんでした。")}, p.messages.texts);
+  EXPECT_EQ(-1, Get<QComboBox>("CB").currentIndex());
+  p.dialogs.answer = wave;
+  Press("CueOpen");
+  EXPECT_EQ(wave, Get<QComboBox>("CB").currentText());
+  EXPECT_EQ(1, p.messages.texts.size());
+}
+
 TEST_F(OptionsTest, PickersRememberTheirLastChoice) {
   colorAnswer = QColor(10, 20, 30);
   Press("Pparet2_0");  // gradient off: both information swatches take the colour

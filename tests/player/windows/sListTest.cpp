@@ -35,6 +35,10 @@ TEST(ListLines, FormsOfTheLines) {
       {CdLine(7, disc), QStringLiteral("[7]  4:05")},
       {CdLine(8, disc), QStringLiteral("[8]  3:09")},
       {CdLine(9, disc), QStringLiteral("[9]  ")},
+      // a disc image's sheet names the track; the number stays first for the right click
+      {CdLine(8, disc, QStringLiteral("夜明け / 歌手")),
+       QStringLiteral("[8]  3:09  夜明け / 歌手")},
+      {CdLine(9, disc, QStringLiteral("夜明け")), QStringLiteral("[9]  ")},
       {PathLine(3, QStringLiteral("/m/a b.mp3")), QStringLiteral("[3] /m/a b.mp3")},
       {NameLine(3, QStringLiteral("/m/a b.mp3")), QStringLiteral("[3] a b.mp3")},
       // a missing file has no title: its name stands for it
@@ -115,6 +119,12 @@ TEST(ListLines, AudioCdPagesStayOnTrackLengths) {
   pager.PageFill(cd, 1, 2);  // page 3 to 5, then back to the first audio track
   EXPECT_EQ((QStringList{"[3]  0:30", "[4]  ", "[5]  "}), pager.texts);
   EXPECT_EQ(2, pager.pageStart);
+  cd.caption = [](std::int32_t n) { return n == 2 ? QStringLiteral("Second") : QString(); };
+  pager.pageStart = 1;
+  pager.mode = kPageList;
+  pager.PageFill(cd, 1, 2);
+  EXPECT_EQ((QStringList{"[1]  4:05", "[2]  3:09  Second", "[3]  0:30"}), pager.texts);
+  EXPECT_EQ(2, pager.EntryAt(15, 10, cd)) << "a titled line still plays its track";
 }
 
 TEST(ListLines, TheScrollingLineRunsThroughNamesThenTitles) {
