@@ -18,6 +18,11 @@ qint16 Wave(KindColumn column, const KindSwitches& sw) {
 
 }  // namespace
 
+bool IsListFileName(const QString& name) {
+  const QString t = name.right(3).toLower();
+  return t == u"qrv" || t == u"m3u" || name.endsWith(QLatin1String("m3u8"), Qt::CaseInsensitive);
+}
+
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& sw) {
   const QString t = name.right(3).toLower();
   if (t == u"mp3" || t == u"mp1" || t == u"rmp") return Media(kKindMp3);
@@ -26,7 +31,7 @@ KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitche
   if (t == u"avi") return Media(sw.notMci ? kKindWindowsMedia : kKindAvi);
   if (t == u"asf" || t == u"wma" || t == u"mp2" || t == u"mpg") return WindowsMedia(sw);
   if (t == u"mov") return column == KindColumn::Single ? WindowsMedia(sw) : KindResult{};
-  if (t == u"qrv" || t == u"m3u") return {KindVerdict::ListFile};
+  if (IsListFileName(name)) return {KindVerdict::ListFile};
   return {};
 }
 
