@@ -1,9 +1,10 @@
 // The media library's entry point: its factory over FFmpeg playback, resampling, CD audio read
-// from sound files and the MP3 decoder engine.
+// from sound files and the MP3 decoder engine, and the probe of a file's length and title.
 #include <algorithm>
 
 #include "platform/loader/InternalLibrary.h"
 #include "platform/media/CdAudioFile.h"
+#include "platform/media/Demuxer.h"
 #include "platform/media/FfmpegHandles.h"
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/Resampler.h"
@@ -68,6 +69,12 @@ class FfmpegFactory final : public MediaFactory {
 
   std::shared_ptr<vbmp3::Mp3Engine> NewMp3Engine() const override {
     return std::make_shared<vbmp3::Engine>();
+  }
+
+  std::optional<media::MediaInfo> ProbeInfo(const QString& path) const override {
+    media::Demuxer demuxer;
+    if (!demuxer.Open(path)) return std::nullopt;
+    return demuxer.Info();
   }
 };
 

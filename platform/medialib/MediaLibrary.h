@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/media/CdAudioReader.h"
+#include "platform/media/MediaInfo.h"
 #include "platform/media/PcmConverter.h"
 #include "platform/media/Playback.h"
 #include "platform/vbmp3/Mp3Engine.h"
@@ -30,6 +32,9 @@ class MediaFactory {
   virtual std::unique_ptr<media::CdAudioReader> OpenCdAudio(const QString& path) const = 0;
   // The MP3 decoder library's engine, closed.
   virtual std::shared_ptr<vbmp3::Mp3Engine> NewMp3Engine() const = 0;
+  // What the local file `path` holds (length, streams, title), read from its container without
+  // opening any decoder or sound output; nullopt when it cannot be read.
+  virtual std::optional<media::MediaInfo> ProbeInfo(const QString& path) const = 0;
 };
 
 // The factory, loading the library on first use; null when the library cannot be loaded.

@@ -12,9 +12,11 @@ QList<FileFilter> FileFilterSet(std::int16_t set) {
       return {{QStringLiteral("RUREzavazSKINFile(*.QRK)"), QStringLiteral("*.qrk")}};
     case 2:
       return {{QStringLiteral("(*.m3u)"), QStringLiteral("*.m3u")},
-              {QStringLiteral("(*.qrv)"), QStringLiteral("*.qrv")}};
+              {QStringLiteral("(*.qrv)"), QStringLiteral("*.qrv")},
+              {QStringLiteral("(*.m3u8)"), QStringLiteral("*.m3u8")}};
     case 3:
-      return {{QStringLiteral("再生リストファイル"), QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U")}};
+      return {{QStringLiteral("再生リストファイル"),
+               QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8")}};
     default:
       return {};
   }
@@ -24,7 +26,7 @@ QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
   QList<FileFilter> filters{
       {QStringLiteral("全てのメディアファイル"),
        QStringLiteral("*.mid;*.MID;*.wav;*.WAV;*.avi;*.AVI;*.mp3;*.MP3;*.asf;*.ASF;*.wma;*.WMA;"
-                      "*.mpg;*.MPG;*.qrv;*.QRV;*.m3u;*.M3U")},
+                      "*.mpg;*.MPG;*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8")},
       {QStringLiteral("MIDIファイル(*.MID)"), QStringLiteral("*.mid;*.MID")},
       {QStringLiteral("WAVEファイル(*.WAV)"), QStringLiteral("*.wav;*.WAV")},
       {QStringLiteral("AVIファイル(*.AVI)"), QStringLiteral("*.avi;*.AVI")},
@@ -33,8 +35,8 @@ QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
     filters.append({QStringLiteral("WMAファイル(*.asf,*.wma,*.mpg)"),
                     QStringLiteral("*.asf;*.ASF;*.wma;*.WMA;*.mpg;*.MPG")});
   }
-  filters.append(
-      {QStringLiteral("リストファイル(*.qrv;*.m3u)"), QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U")});
+  filters.append({QStringLiteral("リストファイル(*.qrv;*.m3u;*.m3u8)"),
+                  QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8")});
   filters.append({QStringLiteral("全てのﾌｧｲﾙ(*.*)"), QStringLiteral("*")});
   return filters;
 }

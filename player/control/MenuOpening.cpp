@@ -10,6 +10,7 @@
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
 #include "player/display/Face.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/startup/StartupState.h"
 #include "player/startup/StrtMO.h"
@@ -23,12 +24,10 @@ bool EndsIn(const QString& name, std::initializer_list<const char*> endings) {
   return false;
 }
 
-bool IsListFile(const QString& name) { return EndsIn(name, {"qrv", "m3u"}); }
-
 // Endings that auto play starts after "開く".
 bool AutoPlayable(const QString& name) {
   return EndsIn(name, {"mp3", "mp1", "rmp", "mid", "rmi", "wav", "avi", "asf", "wma", "mp2", "mpg",
-                       "qrv", "m3u"});
+                       "qrv", "m3u", "m3u8"});
 }
 
 // Where the open dialog starts: the folder of the last file chosen, else the music folder,
@@ -68,7 +67,7 @@ void botan::ChosenOpen(const QString& chosen) {
   // mode switched, a stop would address another entry and the track would sound on.
   if (globals.playState != 2) PlayStop();
   playlist::clsFileCL& list = links_.fileList;
-  const bool listFile = IsListFile(chosen);
+  const bool listFile = playlist::IsListFileName(chosen);
   if (listFile && list.FileCount() > 0 && globals.playMode == 1) {
     const QString question = QStringLiteral("すでに再生リストがセットされています") +
                              QStringLiteral("\r\n") +

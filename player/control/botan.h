@@ -138,6 +138,7 @@ class botan final : public Transport {
   // botan_Start.cpp
   enum class EntryStartResult { Started, Failed, NotPlayed };
   EntryStartResult EntryStart();
+  void ListedTitleShow();
   bool EngineStart(int kind, const QString& file, TrackTime& length);
   bool CdPlayStart();
   bool EngineTookFile(int kind, const TrackTime& length);

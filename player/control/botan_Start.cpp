@@ -57,11 +57,19 @@ botan::EntryStartResult botan::EntryStart() {
   }
   TrackTime length;
   const bool started = kind != kKindReserved && EngineStart(kind, file, length);
+  if (started) ListedTitleShow();
   if (globals.playMode == 1) CountersDraw(0);
   globals.totalMinutesText = MinutesText(length.minutes);
   globals.totalSecondsText = SecondsText(length.secondsInMinute);
   if (kind == kKindReserved) return EntryStartResult::NotPlayed;
   return started ? EntryStartResult::Started : EntryStartResult::Failed;
+}
+
+// A track whose file has no title of its own shows the one its list file gave it.
+void botan::ListedTitleShow() {
+  if (!face_->InfoLine(2).isEmpty()) return;
+  const QString listed = links_.fileList.ListedTitle(globals.playMode, globals.entryNumber);
+  if (!listed.isEmpty()) face_->InfoLineSet(2, listed);
 }
 
 // Starts kinds 1 to 5: the engine, the play state, the timers and the badge. False when the

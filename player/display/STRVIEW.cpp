@@ -20,18 +20,16 @@ void StrDraw(forms::PictureBox& box, QString& text, qint32 color, const TextRect
 
 QString FileNameGet(const QString& path) { return text::PathSplit(path).fileName; }
 
-QString TitleGet(const QString& name) {
+QString TitleGet(const QString& name, const QString& listed) {
   if (text::EndsWithNoCase(name, u"mp3")) {
     MP3ID::Id3v1Tag tag;
     if (MP3ID::TagRead(name, tag) == 1 && tag.marker == u"TAG") return text::NulTrim(tag.title);
-    return name;
-  }
-  if (text::EndsWithNoCase(name, u"mid")) {
+  } else if (text::EndsWithNoCase(name, u"mid")) {
     MP3ID::MidiInfo info;
     MP3ID::MidiRead(name, info);
-    return info.title.isEmpty() ? name : text::NulTrim(info.title);
+    if (!info.title.isEmpty()) return text::NulTrim(info.title);
   }
-  return name;
+  return listed.isEmpty() ? name : listed;
 }
 
 }  // namespace qrv::STRVIEW

@@ -28,7 +28,8 @@ void StrDraw(forms::PictureBox& box, QString& text, qint32 color, const TextRect
 QString FileNameGet(const QString& path);
 
 // The ID3v1 title of an ".mp3" name or the song title of a ".mid" name, cut at its first NUL;
-// the name itself for other names and when the file has no title.
-QString TitleGet(const QString& name);
+// when the file has none (and for other names) the title its list gave it (`listed`), else the
+// name itself.
+QString TitleGet(const QString& name, const QString& listed = {});
 
 }  // namespace qrv::STRVIEW

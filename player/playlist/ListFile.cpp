@@ -1,13 +1,13 @@
-// List file reading (bounded, both code pages, both line ends) and writing through the
-// whole-file replacement.
+// List file reading: bounded, by the code page the name calls for, any line end, and the lines
+// of other players' lists.
 #include "player/playlist/ListFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/profile/FileSave.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/PathText.h"
+#include "player/playlist/ListLine.h"
 
 namespace qrv::playlist {
 namespace {
@@ -23,8 +23,9 @@ bool HasListedExtension(const QString& name) {
 
 bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 
-// The existing file a line names, or empty.
+// The existing file a line (a "file:" URL already made a path) names, or empty.
 QString Resolve(const QString& folder, const QString& line) {
+  if (line.isEmpty()) return {};
   if (line.startsWith(u'/')) return IsFile(line) ? line : QString();
   const QString completed = folder + line;
   if (IsFile(completed)) return completed;
@@ -34,18 +35,28 @@ QString Resolve(const QString& folder, const QString& line) {
   return IsFile(folder + slashed) ? folder + slashed : QString();
 }
 
+QString Decode(QByteArrayView bytes, ListText text) {
+  if (text == ListText::Detect) return text::DecodeFileText(bytes);
+  if (text::HasUtf8Bom(bytes)) bytes = bytes.sliced(text::Utf8Bom().size());
+  return QString::fromUtf8(bytes);
+}
+
 }  // namespace
 
-QStringList ListFileLinesFromBytes(QByteArrayView bytes) {
-  const QString text =
-      text::DecodeFileText(bytes.first(std::min<qsizetype>(bytes.size(), kListFileMaxBytes)));
+bool IsUtf8ListName(const QString& name) {
+  return name.endsWith(QLatin1String("m3u8"), Qt::CaseInsensitive);
+}
+
+QStringList ListFileLinesFromBytes(QByteArrayView bytes, ListText text) {
+  const QString content =
+      Decode(bytes.first(std::min<qsizetype>(bytes.size(), kListFileMaxBytes)), text);
   QStringList lines;
   qsizetype from = 0;
-  while (from < text.size()) {
+  while (from < content.size()) {
     qsizetype end = from;
-    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
-    lines.append(text.mid(from, end - from));
-    if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n') ++end;
+    while (end < content.size() && content[end] != u'\n' && content[end] != u'\r') ++end;
+    lines.append(content.mid(from, end - from));
+    if (end + 1 < content.size() && content[end] == u'\r' && content[end + 1] == u'\n') ++end;
     from = end + 1;
   }
   return lines;
@@ -54,34 +65,28 @@ QStringList ListFileLinesFromBytes(QByteArrayView bytes) {
 QStringList ListFileLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return ListFileLinesFromBytes(file.read(std::min(file.size(), kListFileMaxBytes)));
+  return ListFileLinesFromBytes(file.read(std::min(file.size(), kListFileMaxBytes)),
+                                IsUtf8ListName(path) ? ListText::Utf8 : ListText::Detect);
 }
 
-QStringList ListFileAccepted(const QString& listPath) {
+QList<ListEntry> ListFileAccepted(const QString& listPath) {
   const QString folder = text::FolderOf(listPath);
-  QStringList accepted;
+  QList<ListEntry> accepted;
+  QString title;  // of the next entry line, from the "#EXTINF" line before it
   for (const QString& line : ListFileLines(listPath)) {
-    if (line.isEmpty() || line.size() > kListLineMaxChars || !HasListedExtension(line)) continue;
-    const QString name = Resolve(folder, line);
-    if (!name.isEmpty()) accepted.append(name);
+    if (line.startsWith(u'#')) {
+      if (const std::optional<QString> extinf = ExtinfTitle(line)) title = *extinf;
+      continue;
+    }
+    if (line.trimmed().isEmpty()) continue;
+    const QString named = FileUrlPath(line).value_or(line);
+    if (named.size() <= kListLineMaxChars && HasListedExtension(named)) {
+      const QString name = Resolve(folder, named);
+      if (!name.isEmpty()) accepted.append({name, title});
+    }
+    title.clear();
   }
   return accepted;
-}
-
-QString ListFileNameComplete(const QString& chosen) {
-  const QString t = chosen.right(3);
-  if (t.compare(u"qrv", Qt::CaseInsensitive) == 0 || t.compare(u"m3u", Qt::CaseInsensitive) == 0)
-    return chosen;
-  return chosen + QStringLiteral(".qrv");
-}
-
-ListWriteResult ListFileWrite(const QString& chosen, const QStringList& entries) {
-  ListWriteResult result{false, ListFileNameComplete(chosen)};
-  QString content;
-  for (const QString& entry : entries)
-    if (!entry.trimmed().isEmpty()) content += entry + QStringLiteral("\r\n");
-  result.ok = profile::SaveWholeFile(result.path, text::EncodeFileText(content));
-  return result;
 }
 
 }  // namespace qrv::playlist

@@ -1,7 +1,9 @@
-// List files (".qrv", ".m3u"): one media file path per line; reading and writing.
+// List files: one media file per line. The player's own ".qrv" and ".m3u" in CP932, and the
+// ".m3u8" lists of other players in UTF-8 with "file:" URLs and "#EXTINF" titles.
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,32 +14,34 @@ inline constexpr qint64 kListFileMaxBytes = 64 * 1024 * 1024;
 // Lines longer than this cannot name a file and are skipped.
 inline constexpr qsizetype kListLineMaxChars = 4096;
 
-// The lines of a list file's bytes: CP932 or UTF-8 (with or without byte-order mark), ended by
-// CR LF, LF or CR; a last line without a line end counts too. Empty lines are kept.
-QStringList ListFileLinesFromBytes(QByteArrayView bytes);
+// True for a name ending in "m3u8" (any case): a list in UTF-8.
+bool IsUtf8ListName(const QString& name);
 
-// The lines of the file; empty when it cannot be read.
-QStringList ListFileLines(const QString& path);
-
-// The entries the play list takes from a list file, in file order: a line not starting with
-// "/" is relative to the list file's folder (a "\" in it may stand for "/"); only existing
-// files ending in "mp3", "rmi", "mp1", "mp2", "rmp", "mpg", "mid", "wav", "asf", "wma" or
-// "avi" (any case) are kept: every kind the editor writes and the player plays. Comments and
-// extended lines of other players name no file.
-QStringList ListFileAccepted(const QString& listPath);
-
-// The file name a list is saved under: ".qrv" is appended unless it ends in "qrv" or "m3u".
-QString ListFileNameComplete(const QString& chosen);
-
-struct ListWriteResult {
-  bool ok = false;
-  QString path;  // the file written (the chosen name, completed)
+// How the bytes of a list are decoded.
+enum class ListText {
+  Detect,  // UTF-8 with byte-order mark, else valid UTF-8 with non-ASCII, else CP932
+  Utf8,    // always UTF-8, a byte-order mark skipped
 };
 
-// Writes the entries that are not blank, unchanged, each followed by CR LF, in CP932 (UTF-8
-// with byte-order mark when some name needs it), replacing the file whole (ReplaceWholeFile). A
-// file that cannot be written, also when the disk fills at the last write or sync, is reported
-// with a message box and left as it was.
-ListWriteResult ListFileWrite(const QString& chosen, const QStringList& entries);
+// The lines of a list file's bytes, ended by CR LF, LF or CR; a last line without a line end
+// counts too. Empty lines are kept.
+QStringList ListFileLinesFromBytes(QByteArrayView bytes, ListText text = ListText::Detect);
+
+// The lines of the file, decoded as its name says; empty when it cannot be read.
+QStringList ListFileLines(const QString& path);
+
+// One entry of a list: the file, and the title the list gives it ("#EXTINF"; may be empty).
+struct ListEntry {
+  QString path;
+  QString title;
+  bool operator==(const ListEntry&) const = default;
+};
+
+// The entries the play list takes from a list file, in file order: a "file:" URL names a local
+// path, a line not starting with "/" is relative to the list file's folder (a "\" in it may
+// stand for "/"); only existing files ending in "mp3", "rmi", "mp1", "mp2", "rmp", "mpg", "mid",
+// "wav", "asf", "wma" or "avi" (any case) are kept: every kind the editor writes and the player
+// plays. Lines starting with "#" are comments; an "#EXTINF" line titles the entry after it.
+QList<ListEntry> ListFileAccepted(const QString& listPath);
 
 }  // namespace qrv::playlist

@@ -69,10 +69,14 @@ KindResult Played(Engine engine, KindColumn column, const KindSwitches& sw) {
 
 }  // namespace
 
+bool IsListFileName(const QString& name) {
+  const QString t = name.right(3).toLower();
+  return t == u"qrv" || t == u"m3u" || name.endsWith(QLatin1String("m3u8"), Qt::CaseInsensitive);
+}
+
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& sw) {
   if (const Ending* e = EndingOf(name)) return Played(e->engine, column, sw);
-  const QString t = name.right(3).toLower();
-  if (t == u"qrv" || t == u"m3u") return {KindVerdict::ListFile};
+  if (IsListFileName(name)) return {KindVerdict::ListFile};
   return {};
 }
 

@@ -36,7 +36,7 @@ enum class KindColumn { Single, Entry };
 enum class KindVerdict {
   Media,     // a playable file of `kind`
   Refused,   // a Windows Media file while that engine is missing
-  ListFile,  // a list file (".qrv", ".m3u") to read
+  ListFile,  // a list file (".qrv", ".m3u", ".m3u8") to read
   NotMedia,  // any other name
 };
 
@@ -44,6 +44,10 @@ struct KindResult {
   KindVerdict verdict = KindVerdict::NotMedia;
   qint16 kind = kKindNone;  // set for KindVerdict::Media
 };
+
+// True for the names of list files: ending in "qrv" or "m3u" (the last three characters), or in
+// "m3u8"; any case.
+bool IsListFileName(const QString& name);
 
 // Decides by the last three characters of `name`, ignoring case; no dot is needed.
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& switches);

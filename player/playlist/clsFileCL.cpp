@@ -71,13 +71,17 @@ void clsFileCL::SetCurrent(const QString& path, qint16 flag) {
 
 void clsFileCL::Append(const QString& path) {
   const KindResult r = MediaKindOf(path, KindColumn::Entry, Switches());
-  if (r.verdict == KindVerdict::Media) entries_.append(Entry{path, r.kind});
+  if (r.verdict == KindVerdict::Media) entries_.append(Entry{path, r.kind, {}});
   if (r.verdict == KindVerdict::ListFile) ListFileRead(path);
   FileListSet(path);
 }
 
 void clsFileCL::ListFileRead(const QString& listPath) {
-  for (const QString& name : ListFileAccepted(listPath)) FileSet(kModeList, name, 0);
+  for (const ListEntry& listed : ListFileAccepted(listPath)) {
+    const qsizetype before = entries_.size();
+    FileSet(kModeList, listed.path, 0);
+    if (entries_.size() > before) entries_.last().title = listed.title;
+  }
   if (!entries_.isEmpty() && setup_.playModeSet) setup_.playModeSet(1);
 }
 
@@ -105,6 +109,12 @@ QString clsFileCL::TypeGet(qint16 mode, qint32 number) const {
   if (mode != kModeList) return {};
   const Entry* e = EntryAt(number);
   return e ? QString::number(e->kind) : QString();
+}
+
+QString clsFileCL::ListedTitle(qint16 mode, qint32 number) const {
+  if (mode != kModeList) return {};
+  const Entry* e = EntryAt(number);
+  return e ? e->title : QString();
 }
 
 void clsFileCL::FileDel(qint16 mode, qint32 number) {

@@ -39,6 +39,10 @@ class clsFileCL {
   // empty when missing; mode 2: "6".
   QString TypeGet(qint16 mode, qint32 number) const;
 
+  // Mode 1: the title the list file gave entry `number` (1 when 0), for showing where the file
+  // has no title of its own; empty when it gave none, for other modes and missing entries.
+  QString ListedTitle(qint16 mode, qint32 number) const;
+
   // Mode 0 clears the current file, mode 1 removes entry `number` (1 when 0), mode 99 empties
   // the play list.
   void FileDel(qint16 mode, qint32 number);
@@ -55,6 +59,7 @@ class clsFileCL {
   struct Entry {
     QString path;
     qint16 kind;
+    QString title;  // from the list file ("#EXTINF"); empty when none
   };
 
   void SetCurrent(const QString& path, qint16 flag);

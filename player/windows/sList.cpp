@@ -101,6 +101,7 @@ sListPages::Source sList::SourceNow() const {
   source.count = links_.fileList.FileCount();
   source.current = g.playMode == 1 ? std::max(g.entryNumber, 1) : 0;
   source.path = [this](std::int32_t n) { return links_.fileList.FileGet(1, n); };
+  source.listedTitle = [this](std::int32_t n) { return links_.fileList.ListedTitle(1, n); };
   return source;
 }
 

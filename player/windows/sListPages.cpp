@@ -11,6 +11,10 @@ namespace {
 
 QString Bracket(std::int32_t n) { return QStringLiteral("[%1] ").arg(n); }
 
+QString ListedTitle(const Source& source, std::int32_t n) {
+  return source.listedTitle ? source.listedTitle(n) : QString();
+}
+
 constexpr std::int32_t kScrollLines = 10;  // the scrolling line refills page start + 0..10
 constexpr std::int32_t kScrollAdvance = 9;
 
@@ -22,8 +26,8 @@ QString NameLine(std::int32_t n, const QString& path) {
   return Bracket(n) + STRVIEW::FileNameGet(path);
 }
 
-QString TitleLine(std::int32_t n, const QString& path) {
-  return Bracket(n) + STRVIEW::TitleGet(path);
+QString TitleLine(std::int32_t n, const QString& path, const QString& listed) {
+  return Bracket(n) + STRVIEW::TitleGet(path, listed);
 }
 
 QString CdLine(std::int32_t n, const std::vector<std::int32_t>& trackTable,
@@ -58,7 +62,7 @@ void ListPager::Lines(const Source& source, Form form, std::int32_t last, std::i
       const QString path = source.path(n);
       texts << (form == Form::Path   ? PathLine(n, path)
                 : form == Form::Name ? NameLine(n, path)
-                                     : TitleLine(n, path));
+                                     : TitleLine(n, path, ListedTitle(source, n)));
     }
     colors << (n == source.current ? color1 : color2);
   }

@@ -17,8 +17,8 @@ namespace qrv::player::sListPages {
 QString PathLine(std::int32_t n, const QString& path);
 // "[n] " + the file name of the path.
 QString NameLine(std::int32_t n, const QString& path);
-// "[n] " + the file's display title.
-QString TitleLine(std::int32_t n, const QString& path);
+// "[n] " + the file's display title (`listed`: the title its list file gave it).
+QString TitleLine(std::int32_t n, const QString& path, const QString& listed = {});
 // "[n]  " + minutes + ":" + two-digit seconds of CD track n, then two blanks and the track's
 // caption when it has one; "[n]  " alone beyond the disc.
 QString CdLine(std::int32_t n, const std::vector<std::int32_t>& trackTable,
@@ -28,13 +28,14 @@ std::optional<std::int32_t> LineNumber(const QString& line);
 
 // What the window lists: the play list's files or the tracks of an audio CD.
 struct Source {
-  bool cd = false;                                // the current media kind is CD-DA
-  std::int32_t count = 0;                         // entries, or the disc's tracks
-  std::int32_t current = 0;                       // current entry, or current CD track
-  std::int16_t firstAudioTrack = 1;               // first audio track of the disc
-  const std::vector<std::int32_t>* trackTable{};  // CD track lengths in seconds
-  std::function<QString(std::int32_t)> path;      // the path of entry n (1-based)
-  std::function<QString(std::int32_t)> caption;   // the title of CD track n; empty when none
+  bool cd = false;                                   // the current media kind is CD-DA
+  std::int32_t count = 0;                            // entries, or the disc's tracks
+  std::int32_t current = 0;                          // current entry, or current CD track
+  std::int16_t firstAudioTrack = 1;                  // first audio track of the disc
+  const std::vector<std::int32_t>* trackTable{};     // CD track lengths in seconds
+  std::function<QString(std::int32_t)> path;         // the path of entry n (1-based)
+  std::function<QString(std::int32_t)> listedTitle;  // its list file's title; may be unset
+  std::function<QString(std::int32_t)> caption;      // the title of CD track n; empty when none
 };
 
 // Display modes of the window.

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     f.write(bytes);
     f.close();
-    for (const QString& name : qrv::playlist::ListFileAccepted(list))
-      if (!QFile::exists(name)) __builtin_trap();
+    for (const qrv::playlist::ListEntry& entry : qrv::playlist::ListFileAccepted(list))
+      if (!QFile::exists(entry.path)) __builtin_trap();
   }
   return 0;
 }

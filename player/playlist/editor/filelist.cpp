@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "player/mediainfo/MP3ID.h"
 #include "player/playlist/ListFile.h"
 #include "player/playlist/MediaKind.h"
+#include "player/playlist/ListSave.h"
 #include "player/playlist/clsFileCL.h"
 
 namespace qrv::player {
@@ -329,7 +331,18 @@ void filelist::ListFileCreate() {
   if (lstFilelist_->count() == 0) return;
   const QString chosen = control_.FileDialogSave(2, this);
   if (chosen.isEmpty()) return;
-  playlist::ListFileWrite(playlist::ListFileNameComplete(chosen), Rows());
+  playlist::ListSave(chosen, RowEntries());
+}
+
+// The rows as list entries, each with the title the play list's own list file gave that file.
+QList<playlist::ListEntry> filelist::RowEntries() const {
+  QHash<QString, QString> listed;
+  for (qint32 n = 1; n <= fileList_.FileCount(); ++n)
+    if (const QString title = fileList_.ListedTitle(1, n); !title.isEmpty())
+      listed.insert(fileList_.FileGet(1, n), title);
+  QList<playlist::ListEntry> entries;
+  for (const QString& row : Rows()) entries.append({row, listed.value(row)});
+  return entries;
 }
 
 void filelist::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }

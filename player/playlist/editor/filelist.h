@@ -21,7 +21,8 @@ class QTreeView;
 
 namespace qrv::playlist {
 class clsFileCL;
-}
+struct ListEntry;
+}  // namespace qrv::playlist
 
 namespace qrv::player {
 
@@ -40,6 +41,8 @@ class filelist final : public QWidget {
 
   // The rows of the list being edited, top to bottom.
   QStringList Rows() const;
+  // The rows with the titles the play list's list file gave them, for saving.
+  QList<playlist::ListEntry> RowEntries() const;
   // Appends rows as a double click or a drop does (no filtering here).
   void RowsAppend(const QStringList& paths);
   // The file shown in the information frame: its path and its information text.

@@ -203,11 +203,13 @@ TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
   EXPECT_EQ(open.filters[0].pattern, "*.qrk");
   const player::FileDialogRequest& save = dialogs.requests[1];
   EXPECT_TRUE(save.save);
-  ASSERT_EQ(save.filters.size(), 2);
+  ASSERT_EQ(save.filters.size(), 3);
   EXPECT_EQ(save.filters[0].description, "(*.m3u)");
   EXPECT_EQ(save.filters[0].pattern, "*.m3u");
   EXPECT_EQ(save.filters[1].description, "(*.qrv)");
   EXPECT_EQ(save.filters[1].pattern, "*.qrv");
+  EXPECT_EQ(save.filters[2].description, "(*.m3u8)");
+  EXPECT_EQ(save.filters[2].pattern, "*.m3u8");
 }
 
 }  // namespace

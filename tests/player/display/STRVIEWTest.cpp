@@ -43,6 +43,19 @@ TEST(TitleGet, TitlesFromTagsAndMidiFilesOrTheName) {
   EXPECT_EQ(TitleGet(home.file("a.wav")), home.file("a.wav"));
 }
 
+// The title a list file gave stands in only where the file has none of its own.
+TEST(TitleGet, AListedTitleStandsInWhereTheFileHasNone) {
+  test::TempHome home;
+  const QString tagged =
+      home.write("t.mp3", QByteArray(300, 'a') + Tag("Own" + QByteArray(27, '\0')));
+  const QString untagged = home.write("u.mp3", QByteArray(300, 'a'));
+  const QString wave = home.write("w.wav", "RIFF");
+  EXPECT_EQ(TitleGet(tagged, "Listed"), "Own");
+  EXPECT_EQ(TitleGet(untagged, "Listed"), "Listed");
+  EXPECT_EQ(TitleGet(wave, QStringLiteral("波の音")), QStringLiteral("波の音"));
+  EXPECT_EQ(TitleGet(wave, QString()), wave);
+}
+
 class Drawing : public ::testing::Test {
  protected:
   Drawing() {

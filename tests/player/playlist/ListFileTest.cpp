@@ -9,6 +9,8 @@
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/text/CodePage.h"
 #include "player/playlist/ListFile.h"
+#include "player/playlist/ListSave.h"
+#include "player/playlist/ListWrite.h"
 #include "player/playlist/clsFileCL.h"
 #include "support/FailingFileCalls.h"
 #include "support/ScriptedMessages.h"
@@ -69,8 +71,12 @@ TEST_F(ListFiles, AWrittenListReadsBackEveryKind) {
   for (const char* n : {"a.mp3", "b.WMA", "c.wma", "d.asf", "e.mpg", "f.mid", "g.rmi", "h.wav",
                         "i.avi", "j.mp1", "k.mp2", "l.rmp"})
     kinds << Media(QStringLiteral("m/") + QString::fromLatin1(n));
-  ASSERT_TRUE(ListFileWrite(home.file("all.qrv"), kinds).ok);
-  EXPECT_EQ(kinds, ListFileAccepted(home.file("all.qrv")));
+  for (const char* name : {"all.qrv", "all.m3u8"}) {
+    ASSERT_TRUE(ListFileWrite(home.file(name), ListEntriesOf(kinds)).ok);
+    QStringList read;
+    for (const ListEntry& e : ListFileAccepted(home.file(name))) read << e.path;
+    EXPECT_EQ(kinds, read) << name;
+  }
 }
 
 TEST_F(ListFiles, EmptyOrUselessListLeavesPlayModeAlone) {
@@ -159,30 +165,41 @@ TEST(ListFileWriter, NameRuleBlankRowsAndLineEnds) {
   struct Case {
     QString chosen, written;
   };
-  for (const Case& c : {Case{"plain", "plain.qrv"}, Case{"Up.M3U", "Up.M3U"},
-                        Case{"x.qrv", "x.qrv"}, Case{"endsqrv", "endsqrv"}}) {
+  for (const Case& c :
+       {Case{"plain", "plain.qrv"}, Case{"Up.M3U", "Up.M3U"}, Case{"x.qrv", "x.qrv"},
+        Case{"endsqrv", "endsqrv"}, Case{"x.m3u8.txt", "x.m3u8.txt.qrv"}}) {
     const ListWriteResult r =
-        ListFileWrite(home.file(c.chosen), {"/a.mp3", "  ", "", "/b c .wma "});
+        ListFileWrite(home.file(c.chosen), ListEntriesOf({"/a.mp3", "  ", "", "/b c .wma "}));
     ASSERT_TRUE(r.ok) << c.chosen.toStdString();
     EXPECT_EQ(r.path, home.file(c.written));
     EXPECT_EQ(home.read(c.written), "/a.mp3\r\n/b c .wma \r\n");
   }
 }
 
-TEST(ListFileWriter, Cp932OrUtf8WithBomAndReadBack) {
+// The player's own lists stay CP932: a name it cannot hold writes nothing (no "?", no other
+// code page) and is handed back.
+TEST(ListFileWriter, OwnListsAreCp932OrNotWrittenAtAll) {
   test::TempHome home;
-  ASSERT_TRUE(ListFileWrite(home.file("j.qrv"), {QStringLiteral("/曲/さくら.mp3")}).ok);
+  test::ScriptedMessages messages;
+  ASSERT_TRUE(
+      ListFileWrite(home.file("j.qrv"), ListEntriesOf({QStringLiteral("/曲/さくら.mp3")})).ok);
   EXPECT_EQ(home.read("j.qrv"), *text::ToCp932(QStringLiteral("/曲/さくら.mp3\r\n")));
-  const QStringList wide = {QStringLiteral("/m/Ünï🎵.mp3"), QStringLiteral("/曲/b.mp3")};
-  ASSERT_TRUE(ListFileWrite(home.file("u.qrv"), wide).ok);
-  EXPECT_TRUE(home.read("u.qrv").startsWith("\xEF\xBB\xBF"));
-  EXPECT_EQ(ListFileLines(home.file("u.qrv")), wide);
+  const QStringList wide = {QStringLiteral("/曲/b.mp3"), QStringLiteral("/m/Ünï🎵.mp3"),
+                            QStringLiteral("/m/한.mp3")};
+  for (const char* name : {"j.qrv", "new.m3u", "new"}) {
+    const ListWriteResult r = ListFileWrite(home.file(name), ListEntriesOf(wide));
+    EXPECT_FALSE(r.ok) << name;
+    EXPECT_EQ(r.unencodable, wide[1]) << name;
+  }
+  EXPECT_EQ(home.read("j.qrv"), *text::ToCp932(QStringLiteral("/曲/さくら.mp3\r\n")));
+  EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{"j.qrv"});
+  EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST(ListFileWriter, FailureIsReportedAndTheOldFileKept) {
   test::TempHome home;
   test::ScriptedMessages messages;
-  const ListWriteResult dir = ListFileWrite(home.file("no/such/dir/x"), {"/a.mp3"});
+  const ListWriteResult dir = ListFileWrite(home.file("no/such/dir/x"), ListEntriesOf({"/a.mp3"}));
   EXPECT_FALSE(dir.ok);
   ASSERT_EQ(1, messages.texts.size());
   EXPECT_TRUE(messages.texts.last().startsWith(
@@ -205,7 +222,7 @@ TEST(ListFileWriter, AFullDiskKeepsTheOldList) {
     ListWriteResult r;
     {
       test::FailingFileCalls failing({c.fail}, c.error);
-      r = ListFileWrite(list, {"/new/a.mp3", "/new/b.mp3", "/new/c.mp3"});
+      r = ListFileWrite(list, ListEntriesOf({"/new/a.mp3", "/new/b.mp3", "/new/c.mp3"}));
     }
     EXPECT_FALSE(r.ok);
     EXPECT_EQ("/old/one.mp3\r\n/old/two.wma\r\n", home.read("keep.qrv"));
@@ -225,9 +242,9 @@ TEST(ListFileWriter, AListInALockedFolderIsRewrittenInPlace) {
   QDir(home.path()).mkpath("ro");
   home.write("ro/keep.qrv", "/old/one.mp3\r\n");
   QFile::setPermissions(home.file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const ListWriteResult r = ListFileWrite(home.file("ro/keep.qrv"), {"/a.mp3"});
+  const ListWriteResult r = ListFileWrite(home.file("ro/keep.qrv"), ListEntriesOf({"/a.mp3"}));
   QFile::setPermissions(home.file("ro/keep.qrv"), QFileDevice::ReadOwner);
-  const ListWriteResult locked = ListFileWrite(home.file("ro/keep.qrv"), {"/b.mp3"});
+  const ListWriteResult locked = ListFileWrite(home.file("ro/keep.qrv"), ListEntriesOf({"/b.mp3"}));
   QFile::setPermissions(home.file("ro"),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_TRUE(r.ok);

@@ -43,6 +43,9 @@ TEST(ListLines, FormsOfTheLines) {
       {NameLine(3, QStringLiteral("/m/a b.mp3")), QStringLiteral("[3] a b.mp3")},
       // a missing file has no title: its name stands for it
       {TitleLine(12, QStringLiteral("/m/none.mp3")), QStringLiteral("[12] /m/none.mp3")},
+      // ...unless its list file gave it one
+      {TitleLine(12, QStringLiteral("/m/none.mp3"), QStringLiteral("曲名")),
+       QStringLiteral("[12] 曲名")},
   };
   for (const auto& c : cases) EXPECT_EQ(c.expected, c.actual);
   EXPECT_EQ(12, LineNumber(QStringLiteral("[12] x]y")));

@@ -1,0 +1,41 @@
+// Lengths and titles of media files for the "#EXTINF" lines of a saved list.
+#include "player/playlist/ListProbe.h"
+
+#include <QFile>
+#include <cmath>
+
+#include "platform/mci/MidiFile.h"
+#include "platform/mci/TempoMap.h"
+#include "platform/medialib/MediaLibrary.h"
+
+namespace qrv::playlist {
+namespace {
+
+qint64 RoundedSeconds(double ms) { return static_cast<qint64>(std::llround(ms / 1000.0)); }
+
+bool IsMidiName(const QString& path) {
+  return path.endsWith(QLatin1String("mid"), Qt::CaseInsensitive) ||
+         path.endsWith(QLatin1String("rmi"), Qt::CaseInsensitive);
+}
+
+ListedFacts MidiFacts(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > mci::kMaxMidiFileBytes) return {};
+  mci::MidiFile midi;
+  if (!mci::ParseMidiFile(file.readAll(), &midi)) return {};
+  return {RoundedSeconds(mci::TempoMap(midi).LengthMs()), {}};
+}
+
+}  // namespace
+
+ListedFacts ListedFactsOf(const QString& path) {
+  if (IsMidiName(path)) return MidiFacts(path);
+  const medialib::MediaFactory* library = medialib::MediaLibrary();
+  if (!library) return {};
+  const std::optional<media::MediaInfo> info = library->ProbeInfo(path);
+  if (!info) return {};
+  return {info->durationMs > 0 ? RoundedSeconds(static_cast<double>(info->durationMs)) : -1,
+          info->title};
+}
+
+}  // namespace qrv::playlist
