@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 
 #include "player/display/ANIMESYON.h"
@@ -60,6 +61,30 @@ TEST(HandOverPlayer, FilesHandedOverJoinTheListInTheOrderGivenAndTheFaceShowsThe
   EXPECT_FALSE(p.window().TimerEnabled(player::FaceTimer::Tclock));
   EXPECT_EQ(p.context->panel.InfoLine(1), QLatin1Char('[') + handed[0] + QLatin1Char(']'));
   EXPECT_TRUE(p.messages.texts.isEmpty());
+}
+
+// The time, total and frame-rate boxes as they look now.
+QList<QImage> TimeBoxes(RealPlayer& p) {
+  QList<QImage> boxes;
+  for (const player::Control box :
+       {player::Control::Ptime, player::Control::PAllselect, player::Control::Pselect})
+    boxes << p.window().Controls()[box]->Image();
+  return boxes;
+}
+
+TEST(HandOverPlayer, AHandedOverListPlayedToItsEndLeavesTheTimesAsEmptyAsBefore) {
+  RealPlayer p(kAutoPlay);
+  p.Wave(QStringLiteral("a.wav"), 1.0);
+  p.Wave(QStringLiteral("b.wav"), 1.0);
+  ASSERT_TRUE(SecondStart(p, {QStringLiteral("a.wav"), QStringLiteral("b.wav")}));
+  ASSERT_TRUE(Within(5000, [&] { return p.context->fileList.FileCount() == 2; }));
+  const QList<QImage> empty = TimeBoxes(p);
+  p.context->control.PlayStart();
+  ASSERT_TRUE(Within(3000, [&] { return TimeBoxes(p) != empty; }));  // the times are shown
+  ASSERT_TRUE(Within(8000, [&] { return p.g().playState == 2; }));
+  EXPECT_EQ(p.g().entryNumber, 1);
+  EXPECT_TRUE(TimeBoxes(p) == empty);
+  EXPECT_TRUE(p.context->panel.InfoLine(1).endsWith(QStringLiteral("/a.wav]")));
 }
 
 TEST(HandOverPlayer, AFileOfAnUnplayableKindIsToldAndWhatPlaysGoesOn) {
