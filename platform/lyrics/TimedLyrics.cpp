@@ -47,12 +47,10 @@ ParsedLine ParseLine(QStringView line) {
   const auto minutes = TwoDigits(line.mid(1, 2));
   const auto seconds = TwoDigits(line.mid(4, 2));
   if (!minutes || !seconds) return out;
-  const qsizetype start = close + 1;
-  // A further "]" limits the text to (its 1-based column - 1) characters from the start.
-  const qsizetype next = line.indexOf(u']', start);
+  // The text is everything after the tag, brackets included.
   out.kind = LineKind::Timed;
   out.seconds = *minutes * 60 + *seconds;
-  out.text = (next < 0 ? line.mid(start) : line.mid(start, next)).toString();
+  out.text = line.mid(close + 1).toString();
   return out;
 }
 

@@ -92,7 +92,11 @@ void botan::ChosenOpen(const QString& chosen) {
   face_->InfoLineSet(1, QLatin1Char('[') + name + QLatin1Char(']'));
   if (AutoPlayable(name) && links_.settings.record.autoPlay == 1) PlayStart();
   face_->MenuItemEnable(FaceMenuItem::CdControl, false);
-  if (globals.playMode == 1) CountersDraw(0);
+  if (!Sounding()) {
+    IdleFaceShow();
+  } else if (globals.playMode == 1) {
+    CountersDraw(0);
+  }
 }
 
 void botan::CdDaCommand() {

@@ -36,6 +36,16 @@ DropBadge DropBadgeOf(const QString& file) {
   return {};
 }
 
+// The message for names the play list model does not take; a long list is cut after a few.
+QString RefusedText(const QStringList& refused) {
+  constexpr qsizetype kShown = 10;
+  QStringList lines{QStringLiteral("次のファイルは再生できない種類のため、開けませんでした。")};
+  lines << refused.mid(0, kShown);
+  if (refused.size() > kShown)
+    lines << QStringLiteral("ほか %1 個のファイル").arg(refused.size() - kShown);
+  return lines.join(QStringLiteral("\r\n"));
+}
+
 // A double quote is a legal character of a name: quotes come off only where they wrap a whole
 // argument that names nothing as given (a quoted name from a line nobody unwrapped).
 QString Unwrapped(const QString& arg, const QDir& from) {
@@ -96,10 +106,28 @@ void botan::DropOpen(const QStringList& given) {
   QStringList names = given;  // exact paths from the drop
   names.removeAll(QString());
   if (names.isEmpty()) return;
-  if (names.last().right(3).compare(QLatin1String("qrk"), Qt::CaseInsensitive) == 0) {
-    SkinFileOffer(names.last());
+  if (names.first().right(3).compare(QLatin1String("qrk"), Qt::CaseInsensitive) == 0) {
+    SkinFileOffer(names.first());
     return;
   }
+  // Names are judged as the play list model will take them: alone as a single file, in a
+  // group as list entries.
+  const auto column =
+      names.size() == 1 ? playlist::KindColumn::Single : playlist::KindColumn::Entry;
+  QStringList taken;
+  QStringList refused;
+  for (const QString& name : names) {
+    const playlist::KindVerdict verdict = links_.fileList.KindOf(name, column).verdict;
+    const bool takes =
+        verdict == playlist::KindVerdict::Media || verdict == playlist::KindVerdict::ListFile;
+    (takes ? taken : refused) << name;
+  }
+  if (!taken.isEmpty()) NamesTake(taken);
+  if (!refused.isEmpty()) forms::MsgBox(RefusedText(refused));
+}
+
+// The taken names replace the single file or join the play list, as the play mode decides.
+void botan::NamesTake(const QStringList& names) {
   const bool single = names.size() == 1;
   switch (globals.playMode) {
     case 1:
@@ -127,13 +155,15 @@ void botan::DropOpen(const QStringList& given) {
   NamesSet(names, single);
   const SettingsRecord& settings = links_.settings.record;
   const DropBadge badge = DropBadgeOf(File());
-  if (badge.tag) {
+  const bool startable = badge.tag && (!badge.mediaPlayer || settings.wmpPresent);
+  if (startable && settings.autoPlay == 1 && globals.playMode == 0) {
     Badge(badge.tag);
-    const bool startable = !badge.mediaPlayer || settings.wmpPresent;
-    if (startable && settings.autoPlay == 1 && globals.playMode == 0) PlayStart();
+    PlayStart();
   }
   face_->MenuItemEnable(FaceMenuItem::CdControl, false);
-  if (globals.playMode == 1) {
+  if (!Sounding()) {
+    IdleFaceShow(badge.tag);
+  } else if (globals.playMode == 1) {  // the list plays on; only its count changed
     face_->TrackCountersClear();
     CountersDraw(0);
   }

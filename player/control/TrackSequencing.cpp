@@ -21,8 +21,7 @@ constexpr std::int32_t kFrameCounterLimit = 100;
 
 void botan::StatusTick() {
   if (!Connected()) return;
-  face_->TimeShow(display::GradMember::TotalTime,
-                  globals.totalMinutesText + QLatin1Char(':') + globals.totalSecondsText);
+  face_->TimeShow(display::GradMember::TotalTime, TotalTimeText());
   const int kind = Kind();
   if (kind == 0) return;
   TrackTime position;
@@ -254,8 +253,13 @@ void botan::EntryAdvance() {
   }
 }
 
+// After the last entry the list rests on entry 1, and the face shows that entry.
 void botan::ListAdvance() {
-  if (NextEntry()) PlayStart();
+  if (NextEntry()) {
+    PlayStart();
+  } else {
+    IdleFaceShow();
+  }
 }
 
 // Moves to the entry after the current one; after the last entry back to entry 1, and then

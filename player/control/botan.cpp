@@ -33,6 +33,14 @@ int botan::Kind() const {
   return links_.fileList.TypeGet(globals.playMode, globals.entryNumber).toInt();
 }
 
+bool botan::Sounding() const {
+  return globals.playState == 1 || globals.playState == 3 || globals.playState == 4;
+}
+
+QString botan::TotalTimeText() const {
+  return globals.totalMinutesText + QLatin1Char(':') + globals.totalSecondsText;
+}
+
 void botan::Badge(const char* tag) { face_->BadgeDraw(QString::fromLatin1(tag)); }
 
 void botan::TimerSet(bool tclock, bool on) {

@@ -60,6 +60,10 @@ class botan final : public Transport {
   void PauseToggle() override;
   void MediaClose() override;
   void PanelReset();
+  // The face when nothing plays: no timers, empty time boxes and seek bar, `badge` (by the
+  // current kind when null; "LOD" when there is no current file), the current file's name on
+  // the title line and, in a play list, the track counters.
+  void IdleFaceShow(const char* badge = nullptr);
   // Offers "<file less its last four characters>.txt" as the lyrics of a non-MP3 track.
   void LyricsOffer(const QString& file);
   // 1 enables "次の演奏" and "前の演奏"; other values leave them.
@@ -78,7 +82,8 @@ class botan final : public Transport {
 
   // ---- Opening files (Opening.cpp) ----
   void CommandLineOpen(const OpenTarget& target) override;
-  // `names` in the order the drop handler gives them (the last dropped first).
+  // `names` in the order they were dropped or handed over. Names the play list model does not
+  // take are listed in one message; when none is taken, what plays goes on untouched.
   void DropOpen(const QStringList& names) override;
   // The chosen path, or an empty text. Set 1: skin files; set 2: list files; set 3: list files
   // to read into the play-list editor.
@@ -124,8 +129,10 @@ class botan final : public Transport {
 
  private:
   // botan.cpp
-  QString File() const;  // FileGet(play mode, entry number)
-  int Kind() const;      // TypeGet(play mode, entry number); 0 when none
+  QString File() const;   // FileGet(play mode, entry number)
+  int Kind() const;       // TypeGet(play mode, entry number); 0 when none
+  bool Sounding() const;  // a track plays, repeats or is paused
+  QString TotalTimeText() const;
   void Badge(const char* tag);
   void TimerSet(bool tclock, bool on);
   // The entry number and the count into the track counters; gradient text reveals them with
@@ -146,6 +153,8 @@ class botan final : public Transport {
   void Started(const TrackTime& length);
   void EngineRelease(int kind);
   void StopEngine(int kind);
+  void TrackFaceClear();
+  void TrackForget();
 
   // TrackSequencing.cpp
   bool Ended(int kind);
@@ -162,6 +171,7 @@ class botan final : public Transport {
 
   // Opening.cpp
   void SkinFileOffer(const QString& name);
+  void NamesTake(const QStringList& names);
   void NamesSet(const QStringList& names, bool single);
   QString FileDialog(bool save, std::int16_t filterSet, QWidget* owner);
 

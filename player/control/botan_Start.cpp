@@ -61,6 +61,12 @@ botan::EntryStartResult botan::EntryStart() {
   if (globals.playMode == 1) CountersDraw(0);
   globals.totalMinutesText = MinutesText(length.minutes);
   globals.totalSecondsText = SecondsText(length.secondsInMinute);
+  if (started) {  // the new track's times at once rather than with the first tick
+    face_->TimeShow(display::GradMember::TotalTime, TotalTimeText());
+    face_->TimeShow(
+        display::GradMember::ElapsedTime,
+        MinutesText(QStringLiteral("0")) + QLatin1Char(':') + SecondsText(QStringLiteral("0")));
+  }
   if (kind == kKindReserved) return EntryStartResult::NotPlayed;
   return started ? EntryStartResult::Started : EntryStartResult::Failed;
 }
@@ -262,14 +268,39 @@ void botan::PauseToggle() {
 
 void botan::MediaClose() {
   if (!Connected()) return;
+  TrackFaceClear();
+  EngineRelease(Kind());
+  TrackForget();
+  engines_->AviFormUnload();
+}
+
+// Information lines 2 to 4 and the panel boxes (times, counters, seek bar) emptied.
+void botan::TrackFaceClear() {
   for (int line = 2; line <= 4; ++line) face_->InfoLineSet(line, QString());
   PanelReset();
-  EngineRelease(Kind());
+}
+
+// The last track's lyrics, length, position and section marks forgotten.
+void botan::TrackForget() {
   globals.lyricsAvailable = 0;
   globals.trackLength = 0;
   globals.trackPosition = 0;
   globals.sectionState = 0;
-  engines_->AviFormUnload();
+}
+
+void botan::IdleFaceShow(const char* badge) {
+  if (!Connected()) return;
+  TimerSet(false, false);  // no tick may draw the old track's times over the new face
+  TimerSet(true, false);
+  TrackFaceClear();
+  TrackForget();
+  SeekBarDraw();
+  const QString file = File();
+  if (!badge) badge = playlist::KindBadge(Kind());
+  Badge(file.isEmpty() || !*badge ? "LOD" : badge);
+  face_->InfoLineSet(1, file.isEmpty() ? QString() : QLatin1Char('[') + file + QLatin1Char(']'));
+  face_->TitlePassReset();
+  if (globals.playMode == 1) CountersDraw(0);
 }
 
 void botan::PanelReset() {

@@ -219,10 +219,7 @@ void QRVMain::dropEvent(QDropEvent* event) {
 }
 
 void QRVMain::FilesOpen(const QStringList& files) {
-  // every later name goes in front of the earlier ones
-  QStringList names;
-  for (const QString& file : files) names.prepend(file);
-  if (transport_) transport_->DropOpen(names);
+  if (transport_) transport_->DropOpen(files);
 }
 
 }  // namespace qrv::player

@@ -54,9 +54,12 @@ void QRVMain::PmtTick() {
 
 void QRVMain::TclockTick() {
   if (!transport_) return;
+  const bool running = tclock_.isActive();
   transport_->StatusTick();
   const std::int32_t frames = transport_->FrameCounterTake();
-  if (transport_->CurrentKind() != 4) owners_.panel.FrameRateShow(frames);
+  // a tick that switched the timer off (the play list ended) has left the face empty
+  const bool switchedOff = running && !tclock_.isActive();
+  if (!switchedOff && transport_->CurrentKind() != 4) owners_.panel.FrameRateShow(frames);
   emit StatusTicked();
 }
 

@@ -130,6 +130,10 @@ void clsFileCL::FileDel(qint16 mode, qint32 number) {
 
 qint32 clsFileCL::FileCount() const { return static_cast<qint32>(entries_.size()); }
 
+KindResult clsFileCL::KindOf(const QString& path, KindColumn column) const {
+  return MediaKindOf(path, column, Switches());
+}
+
 QString clsFileCL::FileListGet(qint16 index) const {
   return FileHistory::Entry(setup_.settingsFile, index);
 }

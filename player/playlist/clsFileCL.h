@@ -49,6 +49,9 @@ class clsFileCL {
 
   qint32 FileCount() const;
 
+  // What FileSet would make of `path` in `column` with the switches now.
+  KindResult KindOf(const QString& path, KindColumn column) const;
+
   // History entry "LIST" + index; empty when missing.
   QString FileListGet(qint16 index) const;
 

@@ -74,10 +74,13 @@ TEST(Lyrics, TagFormsAndUntimedLines) {
   EXPECT_EQ(lyrics.Lookup(65).current, "sixty-five");
 }
 
-TEST(Lyrics, AFurtherBracketLimitsTheTextToItsColumnMinusOne) {
-  // "]" at column 10 after a tag closing at column 7: 9 characters from column 8.
-  const LyricsText lyrics = FromText(QStringLiteral("[00:01]ab]cdefghijklmn\n"));
-  EXPECT_EQ(lyrics.lyricTexts().at(1), "001ab]cdefgh");
+TEST(Lyrics, BracketsInTheTextAreKeptWithEverythingAfterThem) {
+  // the text runs to the end of the line, after either tag form
+  const LyricsText lyrics = FromText(
+      QStringLiteral("[00:01]ab]cdefghijklmn\n[00:02.50]]x]y[z]\n[00:03]]\n[00:04][00:05]w\n"));
+  EXPECT_EQ(lyrics.lyricTexts(),
+            QStringList({"/S/", "001ab]cdefghijklmn", "002]x]y[z]", "003]", "004[00:05]w", "/E/"}));
+  EXPECT_EQ(lyrics.Lookup(2).current, "]x]y[z]");
 }
 
 TEST(Lyrics, DuplicateTimesBadTagsAndBadNumbersAreSkipped) {

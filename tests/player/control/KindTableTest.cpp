@@ -103,14 +103,16 @@ TEST_P(KindTable, WithRepeatTheTrackPlaysAgain) {
   EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
 }
 
-// The second track is shorter than half a second: a length of 0 for most kinds.
+// The second track is shorter than half a second: a length of 0 for most kinds. Two starts,
+// then the ended list shows its first entry (its badge once more) with the status timer off.
 TEST_P(KindTable, ASequencePlaysEachTrackOnceAndStaysEnded) {
   Play({1.0, 0.4});
-  ASSERT_TRUE(TickUntil([&] { return Badges().size() == 2 && g.playState == 2; }, 6000));
-  if (face.TimerEnabled(FaceTimer::Tclock)) TickFor(1500);
-  EXPECT_EQ(Badges(), Started(2));
+  ASSERT_TRUE(TickUntil([&] { return Badges().size() == 3 && g.playState == 2; }, 6000));
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+  EXPECT_EQ(Badges(), Started(3));
   EXPECT_EQ(g.playState, 2);
   EXPECT_EQ(g.entryNumber, 1);
+  EXPECT_EQ(g.trackLength, 0);
 }
 
 TEST_P(KindTable, ASectionPlaysOverAndOver) {

@@ -7,6 +7,8 @@
 namespace qrv::test {
 namespace {
 
+using player::FaceTimer;
+
 player::OpenTarget Files(const QStringList& files) { return {false, files, {}}; }
 
 TEST_F(ControlTest, CommandLineOfTwoPathsMakesAListWithOrWithoutQuotes) {
@@ -121,17 +123,159 @@ TEST_F(ControlTest, DroppingOneFileWhileAListPlaysStopsItAndSwitchesToSingleFile
   EXPECT_EQ(g.playState, 1);
 }
 
-TEST_F(ControlTest, DroppingSeveralFilesOnAListAppendsThemWithoutPlaying) {
+TEST_F(ControlTest, DroppingSeveralFilesOnAStoppedListAppendsThemInOrderWithoutPlaying) {
   settings.record.autoPlay = 1;
   ListLoad({"/m/1.mid"});
   g.entryNumber = 1;
-  control.DropOpen({"/d/c.wav", "/d/b.mid", "/d/a.mp3"});
+  control.DropOpen({"/d/c.wav", "/d/a.mp3", "/d/b.mid"});
   EXPECT_EQ(g.playMode, 1);
   EXPECT_EQ(fileList.FileCount(), 4);
   EXPECT_EQ(fileList.FileGet(1, 2), "/d/c.wav");
+  EXPECT_EQ(fileList.FileGet(1, 3), "/d/a.mp3");
+  EXPECT_EQ(fileList.FileGet(1, 4), "/d/b.mid");
   EXPECT_TRUE(engines.calls.isEmpty());
   EXPECT_EQ(Badges(), QStringList{"BadgeDraw(MID)"});  // by the current entry's ending
-  EXPECT_EQ(FaceCalls("Track"), (QStringList{"TrackCountersClear", "TrackNoDraw(  1,  4)"}));
+  EXPECT_EQ(FaceCalls("Track"), QStringList{"TrackNoDraw(  1,  4)"});
+}
+
+TEST_F(ControlTest, DroppingSeveralFilesOnAPlayingListOnlyRecountsIt) {
+  ListLoad({"/m/1.mid"});
+  control.PlayStart();
+  Clear();
+  control.DropOpen({"/d/a.mp3", "/d/b.mid"});
+  EXPECT_EQ(g.playState, 1);
+  EXPECT_EQ(fileList.FileCount(), 3);
+  EXPECT_TRUE(engines.calls.isEmpty());
+  EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
+  EXPECT_FALSE(face.calls.contains("PanelReset"));
+  EXPECT_EQ(FaceCalls("Track"), (QStringList{"TrackCountersClear", "TrackNoDraw(  1,  3)"}));
+}
+
+// After a drop that starts nothing, the face shows the new current file, not the old track.
+TEST_F(ControlTest, ADropThatStartsNothingShowsTheNewFileOnAnEmptyFace) {
+  const struct {
+    const char* title;
+    bool list;  // a play list plays before the drop, else a single file
+    QStringList dropped;
+    QStringList afterStop;  // the face calls after the old track's stop, in order
+  } cases[] = {
+      {"group on a single file",
+       false,
+       {"/d/a.mp3", "/d/b.mid"},
+       {"TimerEnable(PMT,off)", "TimerEnable(TCLOCK,off)", "InfoLineSet(2,)", "InfoLineSet(3,)",
+        "InfoLineSet(4,)", "PanelReset", "SeekBarClear", "SeekBarLine(0,2,253,2,0)",
+        "SeekBarRefresh", "BadgeDraw(MP3)", "InfoLineSet(1,[/d/a.mp3])", "TitlePassReset",
+        "TrackNoDraw(  1,  2)"}},
+      {"single file on a list",
+       true,
+       {"/d/a.wav"},
+       {"TimerEnable(PMT,off)", "TimerEnable(TCLOCK,off)", "InfoLineSet(2,)", "InfoLineSet(3,)",
+        "InfoLineSet(4,)", "PanelReset", "SeekBarClear", "SeekBarLine(0,2,253,2,0)",
+        "SeekBarRefresh", "BadgeDraw(WAV)", "InfoLineSet(1,[/d/a.wav])", "TitlePassReset"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    fileList.FileDel(99, 0);
+    if (c.list) {
+      ListLoad({"/m/1.mp3", "/m/2.mid"});
+    } else {
+      SingleLoad("/m/old.mp3");
+    }
+    control.PlayStart();
+    TickAt(42);
+    Clear();
+    control.DropOpen(c.dropped);
+    EXPECT_EQ(g.playState, 2);
+    EXPECT_EQ(g.trackLength, 0);
+    EXPECT_EQ(g.trackPosition, 0);
+    const qsizetype stopped = face.calls.lastIndexOf("MenuItemEnable(CdControl,off)");
+    ASSERT_GE(stopped, 0);
+    EXPECT_EQ(face.calls.mid(stopped + 1), c.afterStop);
+    EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+  }
+}
+
+TEST_F(ControlTest, AStartedDropShowsTheNewTrackTimesAtOnce) {
+  settings.record.autoPlay = 1;
+  ListLoad({"/m/1.mp3"});
+  control.PlayStart();
+  TickAt(42);
+  Clear();
+  control.DropOpen({"/d/b.mid"});
+  EXPECT_EQ(g.playState, 1);
+  EXPECT_EQ(FaceCalls("TimeShow"),
+            (QStringList{"TimeShow(TotalTime, 1:40)", "TimeShow(ElapsedTime, 0:00)"}));
+  EXPECT_GT(face.calls.indexOf("TimeShow(TotalTime, 1:40)"), face.calls.indexOf("PanelReset"));
+}
+
+TEST_F(ControlTest, AFileOpenedFromTheMenuWhileAListPlaysIsShownOnAnEmptyFace) {
+  const QString chosen = home.write(QStringLiteral("x.wav"), "RIFF");
+  ListLoad({"/m/1.mp3", "/m/2.mid"});
+  control.PlayStart();
+  TickAt(42);
+  Clear();
+  control.ChosenOpen(chosen);
+  EXPECT_EQ(g.playMode, 0);
+  EXPECT_EQ(g.playState, 2);
+  EXPECT_EQ(g.trackLength, 0);
+  EXPECT_EQ(Badges().last(), "BadgeDraw(WAV)");
+  EXPECT_TRUE(face.calls.contains("PanelReset"));
+  EXPECT_EQ(face.InfoLine(1), "[" + chosen + "]");
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+}
+
+// Names the play list model does not take are told in one message; the others are opened, and
+// when none is left what plays is not touched.
+TEST_F(ControlTest, UnplayableDroppedNamesAreToldAndOnlyThePlayableOnesOpen) {
+  const QString told = QStringLiteral("次のファイルは再生できない種類のため、開けませんでした。");
+  QStringList many;
+  for (int i = 1; i <= 12; ++i) many << QStringLiteral("/d/%1.txt").arg(i);
+  const struct {
+    const char* title;
+    QStringList dropped;
+    QStringList entries;  // the play list afterwards; empty: the single file plays on
+    QString message;
+  } cases[] = {
+      {"one unplayable", {"/d/notes.txt"}, {}, told + "\r\n/d/notes.txt"},
+      {"only unplayable", {"/d/a.doc", "/d/b"}, {}, told + "\r\n/d/a.doc\r\n/d/b"},
+      {"mixed",
+       {"/d/a.mp3", "/d/x.doc", "/d/b.mid", "/d/y.mov"},
+       {"/d/a.mp3", "/d/b.mid"},
+       told + "\r\n/d/x.doc\r\n/d/y.mov"},
+      {"a long list is cut",
+       many,
+       {},
+       told + "\r\n" + many.mid(0, 10).join("\r\n") + "\r\nほか 2 個のファイル"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    fileList.FileDel(99, 0);
+    messages.texts.clear();
+    SingleLoad("/m/old.mid");
+    control.PlayStart();
+    Clear();
+    control.DropOpen(c.dropped);
+    EXPECT_EQ(messages.texts, QStringList{c.message});
+    if (c.entries.isEmpty()) {
+      EXPECT_EQ(g.playMode, 0);
+      EXPECT_EQ(g.playState, 1);
+      EXPECT_EQ(fileList.FileGet(0, 0), "/m/old.mid");
+      EXPECT_TRUE(engines.calls.isEmpty());
+      EXPECT_TRUE(face.calls.isEmpty());
+    } else {
+      EXPECT_EQ(g.playMode, 1);
+      EXPECT_EQ(fileList.FileCount(), c.entries.size());
+      for (int n = 1; n <= c.entries.size(); ++n)
+        EXPECT_EQ(fileList.FileGet(1, n), c.entries[n - 1]);
+    }
+  }
+}
+
+TEST_F(ControlTest, OneDroppedMovieFileIsTakenAsASingleFile) {
+  control.DropOpen({"/d/clip.mov"});
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(fileList.FileGet(0, 0), "/d/clip.mov");
+  EXPECT_EQ(Badges(), QStringList{"BadgeDraw(WMA)"});  // by its kind: its ending has no badge
 }
 
 TEST_F(ControlTest, WithAutoPlayOneDroppedMidiPlaysButTwoDoNot) {
@@ -178,6 +322,14 @@ TEST_F(ControlTest, DroppedSkinFileAsksAndWritesTheTwoKeys) {
   EXPECT_EQ(fileList.FileCount(), 0);
   EXPECT_EQ(fileList.FileGet(0, 0), QString());
   EXPECT_TRUE(face.calls.isEmpty());
+}
+
+TEST_F(ControlTest, ASkinFileDroppedFirstAsksAndOpensNothingElse) {
+  messages.Answer(forms::MsgAnswer::No);
+  control.DropOpen({"/s/cool.qrk", "/d/a.mp3"});
+  EXPECT_EQ(messages.texts, QStringList{"このSkinファイルを使用しますか？\r\n/s/cool.qrk"});
+  EXPECT_EQ(fileList.FileGet(0, 0), QString());
+  EXPECT_EQ(fileList.FileCount(), 0);
 }
 
 TEST_F(ControlTest, DeclinedSkinFileWritesNothing) {

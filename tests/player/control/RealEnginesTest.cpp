@@ -40,8 +40,10 @@ class ListOnRealEngines : public RealEnginesTest {
 TEST_F(ListOnRealEngines, PlaysOneTwoThreeAndStopsAtEntryOne) {
   control.PlayStart();
   EXPECT_EQ(g.playState, 1);
-  ASSERT_TRUE(TickUntil([&] { return Badges().size() == 3 && g.playState == 2; }));
-  EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(WAV)", "BadgeDraw(MID)", "BadgeDraw(MP3)"}));
+  // three starts, then the ended list shows entry 1 again
+  ASSERT_TRUE(TickUntil([&] { return Badges().size() == 4 && g.playState == 2; }));
+  EXPECT_EQ(Badges(),
+            (QStringList{"BadgeDraw(WAV)", "BadgeDraw(MID)", "BadgeDraw(MP3)", "BadgeDraw(WAV)"}));
   EXPECT_EQ(g.entryNumber, 1);
   EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
   EXPECT_TRUE(messages.texts.isEmpty());
@@ -78,11 +80,11 @@ TEST_F(RealEnginesTest, AListEndingInAZeroLengthTrackEndsOnce) {
   fileList.FileSet(1, Midi("one.mid", 1.0), 0);
   fileList.FileSet(1, Wave("two.wav", 0.3), 0);
   control.PlayStart();
-  ASSERT_TRUE(TickUntil([&] { return Badges().size() == 2 && g.playState == 2; }));
+  ASSERT_TRUE(TickUntil([&] { return Badges().size() == 3 && g.playState == 2; }));
   EXPECT_EQ(g.trackLength, 0);
-  ASSERT_TRUE(face.TimerEnabled(FaceTimer::Tclock)) << "a WAVE end leaves the tick running";
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock)) << "the ended list stops the tick";
   TickFor(2500);
-  EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(MID)", "BadgeDraw(WAV)"}));
+  EXPECT_EQ(Badges(), (QStringList{"BadgeDraw(MID)", "BadgeDraw(WAV)", "BadgeDraw(MID)"}));
   EXPECT_EQ(g.entryNumber, 1);
   EXPECT_EQ(g.playState, 2);
 }
@@ -218,15 +220,19 @@ TEST_F(RealEnginesTest, ACdStartWithoutADiscLeavesNothingRunning) {
   EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
 }
 
-TEST_F(RealEnginesTest, ADroppedFileThatIsNoMediaLeavesNoCurrentFile) {
+TEST_F(RealEnginesTest, ADroppedFileThatIsNoMediaIsToldAndWhatPlaysGoesOn) {
   g.playMode = 0;
-  fileList.FileSet(0, Wave("song.wav", 0.6), 0);
-  control.DropOpen({home.write("notes.txt", "text")});
-  EXPECT_EQ(control.CurrentKind(), 0);
+  const QString song = Wave("song.wav", 3.0);
+  fileList.FileSet(0, song, 0);
   control.PlayStart();
-  EXPECT_EQ(face.InfoLine(1), "[ファイルが選択されていません]");
-  EXPECT_TRUE(messages.texts.isEmpty());
-  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+  const QString notes = home.write("notes.txt", "text");
+  control.DropOpen({notes});
+  EXPECT_EQ(messages.texts,
+            QStringList{"次のファイルは再生できない種類のため、開けませんでした。\r\n" + notes});
+  EXPECT_EQ(control.CurrentFile(), song);
+  EXPECT_EQ(g.playState, 1);
+  EXPECT_EQ(engines.WaveMode(), QStringLiteral("PLAYING"));
+  EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
 }
 
 // ---- audio CD on a disc image ----

@@ -72,6 +72,31 @@ TEST_F(ListEndTest, PlaysEachEntryThenStopsAtEntryOne) {
   EXPECT_FALSE(face.TimerEnabled(FaceTimer::Pmt));
 }
 
+// Whatever kind the last entry was, the ended list shows entry 1 with no times, and no tick
+// draws over it.
+TEST_F(ListEndTest, TheEndedListShowsEntryOneOnAnEmptyFace) {
+  for (const QStringList& list : {QStringList{"/m/1.mid", "/m/2.wav", "/m/3.mp3"},
+                                  QStringList{"/m/1.mid", "/m/2.mp3", "/m/3.wav"}}) {
+    SCOPED_TRACE(list.last().toStdString());
+    fileList.FileDel(99, 0);
+    ListLoad(list);
+    control.PlayStart();
+    EndEntry();
+    EndEntry();
+    TickAt(42);
+    Clear();
+    EndEntry();
+    EXPECT_EQ(g.entryNumber, 1);
+    EXPECT_EQ(g.trackLength, 0);
+    EXPECT_TRUE(face.calls.contains("PanelReset"));
+    EXPECT_EQ(Badges(), QStringList{"BadgeDraw(MID)"});
+    EXPECT_EQ(FaceCalls("Track"), QStringList{"TrackNoDraw(  1,  3)"});
+    EXPECT_EQ(face.InfoLine(1), "[/m/1.mid]");
+    EXPECT_FALSE(face.TimerEnabled(FaceTimer::Tclock));
+    EXPECT_FALSE(face.TimerEnabled(FaceTimer::Pmt));
+  }
+}
+
 TEST_F(ListEndTest, WithRepeatTheListStartsAgain) {
   settings.record.repeatOn = 1;
   g.entryNumber = 3;

@@ -306,12 +306,15 @@ TEST_F(MainInputTest, ContextMenuKeyWithShiftOpensTheToolsMenuAndOtherwiseThePop
   EXPECT_TRUE(menus.calls.isEmpty());
 }
 
-TEST_F(MainInputTest, DroppedFilesReachDropOpenInReverseOrder) {
+TEST_F(MainInputTest, DroppedFilesReachDropOpenInTheirOrder) {
   const QList<QUrl> files{QUrl::fromLocalFile("/m/One.mp3"), QUrl::fromLocalFile("/m/two b.mid"),
                           QUrl::fromLocalFile("/m/three.wav")};
   const QPoint onPM = C()[Control::PM]->geometry().center();
   EXPECT_TRUE(DropSend(&Main(), files, onPM));
-  EXPECT_EQ(QStringList{"DropOpen(/m/three.wav|/m/two b.mid|/m/One.mp3)"}, transport.calls);
+  EXPECT_EQ(QStringList{"DropOpen(/m/One.mp3|/m/two b.mid|/m/three.wav)"}, transport.calls);
+  transport.calls.clear();
+  Main().FilesOpen({"/m/c.mp3", "/m/a.mp3", "/m/b.mp3"});  // as handed over by a second start
+  EXPECT_EQ(QStringList{"DropOpen(/m/c.mp3|/m/a.mp3|/m/b.mp3)"}, transport.calls);
 
   transport.calls.clear();
   EXPECT_TRUE(DropSend(&Main(), files.mid(0, 1), QPoint(4, 70)));  // the face itself
