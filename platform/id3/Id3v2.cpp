@@ -1,4 +1,4 @@
-// Reads the title, artist and album frames of an ID3v2 tag, bounded by the tag's bytes.
+// Reads the title and artist frames of an ID3v2 tag, bounded by the tag's bytes.
 #include "platform/id3/Id3v2.h"
 
 #include <algorithm>
@@ -136,7 +136,6 @@ std::optional<QByteArray> Content24(const Frame& f, bool tagUnsync) {
 std::optional<QString>* FieldOf(Id3v2Texts& texts, QByteArrayView id) {
   if (id == "TIT2" || id == "TT2") return &texts.title;
   if (id == "TPE1" || id == "TP1") return &texts.artist;
-  if (id == "TALB" || id == "TAL") return &texts.album;
   return nullptr;
 }
 

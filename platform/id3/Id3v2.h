@@ -1,5 +1,5 @@
-// The ID3v2 tag at the start of an MP3 file (versions 2.2, 2.3 and 2.4): its title, artist and
-// album texts, and its reader.
+// The ID3v2 tag at the start of an MP3 file (versions 2.2, 2.3 and 2.4): its title and artist
+// texts, and its reader.
 #pragma once
 
 #include <QByteArrayView>
@@ -14,7 +14,6 @@ struct Id3v2Texts {
   int major = 0;                  // the tag's version: 2, 3 or 4
   std::optional<QString> title;   // TIT2 (TT2 in version 2.2)
   std::optional<QString> artist;  // TPE1 (TP1)
-  std::optional<QString> album;   // TALB (TAL)
 };
 
 inline constexpr int kId3v2HeaderSize = 10;
