@@ -1,12 +1,18 @@
 // What the library tells about a file when it opens it: tag texts, audio parameters, length.
 #include "platform/vbmp3/FileInfo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "platform/text/CodePage.h"
+#include "platform/id3/Id3v1.h"
+#include "platform/id3/Id3v2.h"
+#include "platform/text/Cp932Field.h"
+#include "platform/text/NulTrim.h"
 #include "platform/vbmp3/vbmp3.h"
 
 namespace qrv::vbmp3 {
@@ -15,45 +21,43 @@ namespace {
 constexpr int kFieldBytes = 127;  // a 128-byte record field keeps a terminating NUL
 
 // A field of an ID3v1 tag: its bytes up to the first NUL, trailing blanks removed.
-QByteArray Id3v1Field(const QByteArray& tag, int offset, int length) {
-  QByteArray field = tag.mid(offset, length);
-  const int nul = field.indexOf('\0');
-  if (nul >= 0) field.truncate(nul);
+QByteArray Id3v1Field(const QByteArray& tag, id3::Id3v1Field at) {
+  QByteArray field = text::NulTrim(QByteArrayView(tag).sliced(at.offset, at.width));
   while (field.endsWith(' ')) field.chop(1);
   return field;
 }
 
-// A tag text as FFmpeg read it (UTF-8), in code page 932. Texts declared as Latin-1 are
-// usually code page 932 bytes in the files of our users, so such bytes are kept as they are.
-QByteArray MetadataText(AVFormatContext* format, const char* key) {
-  const AVDictionaryEntry* e = av_dict_get(format->metadata, key, nullptr, 0);
-  if (!e) return {};
-  const QString text = QString::fromUtf8(e->value);
-  const bool eightBit =
-      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-  return (eightBit ? text.toLatin1() : text::ToCp932Lossy(text)).left(kFieldBytes);
+// The file opened by its name's own bytes, which need not be valid UTF-8.
+bool OpenByName(QFile& file, const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+  return false;
 }
 
-struct RawTags {
-  bool hasId3v2 = false;
-  bool hasId3v1 = false;
-  QByteArray v1Title, v1Artist;
+struct TagTexts {
+  QByteArray title, artist;  // code page 932
 };
 
-RawTags ReadRawTags(const std::string& path) {
-  RawTags tags;
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return tags;
-  tags.hasId3v2 = file.read(3) == "ID3";
-  if (file.size() >= 128 && file.seek(file.size() - 128)) {
-    const QByteArray tag = file.read(128);
-    if (tag.startsWith("TAG")) {
-      tags.hasId3v1 = true;
-      tags.v1Title = Id3v1Field(tag, 3, 30);
-      tags.v1Artist = Id3v1Field(tag, 33, 30);
-    }
+// An ID3v2 text decoded by its declared encoding, converted to code page 932 once; without that
+// frame, the ID3v1 field, whose bytes are code page 932 already.
+QByteArray TagText(const std::optional<QString>& v2, const QByteArray& v1) {
+  return v2 ? text::ToCp932Field(*v2, kFieldBytes) : v1;
+}
+
+// Each text from the ID3v2 tag when it has that frame, else from the ID3v1 tag.
+TagTexts ReadTagTexts(const std::string& path) {
+  QFile file;
+  if (!OpenByName(file, path)) return {};
+  const id3::Id3v2Texts v2 = id3::Id3v2ReadFrom(file).value_or(id3::Id3v2Texts{});
+  QByteArray v1(id3::kId3v1Size, '\0');
+  if (file.size() >= id3::kId3v1Size && file.seek(file.size() - id3::kId3v1Size)) {
+    const QByteArray last = file.read(id3::kId3v1Size);
+    if (last.size() == id3::kId3v1Size && last.startsWith("TAG")) v1 = last;
   }
-  return tags;
+  return {TagText(v2.title, Id3v1Field(v1, id3::kTitleField)),
+          TagText(v2.artist, Id3v1Field(v1, id3::kArtistField))};
 }
 
 // Length from the container when it knows it exactly; otherwise by adding up every packet.
@@ -116,15 +120,9 @@ FileInfo ProbeFile(const std::string& path) {
   Decoder first;
   if (!first.Open(path)) return info;
   info.source = first.Source();
-  // ID3v2 texts come through FFmpeg as Unicode; ID3v1 fields are taken as their own bytes.
-  const RawTags raw = ReadRawTags(path);
-  if (raw.hasId3v1 && !raw.hasId3v2) {
-    info.title = raw.v1Title;
-    info.artist = raw.v1Artist;
-  } else {
-    info.title = MetadataText(first.Format(), "title");
-    info.artist = MetadataText(first.Format(), "artist");
-  }
+  const TagTexts tags = ReadTagTexts(path);
+  info.title = tags.title;
+  info.artist = tags.artist;
   info.decodable = DecodesAFrame(first);
   if (!info.decodable) return info;
   Decoder counter;

@@ -24,8 +24,9 @@ typedef struct Vbmp3DecodeOption {
 
 /* What vbmp3_open tells about the file, 272 bytes. */
 typedef struct Vbmp3InfoRecord {
-  char title[128];      /* the tag's title (ID3v2, else ID3v1), NUL padded */
-  char artist[128];     /* the tag's artist, NUL padded */
+  char title[128];      /* the title: the ID3v2 frame, else the ID3v1 field; NUL padded */
+  char artist[128];     /* the artist, likewise; a character code page 932 lacks becomes its
+                           base letter ("e" for "é") or "?" */
   int32_t sampleRate;   /* the file's sample rate in Hz */
   int32_t channels;     /* the file's channel count */
   int32_t bitRate;      /* average bit rate in kbit/s */

@@ -5,6 +5,7 @@
 
 #include "platform/text/CodePage.h"
 #include "support/FileSizeLimit.h"
+#include "support/id3/Id3v2Bytes.h"
 #include "support/media/MediaFixtures.h"
 #include "support/vbmp3/ReferenceDecode.h"
 #include "support/vbmp3/Vbmp3Fixture.h"
@@ -63,22 +64,6 @@ TEST_F(Vbmp3Test, OpenFillsTheInformationRecord) {
   }
 }
 
-// An ID3v2.3 tag holding one text frame.
-QByteArray Id3v2(const char* id, const QByteArray& body) {
-  QByteArray frame(id);
-  const int n = int(body.size());
-  frame += char(n >> 24);
-  frame += char(n >> 16);
-  frame += char(n >> 8);
-  frame += char(n);
-  frame += QByteArray(2, '\0');
-  frame += body;
-  QByteArray tag("ID3\x03\x00\x00", 6);
-  const int size = int(frame.size());
-  for (int shift : {21, 14, 7, 0}) tag += char((size >> shift) & 0x7F);
-  return tag + frame;
-}
-
 QByteArray Id3v1(const QByteArray& title, const QByteArray& artist) {
   QByteArray tag(128, '\0');
   tag.replace(0, 3, "TAG");
@@ -87,28 +72,38 @@ QByteArray Id3v1(const QByteArray& title, const QByteArray& artist) {
   return tag;
 }
 
+QByteArray TextTag(int major, id3v2::Encoding encoding, const QString& title) {
+  using namespace id3v2;
+  return Tag(major, Frame(major, TitleId(major), TextBody(encoding, {title})));
+}
+
+// ID3v2 texts are decoded by their declared encoding and reach the record in code page 932;
+// a character it lacks gets a stand-in and never cuts the rest; ID3v1 fields are taken as
+// their bytes, for a text the ID3v2 tag lacks too.
 TEST_F(Vbmp3Test, TagTextsReachTheRecordAsCodePage932) {
+  using namespace id3v2;
   QFile src(QString::fromLocal8Bit(Mp3Fixture("silence.mp3")));
   ASSERT_TRUE(src.open(QIODevice::ReadOnly));
   const QByteArray audio = src.readAll();
-  const QByteArray spring = text::ToCp932Lossy(QStringLiteral("春の歌"));
-  QByteArray utf16("\x01\xFF\xFE", 3);  // UTF-16 with a byte-order mark
-  for (QChar c : QStringLiteral("夏の歌")) {
-    utf16 += char(c.unicode() & 0xFF);
-    utf16 += char(c.unicode() >> 8);
-  }
+  auto cp932 = [](const QString& t) { return *text::ToCp932(t); };
+  const QByteArray spring = cp932(QStringLiteral("春の歌"));
+  const QString kana(64, QChar(u'あ'));  // 128 bytes in code page 932
   const struct {
     const char* name;
     QByteArray bytes;
     QByteArray title;
+    QByteArray artist;
   } cases[] = {
-      // ID3v1 fields are code page 932 bytes already.
-      {"v1.mp3", audio + Id3v1(spring, "Artist"), spring},
-      // ID3v2 texts declared as Latin-1 are taken byte for byte.
-      {"v2latin.mp3", Id3v2("TIT2", '\0' + spring) + audio, spring},
-      // Unicode ID3v2 texts are converted; ID3v2 wins over ID3v1.
-      {"v2utf16.mp3", Id3v2("TIT2", utf16) + audio + Id3v1("Old", "Artist"),
-       text::ToCp932Lossy(QStringLiteral("夏の歌"))},
+      {"v1.mp3", audio + Id3v1(spring, "Artist"), spring, "Artist"},
+      // code page 932 under the Latin-1 label, as older Japanese taggers wrote it
+      {"v2legacy.mp3", TextTag(3, kLatin1, QString::fromLatin1(spring)) + audio, spring, ""},
+      {"v2latin.mp3", TextTag(3, kLatin1, "V2 Title é") + audio, "V2 Title e", ""},
+      {"v2utf16.mp3", TextTag(3, kUtf16, "V2 Title é") + audio + Id3v1("Old", "Artist"),
+       "V2 Title e", "Artist"},
+      {"v22utf16.mp3", TextTag(2, kUtf16, "夏の歌 é") + audio, cp932("夏の歌 e"), ""},
+      {"v24utf16be.mp3", TextTag(4, kUtf16Be, "夏の歌") + audio, cp932("夏の歌"), ""},
+      {"v24utf8.mp3", TextTag(4, kUtf8, "夏の歌 é") + audio, cp932("夏の歌 e"), ""},
+      {"v2long.mp3", TextTag(4, kUtf8, kana) + audio, cp932(kana.first(63)), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +115,7 @@ TEST_F(Vbmp3Test, TagTextsReachTheRecordAsCodePage932) {
     Vbmp3InfoRecord info{};
     ASSERT_EQ(vbmp3_open(QFile::encodeName(path).constData(), &info), 1);
     EXPECT_EQ(QByteArray(info.title), c.title);
+    EXPECT_EQ(QByteArray(info.artist), c.artist);
     EXPECT_EQ(info.totalSeconds, 2);
   }
 }
@@ -139,8 +135,8 @@ TEST_F(Vbmp3Test, BadFilesOpenWithLengthZeroAndNeverPlay) {
       {"noise.mp3", noise},
       {"header-only.mp3", mp3.left(200)},
       // a damaged header claiming 520 MHz: refused at once instead of converted for seconds
-      {"fast.wav", mci::test::MakeWave({.rate = 520101696, .channels = 1, .bits = 8,
-                                        .seconds = 0.00002})},
+      {"fast.wav",
+       mci::test::MakeWave({.rate = 520101696, .channels = 1, .bits = 8, .seconds = 0.00002})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
