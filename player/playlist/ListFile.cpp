@@ -2,24 +2,17 @@
 // of other players' lists.
 #include "player/playlist/ListFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/text/CodePage.h"
 #include "platform/text/PathText.h"
 #include "player/playlist/ListLine.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
 namespace {
-
-bool HasListedExtension(const QString& name) {
-  static constexpr QStringView kExtensions[] = {u"mp3", u"rmi", u"mp1", u"mp2", u"rmp", u"mpg",
-                                                u"mid", u"wav", u"asf", u"wma", u"avi"};
-  const QStringView t = QStringView(name).right(3);
-  for (QStringView ext : kExtensions)
-    if (t.compare(ext, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
 
 bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 
@@ -27,12 +20,13 @@ bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 QString Resolve(const QString& folder, const QString& line) {
   if (line.isEmpty()) return {};
   if (line.startsWith(u'/')) return IsFile(line) ? line : QString();
-  const QString completed = folder + line;
+  const QString completed = QDir::cleanPath(folder + line);
   if (IsFile(completed)) return completed;
   if (!line.contains(u'\\')) return {};
   QString slashed = line;
   slashed.replace(u'\\', u'/');
-  return IsFile(folder + slashed) ? folder + slashed : QString();
+  slashed = QDir::cleanPath(folder + slashed);
+  return IsFile(slashed) ? slashed : QString();
 }
 
 QString Decode(QByteArrayView bytes, ListText text) {
@@ -80,7 +74,7 @@ QList<ListEntry> ListFileAccepted(const QString& listPath) {
     }
     if (line.trimmed().isEmpty()) continue;
     const QString named = FileUrlPath(line).value_or(line);
-    if (named.size() <= kListLineMaxChars && HasListedExtension(named)) {
+    if (named.size() <= kListLineMaxChars && IsListedMediaName(named)) {
       const QString name = Resolve(folder, named);
       if (!name.isEmpty()) accepted.append({name, title});
     }

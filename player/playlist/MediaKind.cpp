@@ -80,6 +80,11 @@ KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitche
   return {};
 }
 
+bool IsListedMediaName(QStringView name) {
+  const Ending* e = EndingOf(name);
+  return e && e->engine != Engine::Movie;
+}
+
 SearchGroup SearchGroupOf(QStringView name) {
   const Ending* e = EndingOf(name);
   return e ? e->group : SearchGroup::None;

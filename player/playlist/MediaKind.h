@@ -52,6 +52,9 @@ bool IsListFileName(const QString& name);
 // Decides by the last three characters of `name`, ignoring case; no dot is needed.
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& switches);
 
+// True for names a list file may hold as entries: every media ending but "mov", any case.
+bool IsListedMediaName(QStringView name);
+
 // The groups the drive search, its XML list and the list editor sort media files into.
 enum class SearchGroup {
   None,          // a name the search does not collect

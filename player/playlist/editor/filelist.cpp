@@ -31,6 +31,9 @@
 namespace qrv::player {
 namespace {
 
+// Where a row keeps the title the list file it came from gave it.
+constexpr int kListedTitleRole = Qt::UserRole + 1;
+
 // 9480 x 6795 twips.
 constexpr QSize kWindowSize(632, 453);
 
@@ -304,18 +307,14 @@ void filelist::RowDelete() {
   lstFilelist_->clearSelection();
 }
 
-// Lines naming an existing file are added: an absolute line unchanged, a relative one as the
-// full path it names from the list file's own folder, so the row means the same file wherever
-// the player runs.
+// The list file's entries are added as the play list would take them: relative lines and
+// "file:" URLs as full paths, each row keeping the title the list gives it.
 void filelist::ListFileOpen() {
   const QString chosen = control_.FileDialogOpen(3, this);
   if (chosen.isEmpty()) return;
-  const QDir folder = QFileInfo(chosen).absoluteDir();
-  for (const QString& line : playlist::ListFileLines(chosen)) {
-    if (line.trimmed().isEmpty()) continue;
-    const QString path =
-        QDir::isAbsolutePath(line) ? line : QDir::cleanPath(folder.absoluteFilePath(line));
-    if (QFileInfo(path).isFile()) lstFilelist_->addItem(path);
+  for (const playlist::ListEntry& entry : playlist::ListFileAccepted(chosen)) {
+    auto* row = new QListWidgetItem(entry.path, lstFilelist_);
+    if (!entry.title.isEmpty()) row->setData(kListedTitleRole, entry.title);
   }
 }
 
@@ -334,14 +333,19 @@ void filelist::ListFileCreate() {
   playlist::ListSave(chosen, RowEntries());
 }
 
-// The rows as list entries, each with the title the play list's own list file gave that file.
+// The rows as list entries, each with the title a list file gave it: the one opened here, else
+// the play list's own.
 QList<playlist::ListEntry> filelist::RowEntries() const {
   QHash<QString, QString> listed;
   for (qint32 n = 1; n <= fileList_.FileCount(); ++n)
     if (const QString title = fileList_.ListedTitle(1, n); !title.isEmpty())
       listed.insert(fileList_.FileGet(1, n), title);
   QList<playlist::ListEntry> entries;
-  for (const QString& row : Rows()) entries.append({row, listed.value(row)});
+  for (int i = 0; i < lstFilelist_->count(); ++i) {
+    const QListWidgetItem& row = *lstFilelist_->item(i);
+    const QString opened = row.data(kListedTitleRole).toString();
+    entries.append({row.text(), opened.isEmpty() ? listed.value(row.text()) : opened});
+  }
   return entries;
 }
 

@@ -2,6 +2,8 @@
 // written back, and a name the player's own format cannot hold is offered as ".m3u8".
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "player/playlist/editor/filelist.h"
 #include "support/player/RealPlayer.h"
 
@@ -28,6 +30,23 @@ TEST_F(EditorListSave, AnM3u8ReadAndSavedAgainKeepsItsTitles) {
             QStringLiteral("#EXTM3U\n#EXTINF:1,Alpha\n") + a + QStringLiteral("\n#EXTINF:2,b\n") +
                 b + u'\n');
   EXPECT_TRUE(p.messages.texts.isEmpty());
+}
+
+// "ファイルを開く" reads a list as the play list does: "file:" URLs become paths and each row
+// keeps the title the list gave it until it is written again.
+TEST_F(EditorListSave, AListOpenedInTheEditorKeepsItsUrlsAsPathsAndItsTitles) {
+  const QString a = p.Wave(QStringLiteral("曲 a.wav"), 1.0);
+  const QString b = p.Wave(QStringLiteral("b.wav"), 2.0);
+  const QByteArray url = QUrl::fromLocalFile(a).toEncoded();
+  p.dialogs.answer = p.home.write(QStringLiteral("in.m3u8"),
+                                  "#EXTM3U\n#EXTINF:1,Alpha\n" + url + "\nb.wav\nnotes.txt\n");
+  p.home.write(QStringLiteral("notes.txt"), "not media");
+  Editor().ListFileOpen();
+  p.dialogs.answer = p.home.file(QStringLiteral("out.m3u8"));
+  Editor().ListFileCreate();
+  EXPECT_EQ(QString::fromUtf8(p.home.read(QStringLiteral("out.m3u8"))),
+            QStringLiteral("#EXTM3U\n#EXTINF:1,Alpha\n") + a + QStringLiteral("\n#EXTINF:2,b\n") +
+                b + u'\n');
 }
 
 TEST_F(EditorListSave, ANameCp932CannotHoldIsToldAndSavedAsM3u8OnYes) {

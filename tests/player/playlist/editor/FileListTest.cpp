@@ -143,12 +143,11 @@ TEST_F(FileListTest, RelativeLinesOfAListFileEnterAsTheFilesTheyName) {
       QStringLiteral("lists/mine.qrv"),
       "near.wav\r\nsub/deeper.wav\r\n./sub/../near.wav\r\n../above.wav\r\nonly-here.wav\r\n" +
           above.toUtf8() + "\r\nnotes.txt\r\n");
-  p.home.write(QStringLiteral("lists/notes.txt"), "not media");  // the reading does not filter
+  p.home.write(QStringLiteral("lists/notes.txt"), "not media");  // taken as the play list would
   ASSERT_TRUE(QDir::setCurrent(p.home.path()));
   p.dialogs.answer = list;
   Editor().ListFileOpen();
-  const QString notes = p.home.file(QStringLiteral("lists/notes.txt"));
-  EXPECT_EQ((QStringList{near, deeper, near, above, above, notes}), Rows());
+  EXPECT_EQ((QStringList{near, deeper, near, above, above}), Rows());
   ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
   Editor().Apply();
   EXPECT_EQ(5, p.context->fileList.FileCount());
