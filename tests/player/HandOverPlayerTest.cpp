@@ -59,7 +59,10 @@ TEST(HandOverPlayer, FilesHandedOverJoinTheListInTheOrderGivenAndTheFaceShowsThe
   EXPECT_EQ(p.g().playState, 2);
   EXPECT_EQ(p.g().trackLength, 0);
   EXPECT_FALSE(p.window().TimerEnabled(player::FaceTimer::Tclock));
-  EXPECT_EQ(p.context->panel.InfoLine(1), QLatin1Char('[') + handed[0] + QLatin1Char(']'));
+  // the title ticker may already have put the entry number in front: "1.[name]"
+  EXPECT_TRUE(
+      p.context->panel.InfoLine(1).endsWith(QLatin1Char('[') + handed[0] + QLatin1Char(']')))
+      << p.context->panel.InfoLine(1).toStdString();
   EXPECT_TRUE(p.messages.texts.isEmpty());
 }
 
