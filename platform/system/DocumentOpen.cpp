@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <memory>
+#include <utility>
 
 namespace qrv::sys {
 namespace {
