@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QWidget;
@@ -28,6 +29,9 @@ class FileDialogService {
   virtual ~FileDialogService() = default;
   // The chosen path, or an empty text when the user cancels.
   virtual QString Show(const FileDialogRequest& request) = 0;
+  // The open dialog taking several files at once: the chosen paths in the dialog's order, none
+  // when the user cancels.
+  virtual QStringList ShowSeveral(const FileDialogRequest& request) = 0;
 };
 
 // Filter set 1: skin files; set 2: list files to save; set 3: list files to read into the
@@ -42,6 +46,7 @@ QList<FileFilter> MediaOpenFilters(bool windowsMediaRow);
 class QtFileDialogs final : public FileDialogService {
  public:
   QString Show(const FileDialogRequest& request) override;
+  QStringList ShowSeveral(const FileDialogRequest& request) override;
 };
 
 }  // namespace qrv::player

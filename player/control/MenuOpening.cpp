@@ -48,11 +48,15 @@ void botan::OpenCommand(QWidget* owner) {
   request.filters = MediaOpenFilters(links_.startup.wmpVersionText.startsWith(u"6,4"));
   request.folder = OpenFolder();
   request.owner = owner;
-  const QString chosen = dialogs_->Show(request);
+  const QStringList chosen = dialogs_->ShowSeveral(request);
   QDir::setCurrent(links_.startup.settingsFolder);
   if (chosen.isEmpty()) return;
-  StrtMO::OpenFolderWrite(QFileInfo(chosen).absolutePath());
-  ChosenOpen(chosen);
+  StrtMO::OpenFolderWrite(QFileInfo(chosen.first()).absolutePath());
+  // several files form a list exactly as a drop of them does
+  if (chosen.size() == 1)
+    ChosenOpen(chosen.first());
+  else
+    DropOpen(chosen);
 }
 
 void botan::ChosenOpen(const QString& chosen) {

@@ -92,7 +92,7 @@ class botan final : public Transport {
 
   // ---- The menu's opening commands (MenuOpening.cpp) ----
   // "開く": the open dialog, starting in the folder of the last file chosen (else the music
-  // folder), then the chosen file opened.
+  // folder), then the chosen file opened; several chosen files are taken as a drop of them.
   void OpenCommand(QWidget* owner);
   // "開く" after the dialog: the chosen file replaces, or a chosen list file joins, what plays.
   void ChosenOpen(const QString& chosen);
