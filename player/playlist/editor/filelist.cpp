@@ -191,12 +191,14 @@ QGroupBox* filelist::SearchFrame() {
   layout->addLayout(orRow, 2, 3);
   layout->addWidget(new QLabel(QStringLiteral("検索結果ファイル名"), frmSeek_), 3, 0);
   layout->addWidget(txtSeek_, 3, 1, 1, 3);
+  // the progress line has a row of its own, so its counts are seldom shortened
+  layout->addWidget(progress_, 4, 0, 1, 4);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(progress_, 1);
+  buttons->addStretch(1);
   buttons->addWidget(Button("cmd_seek_start_0", QStringLiteral("検索"), frmSeek_));
   buttons->addWidget(Button("cmd_seek_start_1", QStringLiteral("開く"), frmSeek_));
   buttons->addWidget(cancel_);
-  layout->addLayout(buttons, 4, 0, 1, 4);
+  layout->addLayout(buttons, 5, 0, 1, 4);
   layout->setColumnStretch(1, 1);
   layout->setColumnStretch(3, 1);
   return frmSeek_;
@@ -262,6 +264,9 @@ void filelist::Connect() {
           [this](QListWidgetItem* item) { RowsAppend({item->text()}); });
   connect(lstFilelist_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { FileShow(item->text()); });
+  // a place shortened in the box is named whole by its tip
+  connect(drvSeek_, &QComboBox::currentIndexChanged, this,
+          [this] { drvSeek_->setToolTip(drvSeek_->currentData().toString()); });
   connect(cmbXml_, &QComboBox::activated, this, [this](int index) { CategoryShow(index); });
   mainDrv_->setCurrentIndex(-1);
   if (mainDrv_->count() > 0) mainDrv_->setCurrentIndex(0);
