@@ -1,5 +1,5 @@
-// Automatic scrolling is off: it brought a half-shown folder into view on a click and scrolled
-// while the pressed pointer rested near an edge. Keys scroll to the folder they move to.
+// Automatic scrolling is off: it scrolled the tree while a pressed pointer rested near an edge,
+// so a click chose the folder that slid under it. Keys scroll to the folder they move to.
 #include "player/playlist/editor/FolderTree.h"
 
 #include <QKeyEvent>

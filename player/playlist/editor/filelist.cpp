@@ -256,6 +256,9 @@ void filelist::Connect() {
           [this](const QModelIndex& index) {
             if (index.isValid()) FileShow(fileModel_->filePath(index));
           });
+  // a click on the current file shows it again after another list showed its own
+  connect(mainFile_, &QListView::clicked, this,
+          [this](const QModelIndex& index) { FileShow(fileModel_->filePath(index)); });
   connect(mainFile_, &QListView::doubleClicked, this,
           [this](const QModelIndex& index) { RowsAppend({fileModel_->filePath(index)}); });
   connect(listXmlFile_, &QListWidget::itemClicked, this,

@@ -44,13 +44,22 @@ class EditorHandling : public ::testing::Test {
     ASSERT_TRUE(Within(5000, [&] { return Editor().isVisible(); }));
     QCoreApplication::processEvents();
   }
-  // The browser rooted at `folder`, its folders listed.
+  // The browser rooted at `folder`, its folders listed and sorted by name (the model sorts a
+  // moment after it lists).
   void BrowseFrom(const QString& folder, int folders) {
     QComboBox& drives = Editor().MainDrv();
     drives.addItem(folder, folder);
     drives.setCurrentIndex(drives.count() - 1);
     QTreeView& tree = Editor().MainDir();
-    ASSERT_TRUE(Within(10000, [&] { return tree.model()->rowCount(tree.rootIndex()) == folders; }));
+    const auto sorted = [&] {
+      QStringList names;
+      for (int row = 0; row < tree.model()->rowCount(tree.rootIndex()); ++row)
+        names << tree.model()->index(row, 0, tree.rootIndex()).data().toString();
+      QStringList inOrder = names;
+      inOrder.sort();
+      return names.size() == folders && names == inOrder;
+    };
+    ASSERT_TRUE(Within(10000, sorted));
     QCoreApplication::processEvents();
   }
   void Key(QWidget& to, int key) {
@@ -143,11 +152,11 @@ TEST_F(EditorHandling, TheFileListFollowsTheTreeAndAClickDoesNotScrollIt) {
   ASSERT_EQ(0, tree.verticalScrollBar()->value());
   const QRect view = tree.viewport()->rect();
   const QPoint atEdge(view.left() + 20, view.bottom());
-  const QModelIndex cut = tree.indexAt(atEdge);
+  const QPersistentModelIndex cut(tree.indexAt(atEdge));
   ASSERT_TRUE(cut.isValid());
   ASSERT_GT(tree.visualRect(cut).bottom(), view.bottom()) << "a folder shown in part";
   Click(*tree.viewport(), atEdge);
-  EXPECT_EQ(cut, tree.currentIndex());
+  EXPECT_EQ(QModelIndex(cut), tree.currentIndex());
   EXPECT_EQ(0, tree.verticalScrollBar()->value()) << "the folders stay under the pointer";
   EXPECT_EQ(
       QStringList{cut.data().toString().replace(QStringLiteral("dir"), QStringLiteral("song")) +
