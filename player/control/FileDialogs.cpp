@@ -1,7 +1,10 @@
 // The file-dialog filter sets and the QFileDialog behind the dialog service.
 #include "player/control/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace qrv::player {
@@ -41,6 +44,13 @@ QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
   return filters;
 }
 
+QString DialogStartFolder(const QString& last) {
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  if (!music.isEmpty() && QFileInfo(music).isDir()) return music;
+  return QDir::homePath();
+}
+
 namespace {
 
 // Qt reads the patterns, separated by blanks, from the last parentheses of each name filter.
@@ -56,6 +66,8 @@ QString NameFilters(const QList<FileFilter>& filters) {
 }  // namespace
 
 QString QtFileDialogs::Show(const FileDialogRequest& request) {
+  if (request.folderOnly)
+    return QFileDialog::getExistingDirectory(request.owner, QString(), request.folder);
   const QString filter = NameFilters(request.filters);
   if (request.save)
     return QFileDialog::getSaveFileName(request.owner, QString(), request.folder, filter);

@@ -19,6 +19,7 @@ struct FileFilter {
 
 struct FileDialogRequest {
   bool save = false;          // the save dialog, else the open dialog
+  bool folderOnly = false;    // a folder is chosen instead of a file; no filters
   QList<FileFilter> filters;  // in the order offered
   QString folder;             // where the dialog starts
   QWidget* owner = nullptr;   // the owning window (may be null)
@@ -41,6 +42,10 @@ QList<FileFilter> FileFilterSet(std::int16_t set);
 // The filters of the menu's open dialog; the Windows Media row only when `windowsMediaRow`.
 // Names keep their case here, so "*.*" (every name with a dot) is offered as "*".
 QList<FileFilter> MediaOpenFilters(bool windowsMediaRow);
+
+// Where a dialog starts: `last` when it is a folder, else the music folder, else the home
+// folder; never the program folder.
+QString DialogStartFolder(const QString& last);
 
 // QFileDialog, each pair becoming one name filter.
 class QtFileDialogs final : public FileDialogService {

@@ -89,6 +89,9 @@ class botan final : public Transport {
   // to read into the play-list editor.
   QString FileDialogOpen(std::int16_t filterSet, QWidget* owner);
   QString FileDialogSave(std::int16_t filterSet, QWidget* owner);
+  // The chosen folder, or an empty text; the dialog starts in `start` when it is a folder, else
+  // in the music folder.
+  QString FolderDialog(const QString& start, QWidget* owner);
 
   // ---- The menu's opening commands (MenuOpening.cpp) ----
   // "開く": the open dialog, starting in the folder of the last file chosen (else the music

@@ -73,6 +73,10 @@ class StrtMO {
   // The folder of the last file chosen in the open dialog ("Open" "Folder"); empty when none.
   static QString OpenFolderRead();
   static void OpenFolderWrite(const QString& folder);
+  // The folder of the last list file saved or read in the play-list editor ("Open"
+  // "ListFolder"); empty when none.
+  static QString ListFolderRead();
+  static void ListFolderWrite(const QString& folder);
 
   // 4 when `drive` (a device path or a CUE sheet) is a CD-ROM drive, else 0.
   static std::int16_t CdDriveCheck(const QString& drive);

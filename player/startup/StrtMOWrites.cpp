@@ -82,6 +82,14 @@ void StrtMO::OpenFolderWrite(const QString& folder) {
   profile::IniWrite(kOpen, QStringLiteral("Folder"), folder);
 }
 
+QString StrtMO::ListFolderRead() {
+  return profile::IniTextRead(kOpen, QStringLiteral("ListFolder"), QString());
+}
+
+void StrtMO::ListFolderWrite(const QString& folder) {
+  profile::IniWrite(kOpen, QStringLiteral("ListFolder"), folder);
+}
+
 void StrtMO::WindowPlaceWrite(int screenWidth, const QPoint& topLeft) {
   EntriesWrite({{kVga, QStringLiteral("VGA"), QString::number(screenWidth)},
                 {kVga, QStringLiteral("Left"), QString::number(topLeft.x())},
