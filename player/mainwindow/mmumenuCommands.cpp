@@ -78,9 +78,18 @@ void mmumenu::CompanionShow(int which, bool allowed) {
   window->raise();
 }
 
+// The desktop's mixer when one is installed; otherwise which packages would give one, and how
+// the player's own volume is changed.
 void mmumenu::VolumeCommand() {
   const auto mixer = sys::MixerFind();
-  if (!mixer) return;
+  if (!mixer) {
+    forms::MsgBox(QStringLiteral(
+        "音量ミキサーが見つかりませんでした。\r\n"
+        "次のいずれかのパッケージを入れると、ここから開けるようになります。\r\n"
+        "pavucontrol、pavucontrol-qt、gnome-control-center、alsa-utils と xterm\r\n"
+        "このプレーヤーの音量は、ウインドウの上でマウスホイールを回すか、↑↓キーで変えられます。"));
+    return;
+  }
   if (const auto error = sys::ProgramStart(mixer->program, mixer->arguments)) forms::MsgBox(*error);
 }
 
@@ -96,7 +105,8 @@ void mmumenu::DermixCommand() {
   const SettingsRecord& r = links_.settings.record;
   const QString skin = r.skinOn == 1 ? r.skinFile : QString();
   const QString argument = QStringLiteral("FileName=") + skin + QLatin1Char(';');
-  if (const auto error = sys::ProgramStart(sys::UserProgramFind(QStringLiteral("DERMIX")), {argument}))
+  if (const auto error =
+          sys::ProgramStart(sys::UserProgramFind(QStringLiteral("DERMIX")), {argument}))
     forms::MsgBox(*error);
 }
 
