@@ -27,14 +27,16 @@ void PlayerVolume::Set(int percent) {
   if (limited != settings_.record.volume) {
     settings_.record.volume = limited;
     audio::AudioOutput::Instance().SetVolume(limited);
+    pending_ = true;
     writeDelay_.start();
   }
   emit Changed(limited);  // also at a limit, so the face shows that the end is reached
 }
 
 void PlayerVolume::Flush() {
-  if (!writeDelay_.isActive()) return;
   writeDelay_.stop();
+  if (!pending_) return;
+  pending_ = false;
   settings_.VolumeWrite(settings_.record.volume);
 }
 

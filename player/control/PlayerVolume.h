@@ -38,7 +38,8 @@ class PlayerVolume final : public QObject {
 
  private:
   StrtMO& settings_;
-  QTimer writeDelay_;  // runs while a change waits to be written
+  QTimer writeDelay_;     // writes a change once the changes pause
+  bool pending_ = false;  // a change waits to be written
 };
 
 }  // namespace qrv::player

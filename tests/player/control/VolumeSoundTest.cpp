@@ -11,16 +11,15 @@ namespace {
 
 constexpr double kSeconds = 0.6;
 
-float Rms(const std::vector<float>& s) {
-  double sum = 0.0;
-  for (const float v : s) sum += static_cast<double>(v) * v;
-  return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
-}
-
-// The samples from the first one that sounds.
-std::vector<float> FromFirstSound(const std::vector<float>& s) {
-  auto first = std::find_if(s.begin(), s.end(), [](float v) { return v != 0.0f; });
-  return {first, s.end()};
+// The sizes of the samples that sound, smallest first: the same for two plays of one file even
+// when the output ran short at other moments (it then writes silence between, never loses
+// sound).
+std::vector<float> Magnitudes(const std::vector<float>& s) {
+  std::vector<float> m;
+  for (const float v : s)
+    if (v != 0.0f) m.push_back(std::abs(v));
+  std::sort(m.begin(), m.end());
+  return m;
 }
 
 struct Kind {
@@ -47,7 +46,7 @@ class VolumeSound : public RealEnginesTest, public ::testing::WithParamInterface
     EXPECT_TRUE(TickUntil([&] { return g.playState == 2; }, 6000));
     control.MediaClose();
     audio::AudioOutput::Instance().Close();
-    return FromFirstSound(mci::test::ReadFloats(home.file(output)));
+    return Magnitudes(mci::test::ReadFloats(home.file(output)));
   }
 };
 
@@ -60,21 +59,19 @@ TEST_P(VolumeSound, HalfTheVolumeHalvesTheSamples) {
   volume.Set(50);
   EXPECT_EQ(audio::AudioOutput::Instance().Volume(), 50);
   const std::vector<float> half = Played(file, QStringLiteral("half.raw"));
-  ASSERT_GT(mci::test::Peak(full), 0.05f) << "the file sounds";
-  EXPECT_NEAR(mci::test::Peak(half) / mci::test::Peak(full), 0.5f, 0.02f);
-  EXPECT_NEAR(Rms(half) / Rms(full), 0.5f, 0.02f);
-  // the start of the sound, sample by sample
-  const size_t n = std::min<size_t>({full.size(), half.size(), 2048});
-  for (size_t i = 0; i < n; ++i) ASSERT_NEAR(half[i], full[i] * 0.5f, 1e-6f) << i;
+  ASSERT_GT(full.size(), 1000u);
+  ASSERT_GT(full.back(), 0.05f) << "the file sounds";
+  ASSERT_EQ(full.size(), half.size()) << "every sample sounds at half the volume too";
+  for (size_t i = 0; i < full.size(); ++i) ASSERT_NEAR(half[i], full[i] * 0.5f, 1e-6f) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, VolumeSound,
-    ::testing::Values(Kind{"Wave", [](RealEnginesTest& t) { return t.Wave("tone.wav", kSeconds); }},
-                      Kind{"Mp3", [](RealEnginesTest& t) { return t.Tone("tone.mp3", kSeconds); }},
+    ::testing::Values(Kind{"Wave", [](RealEnginesTest& m) { return m.Wave("tone.wav", kSeconds); }},
+                      Kind{"Mp3", [](RealEnginesTest& m) { return m.Tone("tone.mp3", kSeconds); }},
                       Kind{"Midi",
-                           [](RealEnginesTest& t) { return t.Midi("tone.mid", kSeconds); }}),
-    [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+                           [](RealEnginesTest& m) { return m.Midi("tone.mid", kSeconds); }}),
+    [](const ::testing::TestParamInfo<Kind>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace qrv::test

@@ -22,6 +22,7 @@
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/SeekTooltip.h"
 #include "player/skin/BuiltInLayout.h"
+#include "support/EventWait.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
@@ -433,8 +434,11 @@ TEST_F(MainInputTest, WheelAndArrowKeysChangeTheVolumeAndShowIt) {
   EXPECT_FALSE(context.panel.TitleNoticeShown());
   EXPECT_EQ(QStringLiteral("(none)"), qrv::profile::IniTextRead("QRVMAIN", "VOLUME", "(none)"))
       << "written once the changes pause, not at every step";
-  Main().close();
-  EXPECT_EQ(QStringLiteral("5"), qrv::profile::IniTextRead("QRVMAIN", "VOLUME", "(none)"));
+  const auto stored = [] { return qrv::profile::IniTextRead("QRVMAIN", "VOLUME", "(none)"); };
+  EXPECT_TRUE(qrv::test::Within(3000, [&] { return stored() == QStringLiteral("5"); }));
+  KeySend(&Main(), Qt::NoModifier, Qt::Key_Up);
+  Main().close();  // a change still waiting is written at once
+  EXPECT_EQ(QStringLiteral("10"), stored());
   Main().VolumeSet(nullptr);
   qrv::audio::AudioOutput::Instance().SetVolume(100);
 }
