@@ -109,6 +109,7 @@ class botan final : public Transport {
   // ---- Seeking and section repeat (Seeking.cpp) ----
   void StepForward() override;
   void StepBack() override;
+  void SeekStep(std::int16_t direction, std::int32_t seconds) override;
   void SeekTo(std::int32_t x) override;
   // The seek bar's jump, to `seconds` into the current track. False when its engine cannot seek
   // now (a MIDI, WAVE, AVI or CD track that does not play) and nothing was done.
@@ -180,7 +181,8 @@ class botan final : public Transport {
 
   // Seeking.cpp
   void SectionJump(int kind);
-  void Step(std::int16_t direction);
+  // `button`: a step button, which with double-speed seek on changes the MP3 pitch instead.
+  void Step(std::int16_t direction, std::int32_t seconds, bool button);
 
   Links links_;
   Face* face_ = nullptr;

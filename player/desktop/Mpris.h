@@ -11,6 +11,7 @@ namespace qrv::player {
 
 class QRVMain;
 class MprisPlayer;
+class PlayerVolume;
 
 class Mpris final : public QObject {
  public:
@@ -18,6 +19,7 @@ class Mpris final : public QObject {
     botan& control;
     const playlist::clsFileCL& fileList;
     QRVMain& window;
+    PlayerVolume& volume;
   };
   explicit Mpris(Links links);
   ~Mpris() override;
@@ -30,7 +32,11 @@ class Mpris final : public QObject {
   void StateCheck();
 
  private:
+  // The changing properties of the state with the volume.
+  QVariantMap Changing() const;
+
   MprisState state_;
+  PlayerVolume& volume_;
   QVariantMap last_;  // the changing properties as last signalled
   bool registered_ = false;
 };

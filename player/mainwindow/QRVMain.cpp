@@ -11,6 +11,7 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/system/ProgramFolder.h"
+#include "player/control/PlayerVolume.h"
 #include "player/display/PSetAc256.h"
 #include "player/display/PanelLook.h"
 #include "player/display/SkinApply.h"
@@ -234,6 +235,7 @@ void QRVMain::Unload() {
     if (owners_.settings.record.wmpPresent) transport_->WmpRelease();
   }
   PositionWrite();
+  if (volume_) volume_->Flush();
   if (transport_) {
     transport_->PlayListEmpty();
     if (owners_.startup.engineInitialised) {

@@ -146,7 +146,10 @@ void QRVMain::ToolsMenuShow() {
 
 void QRVMain::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Menu) {
-    QWidget::keyPressEvent(event);
+    if (KeyCommandRun(event->key(), event->modifiers()))
+      event->accept();
+    else
+      QWidget::keyPressEvent(event);
     return;
   }
   event->accept();

@@ -77,9 +77,18 @@ void mmumenu::CompanionShow(int which, bool allowed) {
   window->raise();
 }
 
+// The desktop's mixer when one is installed; otherwise which packages would give one, and how
+// the player's own volume is changed.
 void mmumenu::VolumeCommand() {
   const auto mixer = sys::MixerFind();
-  if (!mixer) return;
+  if (!mixer) {
+    forms::MsgBox(QStringLiteral(
+        "音量ミキサーが見つかりませんでした。\r\n"
+        "次のいずれかのパッケージを入れると、ここから開けるようになります。\r\n"
+        "pavucontrol、pavucontrol-qt、gnome-control-center、alsa-utils と xterm\r\n"
+        "このプレーヤーの音量は、ウインドウの上でマウスホイールを回すか、↑↓キーで変えられます。"));
+    return;
+  }
   if (const auto error = sys::ProgramStart(mixer->program, mixer->arguments)) forms::MsgBox(*error);
 }
 

@@ -33,6 +33,7 @@ struct SettingsRecord {
   std::int32_t analyzerPeriod = 0;   // "SP_SPEC": high-speed analyzer period in ms
   std::int16_t analyzerKind = 0;     // "SPECTRAM": analyzer style code
   QString cdDrive;                   // "CD-ROM": CD drive (device path or CUE sheet); empty = none
+  std::int16_t volume = 0;           // "VOLUME": output volume in percent, 0..100
   std::int16_t gradientText = 0;     // "MOJIGR": panel texts in the gradient table
   std::int16_t titleMode = 0;        // "JMODE": 0 standard title line, other = scrolling
   std::int16_t titleInterval = 0;    // "JSPD": title line timer interval in ms

@@ -74,6 +74,11 @@ void StrtMO::NotMciToggle() {
                     record.notMci ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
+void StrtMO::VolumeWrite(int percent) {
+  record.volume = VolumeLimit(percent);
+  MainWrite("VOLUME", record.volume);
+}
+
 QString StrtMO::OpenFolderRead() {
   return profile::IniTextRead(kOpen, QStringLiteral("Folder"), QString());
 }

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cmath>
 
 #include "support/EventWait.h"
 #include "support/TempDir.h"
@@ -42,13 +43,16 @@ class SignalLog : public QObject {
                 SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
     bus.connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(Seeked(qlonglong)));
   }
-  QStringList statuses;  // PlaybackStatus values signalled
+  QStringList statuses;   // PlaybackStatus values signalled
+  QList<double> volumes;  // Volume values signalled
   QList<qlonglong> seeks;
 
  public slots:
   void PropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList&) {
     if (interface == kPlayer && changed.contains(QStringLiteral("PlaybackStatus")))
       statuses << changed.value(QStringLiteral("PlaybackStatus")).toString();
+    if (interface == kPlayer && changed.contains(QStringLiteral("Volume")))
+      volumes << changed.value(QStringLiteral("Volume")).toDouble();
   }
   void Seeked(qlonglong position) { seeks << position; }
 };
@@ -72,6 +76,15 @@ QDBusMessage Call(const QString& method, const QVariantList& args = {}) {
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kPlayer, method);
   call.setArguments(args);
   return QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+}
+
+// Sets a player property; false when the player refused the call.
+bool Set(const QString& name, const QVariant& value) {
+  QDBusMessage set = QDBusMessage::createMethodCall(
+      kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+  set << kPlayer << name << QVariant::fromValue(QDBusVariant(value));
+  return QDBusConnection::sessionBus().call(set, QDBus::Block, 3000).type() ==
+         QDBusMessage::ReplyMessage;
 }
 
 QString Status() { return Get(QStringLiteral("PlaybackStatus")).toString(); }
@@ -182,6 +195,31 @@ TEST_F(DesktopTest, MediaControlsDriveThePlayerAsItsButtonsDo) {
   ASSERT_TRUE(first.waitForFinished(5000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_FALSE(Registered());
+}
+
+// The volume is the player's own: read and set through MPRIS, limited to 0.0..1.0, signalled,
+// and kept in the settings file for the next start.
+TEST_F(DesktopTest, VolumeIsReadSetSignalledAndKept) {
+  home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\nVOLUME=40\r\n");
+  ASSERT_TRUE(FirstStart({Media("a.wav")}));
+  SignalLog log;
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.4);
+  const struct {
+    double set;
+    double expected;
+  } cases[] = {{0.5, 0.5}, {0.254, 0.25}, {1.7, 1.0}, {-0.3, 0.0}, {0.8, 0.8}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Set(QStringLiteral("Volume"), c.set)) << c.set;
+    EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), c.expected) << c.set;
+    EXPECT_TRUE(Within(3000, [&] { return log.volumes.contains(c.expected); })) << c.set;
+  }
+  EXPECT_TRUE(Set(QStringLiteral("Volume"), std::nan("")));  // no number: nothing changes
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.8);
+  ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_TRUE(home.read(QStringLiteral("QRVPlay.ini")).contains("VOLUME=80"));
+  ASSERT_TRUE(FirstStart({}));
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.8);
 }
 
 TEST_F(DesktopTest, SecondStartHandsItsFileToTheRunningPlayerAndEndsAtOnce) {

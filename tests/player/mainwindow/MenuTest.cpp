@@ -3,6 +3,7 @@
 // open command and the CD commands. Items are triggered through their actions.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "support/EventWait.h"
@@ -77,6 +78,36 @@ TEST(Menu, TogglesWriteTheirKeysAtOnceAndSurviveARestart) {
   EXPECT_TRUE(p.Checked("mmu_Mp3chn_mo"));
   EXPECT_TRUE(p.Checked("mmu_NotMci"));
   EXPECT_EQ(1, p.record().doubleSpeedSeek);
+}
+
+// "ボリューム" opens the desktop's mixer when there is one; without one it says which packages
+// give one and how the player's own volume is changed.
+TEST(Menu, VolumeOpensTheMixerOrNamesThePackagesThatGiveOne) {
+  RealPlayer p(kSettings);
+  QTemporaryDir bin;  // the only folder on the search path
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()));
+  p.Click("mmuboryum");
+  ASSERT_EQ(1, p.messages.texts.size());
+  const QString text = p.messages.texts.front();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("音量ミキサーが見つかりませんでした。")))
+      << text.toStdString();
+  for (const char* package : {"pavucontrol", "gnome-control-center", "alsa-utils"})
+    EXPECT_TRUE(text.contains(QLatin1String(package))) << package;
+  EXPECT_TRUE(text.contains(QStringLiteral("マウスホイール")));
+
+  // a mixer on the path is started, and nothing is said
+  const QString started = bin.filePath(QStringLiteral("started"));
+  QFile mixer(bin.filePath(QStringLiteral("pavucontrol")));
+  ASSERT_TRUE(mixer.open(QIODevice::WriteOnly));
+  mixer.write("#!/bin/sh\n: > '" + QFile::encodeName(started) + "'\n");
+  mixer.close();
+  mixer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  p.messages.texts.clear();
+  p.Click("mmuboryum");
+  EXPECT_TRUE(Within(5000, [&] { return QFile::exists(started); }));
+  EXPECT_TRUE(p.messages.texts.isEmpty());
+  qputenv("PATH", path);
 }
 
 TEST(Menu, HighSpeedModeEndsARunningAnalyzerLoop) {

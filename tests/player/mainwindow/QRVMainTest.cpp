@@ -7,15 +7,22 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
+#include <functional>
+#include <optional>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "player/PlayerContext.h"
+#include "player/control/PlayerVolume.h"
 #include "player/mainwindow/DockPlacement.h"
+#include "player/mainwindow/KeyTable.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/SeekTooltip.h"
 #include "player/skin/BuiltInLayout.h"
+#include "support/EventWait.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
@@ -184,6 +191,9 @@ class RecordingMenus final : public PopupMenu, public ToolsMenu {
   void ItemEnable(FaceMenuItem, bool on) override {
     calls << QStringLiteral("ItemEnable(%1)").arg(on);
   }
+  void CommandRun(MenuCommand command) override {
+    calls << QStringLiteral("CommandRun(%1)").arg(static_cast<int>(command));
+  }
   void Show_Menu(QWidget&, const QString& file) override {
     calls << QStringLiteral("Show_Menu(%1)").arg(file);
   }
@@ -202,9 +212,16 @@ void ButtonSend(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoi
             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button));
 }
 
-void KeySend(QWidget* target, Qt::KeyboardModifiers modifiers) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Menu, modifiers);
+void KeySend(QWidget* target, Qt::KeyboardModifiers modifiers, int key = Qt::Key_Menu) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
   QApplication::sendEvent(target, &press);
+}
+
+void WheelSend(QWidget* target, int angle) {
+  const QPointF at(5, 5);
+  QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &wheel);
 }
 
 // Drops `urls` at `at` (window pixels); true when the window took the drop.
@@ -304,6 +321,126 @@ TEST_F(MainInputTest, ContextMenuKeyWithShiftOpensTheToolsMenuAndOtherwiseThePop
   QKeyEvent other(QEvent::KeyPress, Qt::Key_Space, Qt::ShiftModifier);
   QApplication::sendEvent(&Main(), &other);
   EXPECT_TRUE(menus.calls.isEmpty());
+}
+
+TEST(KeyTable, EachKeyHasItsCommandOnlyWithItsOwnModifiers) {
+  using K = KeyCommand;
+  const struct {
+    int key;
+    Qt::KeyboardModifiers held;
+    std::optional<KeyCommand> command;
+  } cases[] = {
+      {Qt::Key_Space, Qt::NoModifier, K::PlayPause},
+      {Qt::Key_Left, Qt::NoModifier, K::SeekBack},
+      {Qt::Key_Right, Qt::KeypadModifier, K::SeekForward},  // the keypad's arrows too
+      {Qt::Key_Up, Qt::NoModifier, K::VolumeUp},
+      {Qt::Key_Down, Qt::KeypadModifier, K::VolumeDown},
+      {Qt::Key_Z, Qt::NoModifier, K::Previous},
+      {Qt::Key_X, Qt::NoModifier, K::Play},
+      {Qt::Key_C, Qt::NoModifier, K::Pause},
+      {Qt::Key_V, Qt::NoModifier, K::Stop},
+      {Qt::Key_B, Qt::NoModifier, K::Next},
+      {Qt::Key_O, Qt::ControlModifier, K::Open},
+      {Qt::Key_L, Qt::ControlModifier, K::PlayList},
+      {Qt::Key_F1, Qt::NoModifier, K::Manual},
+      {Qt::Key_O, Qt::NoModifier, std::nullopt},
+      {Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+      {Qt::Key_Z, Qt::ControlModifier, std::nullopt},
+      {Qt::Key_Space, Qt::ShiftModifier, std::nullopt},
+      {Qt::Key_Left, Qt::AltModifier, std::nullopt},
+      {Qt::Key_Menu, Qt::NoModifier, std::nullopt},  // the context-menu key keeps its own meaning
+      {Qt::Key_A, Qt::NoModifier, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.command, KeyCommandOf(c.key, c.held)) << c.key << " " << c.held.toInt();
+}
+
+// Space, X and C act by the play state as a user of other players expects; the rest always.
+TEST_F(MainInputTest, KeysDrivePlaybackByThePlayState) {
+  constexpr std::int16_t kStopped = 2, kPlaying = 1, kPaused = 3, kRepeat = 4;
+  const struct {
+    int key;
+    std::int16_t state;
+    QStringList calls;
+  } cases[] = {
+      {Qt::Key_Space, kStopped, {"PlayStart"}},
+      {Qt::Key_Space, kPlaying, {"PauseToggle"}},
+      {Qt::Key_Space, kRepeat, {"PauseToggle"}},
+      {Qt::Key_Space, kPaused, {"PauseToggle"}},
+      {Qt::Key_X, kStopped, {"PlayStart"}},
+      {Qt::Key_X, kPaused, {"PauseToggle"}},
+      {Qt::Key_X, kPlaying, {}},
+      {Qt::Key_C, kPlaying, {"PauseToggle"}},
+      {Qt::Key_C, kPaused, {"PauseToggle"}},
+      {Qt::Key_C, kStopped, {}},
+      {Qt::Key_V, kPlaying, {"PlayStop"}},
+      {Qt::Key_Z, kPlaying, {"TrackSkip(2)"}},
+      {Qt::Key_B, kStopped, {"TrackSkip(1)"}},
+      {Qt::Key_Left, kPlaying, {"SeekStep(2,5)"}},
+      {Qt::Key_Right, kPaused, {"SeekStep(1,5)"}},
+  };
+  for (const auto& c : cases) {
+    transport.calls.clear();
+    context.playback.playState = c.state;
+    KeySend(&Main(), Qt::NoModifier, c.key);
+    EXPECT_EQ(c.calls, transport.calls) << c.key << " in state " << c.state;
+  }
+  EXPECT_TRUE(menus.calls.isEmpty());
+}
+
+TEST_F(MainInputTest, MenuKeysRunTheirMenuItems) {
+  KeySend(&Main(), Qt::ControlModifier, Qt::Key_O);
+  KeySend(&Main(), Qt::ControlModifier, Qt::Key_L);
+  KeySend(&Main(), Qt::NoModifier, Qt::Key_F1);
+  KeySend(&Main(), Qt::NoModifier, Qt::Key_O);  // no command
+  EXPECT_EQ((QStringList{QStringLiteral("CommandRun(%1)").arg(int(MenuCommand::Open)),
+                         QStringLiteral("CommandRun(%1)").arg(int(MenuCommand::PlayList)),
+                         QStringLiteral("CommandRun(%1)").arg(int(MenuCommand::Manual))}),
+            menus.calls);
+  EXPECT_TRUE(transport.calls.isEmpty());
+}
+
+// The wheel (whole notches, fine turns added up) and the arrow keys move the volume in steps of
+// 5 within 0..100; the output follows at once, the title line shows the volume for a moment, and
+// the settings file gets the value when the window closes.
+TEST_F(MainInputTest, WheelAndArrowKeysChangeTheVolumeAndShowIt) {
+  context.settings.record.volume = 80;
+  PlayerVolume volume(context.settings);
+  Main().VolumeSet(&volume);
+  const auto& audio = qrv::audio::AudioOutput::Instance();
+  const struct {
+    std::function<void()> input;
+    int expected;
+  } steps[] = {
+      {[&] { WheelSend(&Main(), -120); }, 75},
+      {[&] { KeySend(&Main(), Qt::NoModifier, Qt::Key_Up); }, 80},
+      {[&] { WheelSend(&Main(), 60); }, 80},  // half a notch: nothing yet
+      {[&] { WheelSend(&Main(), 60); }, 85},
+      {[&] { WheelSend(&Main(), 120 * 5); }, 100},
+      {[&] { KeySend(&Main(), Qt::KeypadModifier, Qt::Key_Up); }, 100},
+      {[&] { WheelSend(&Main(), -120 * 30); }, 0},
+      {[&] { KeySend(&Main(), Qt::NoModifier, Qt::Key_Down); }, 0},
+      {[&] { KeySend(&Main(), Qt::NoModifier, Qt::Key_Up); }, 5},
+  };
+  int n = 0;
+  for (const auto& step : steps) {
+    step.input();
+    EXPECT_EQ(step.expected, volume.Percent()) << "step " << n;
+    EXPECT_EQ(step.expected, audio.Volume()) << "step " << n;
+    ++n;
+  }
+  EXPECT_TRUE(context.panel.TitleNoticeShown());
+  TimerFire(Main(), "VolumeNotice");
+  EXPECT_FALSE(context.panel.TitleNoticeShown());
+  EXPECT_EQ(QStringLiteral("(none)"), qrv::profile::IniTextRead("QRVMAIN", "VOLUME", "(none)"))
+      << "written once the changes pause, not at every step";
+  const auto stored = [] { return qrv::profile::IniTextRead("QRVMAIN", "VOLUME", "(none)"); };
+  EXPECT_TRUE(qrv::test::Within(3000, [&] { return stored() == QStringLiteral("5"); }));
+  KeySend(&Main(), Qt::NoModifier, Qt::Key_Up);
+  Main().close();  // a change still waiting is written at once
+  EXPECT_EQ(QStringLiteral("10"), stored());
+  Main().VolumeSet(nullptr);
+  qrv::audio::AudioOutput::Instance().SetVolume(100);
 }
 
 TEST_F(MainInputTest, DroppedFilesReachDropOpenInTheirOrder) {

@@ -56,6 +56,7 @@ TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
   EXPECT_EQ(16777215, r.analyzerColorEnd);
   EXPECT_FALSE(r.notMci);
   EXPECT_TRUE(r.cdDrive.isEmpty());
+  EXPECT_EQ(100, r.volume);
 }
 
 // Every key of the table with a value other than its default.
@@ -65,7 +66,7 @@ const QString kEveryKey = QStringLiteral(
     "CGSEEK=0\r\nCGBITBLT=1\r\nCGSKRL=1\r\nCGGAMEN=1\r\nCGKOTEI=1\r\nCGTEMAE=1\r\nCGLAST=1\r\n"
     "CGxx=1\r\nSP_SPEC=64\r\nPROBAC=1\r\nMP3KASI=1\r\nALLWMA=1\r\nSPDLOW=1\r\nWAVEWMA=1\r\n"
     "LISTKASI=1\r\nMOJIGR=1\r\nSPECTRAM=12\r\nJMODE=0\r\nJSPD=100\r\nAVIANARAI=1\r\nMPSEEK=1\r\n"
-    "NOTMCI=True\r\n"
+    "NOTMCI=True\r\nVOLUME=37\r\n"
     "[Font]\r\nName=IPAPGothic\r\nBool=True\r\n"
     "[Color]\r\nHAL1=1\r\nHAL2=1\r\nLCOLOR=255\r\nRCOLOR=65280\r\nJCOLOR=123\r\nKCOLOR=456\r\n"
     "[MCODE]\r\nRET=7\r\nTCH=8\r\n[Dir]\r\nDrive=/music\r\nDir=/music/jazz\r\n"
@@ -202,6 +203,28 @@ TEST_F(SettingsTest, NotMciReadsBooleanTexts) {
     EXPECT_EQ(c.expected, fresh.record.notMci);
     fresh.SettingsSave();
     EXPECT_EQ(QString::fromLatin1(c.stored), Stored("QRVMAIN", "NOTMCI"));  // never saved
+  }
+}
+
+// The volume is kept within 0..100; a full save leaves its line alone, its own write changes it.
+TEST_F(SettingsTest, VolumeIsReadWithinItsRangeAndWrittenOnItsOwn) {
+  const struct {
+    const char* stored;
+    int expected;
+  } cases[] = {{"40", 40}, {"0", 0}, {"100", 100}, {"150", 100}, {"-3", 0}, {"abc", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Write(QStringLiteral("[QRVMAIN]\r\nVOLUME=%1\r\n").arg(QLatin1String(c.stored)));
+    StrtMO fresh;
+    fresh.SettingsLoad();
+    EXPECT_EQ(c.expected, fresh.record.volume);
+    fresh.SettingsSave();
+    EXPECT_EQ(QString::fromLatin1(c.stored), Stored("QRVMAIN", "VOLUME"));
+  }
+  for (const auto& [set, want] : {std::pair{55, "55"}, {250, "100"}, {-1, "0"}}) {
+    store.VolumeWrite(set);
+    EXPECT_EQ(QString::fromLatin1(want), Stored("QRVMAIN", "VOLUME")) << set;
+    EXPECT_EQ(QString::fromLatin1(want).toInt(), store.record.volume);
   }
 }
 
