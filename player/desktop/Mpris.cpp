@@ -18,11 +18,15 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 
 }  // namespace
 
-Mpris::Mpris(Links links) : state_(links.control, links.fileList) {
+Mpris::Mpris(Links links)
+    : state_(links.control, links.fileList), notice_(std::move(links.trackNoticeWanted)) {
   // no session bus: none is started for the player
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
+  onBus_ = true;
+  // the notices go on also when another program holds the player's bus name
+  connect(&links.window, &QRVMain::StatusTicked, this, &Mpris::StateCheck);
   new MprisRoot(this, links.window);
   new MprisPlayer(this, {links.control, state_, links.window, [this] { StateCheck(); }});
   if (!bus.registerObject(kPath, this, QDBusConnection::ExportAdaptors)) return;
@@ -32,7 +36,6 @@ Mpris::Mpris(Links links) : state_(links.control, links.fileList) {
   }
   registered_ = true;
   last_ = state_.Changing();
-  connect(&links.window, &QRVMain::StatusTicked, this, &Mpris::StateCheck);
 }
 
 Mpris::~Mpris() {
@@ -43,8 +46,10 @@ Mpris::~Mpris() {
 }
 
 void Mpris::StateCheck() {
-  if (!registered_) return;
+  if (!onBus_) return;
   const QVariantMap now = state_.Changing();
+  notice_.Check(now);
+  if (!registered_) return;
   QVariantMap changed;
   for (auto it = now.cbegin(); it != now.cend(); ++it) {
     if (last_.value(it.key()) != it.value()) changed.insert(it.key(), it.value());

@@ -108,6 +108,7 @@ constexpr Key kKeys[] = {
     {kMain, u"AVIANARAI", &R::aviFullScreen, 0, nullptr, 44},
     {kMain, u"MPSEEK", &R::doubleSpeedSeek, 0, nullptr, 45},
     {kMain, u"NOTMCI", &R::notMci, 0, u"0"},
+    {kMain, u"NOTIFY", &R::trackNotice, 0, nullptr, 47},
 };
 
 constexpr std::size_t SavedCount() {
