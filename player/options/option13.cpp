@@ -54,11 +54,11 @@ void option13::Build() {
   titleAndCorners->addWidget(BuildCorners());
   left->addLayout(titleAndCorners);
   left->addWidget(BuildSpeed());
+  left->addWidget(BuildNotice());
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(BuildSkin());
   right->addWidget(BuildSstp());
-  right->addWidget(BuildNotice());
   right->addWidget(BuildCd());
   right->addWidget(BuildInfo());
   right->addStretch();
