@@ -19,11 +19,17 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 
 }  // namespace
 
-Mpris::Mpris(Links links) : state_(links.control, links.fileList), volume_(links.volume) {
+Mpris::Mpris(Links links)
+    : state_(links.control, links.fileList),
+      volume_(links.volume),
+      notice_(std::move(links.trackNoticeWanted)) {
   // no session bus: none is started for the player
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
+  onBus_ = true;
+  // the notices go on also when another program holds the player's bus name
+  connect(&links.window, &QRVMain::StatusTicked, this, &Mpris::StateCheck);
   new MprisRoot(this, links.window);
   new MprisPlayer(this,
                   {links.control, state_, links.window, links.volume, [this] { StateCheck(); }});
@@ -34,7 +40,6 @@ Mpris::Mpris(Links links) : state_(links.control, links.fileList), volume_(links
   }
   registered_ = true;
   last_ = Changing();
-  connect(&links.window, &QRVMain::StatusTicked, this, &Mpris::StateCheck);
   connect(&links.volume, &PlayerVolume::Changed, this, &Mpris::StateCheck);
 }
 
@@ -52,8 +57,10 @@ QVariantMap Mpris::Changing() const {
 }
 
 void Mpris::StateCheck() {
-  if (!registered_) return;
+  if (!onBus_) return;
   const QVariantMap now = Changing();
+  notice_.Check(now);
+  if (!registered_) return;
   QVariantMap changed;
   for (auto it = now.cbegin(); it != now.cend(); ++it) {
     if (last_.value(it.key()) != it.value()) changed.insert(it.key(), it.value());

@@ -1,11 +1,14 @@
 // The player on the session bus as org.mpris.MediaPlayer2.qrvplay, so the desktop's media keys
-// and sound menu control it. Without a session bus it stays away, and the player runs as ever.
+// and sound menu control it, and the notice of each track that starts when it is switched on.
+// Without a session bus it stays away, and the player runs as ever.
 #pragma once
 
 #include <QObject>
 #include <QVariantMap>
+#include <functional>
 
 #include "player/desktop/MprisState.h"
+#include "player/desktop/TrackNotice.h"
 
 namespace qrv::player {
 
@@ -20,6 +23,7 @@ class Mpris final : public QObject {
     const playlist::clsFileCL& fileList;
     QRVMain& window;
     PlayerVolume& volume;
+    std::function<bool()> trackNoticeWanted = {};  // the track start notice is switched on
   };
   explicit Mpris(Links links);
   ~Mpris() override;
@@ -28,7 +32,8 @@ class Mpris final : public QObject {
 
   bool Registered() const { return registered_; }
 
-  // Signals the player properties that changed since the last check with PropertiesChanged.
+  // Signals the player properties that changed since the last check with PropertiesChanged, and
+  // sends the notice of a track that has started.
   void StateCheck();
 
  private:
@@ -37,7 +42,9 @@ class Mpris final : public QObject {
 
   MprisState state_;
   PlayerVolume& volume_;
+  TrackNotice notice_;
   QVariantMap last_;  // the changing properties as last signalled
+  bool onBus_ = false;
   bool registered_ = false;
 };
 

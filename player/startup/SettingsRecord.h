@@ -27,6 +27,7 @@ struct SettingsRecord {
   std::int16_t dockFollow = 0;       // "LISTKASI" (flag 20): docked windows follow
   std::int16_t waveAsMp3 = 0;        // "WAVEWMA" (flag 23): WAVE plays in the MP3 engine
   std::int16_t midiTempoOn = 0;      // "MIDIPRO": MIDI tempo change on
+  std::int16_t trackNotice = 0;      // "NOTIFY": a desktop notification when a track starts
   std::int32_t mp3Rate = 0;          // "MP3x3": 0 = 1/1, 1 = 1/2, 2 = 1/4
   std::int32_t mp3Channel = 0;       // "MP3x4": 0 stereo, 1 mono
   std::int16_t bottomMost = 0;       // "CGLAST": windows attached to the desktop

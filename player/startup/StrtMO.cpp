@@ -110,6 +110,7 @@ constexpr Key kKeys[] = {
     {kMain, u"MPSEEK", &R::doubleSpeedSeek, 0, nullptr, 45},
     {kMain, u"NOTMCI", &R::notMci, 0, u"0"},
     {kMain, u"VOLUME", &R::volume, 100},  // written on its own when it changes
+    {kMain, u"NOTIFY", &R::trackNotice, 0, nullptr, 47},
 };
 
 constexpr std::size_t SavedCount() {
