@@ -72,10 +72,10 @@ void GTMenu::PlaceBeside(const QRect& owner, const QRect& area) {
   const QSize frame(frameGeometry().width(), height() + FrameHeight());
   const QRect right(owner.topRight() + QPoint(1 + kGap, 0), frame);
   const QRect left(owner.topLeft() - QPoint(kGap + frame.width(), 0), frame);
-  const QList<QRect> areas{area};
-  const bool rightFits = forms::OnScreenPlace(right, areas) == right;
-  const bool leftFits = forms::OnScreenPlace(left, areas) == left;
-  const QRect chosen = forms::OnScreenPlace(!rightFits && leftFits ? left : right, areas);
+  // the side by the width alone; the height is pulled in afterwards
+  const bool rightFits = right.right() <= area.right();
+  const bool leftFits = left.left() >= area.left();
+  const QRect chosen = forms::OnScreenPlace(!rightFits && leftFits ? left : right, {area});
   move(chosen.topLeft());
 }
 
