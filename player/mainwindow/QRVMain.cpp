@@ -177,13 +177,22 @@ void QRVMain::DesignPositionTake() {
 void QRVMain::FormMove() {
   const QScreen* s = screen();
   const QRect screenRect = s ? s->geometry() : QRect();
+  const auto& looks = owners_.skin.dockLooks;
+  const auto placeOf = [&](const QWidget& window, int look) {
+    return DockedPlace(geometry(), window.geometry(), screenRect,
+                       looks[static_cast<std::size_t>(look)]);
+  };
   const std::pair<Companion, int> docked[] = {{Companion::Lyrics, kDockLyrics},
                                               {Companion::PlayList, kDockPlayList}};
   for (const auto& [which, look] : docked) {
     QWidget* window = CompanionGet(which);
     if (!window) continue;
-    const QRect place = DockedPlace(geometry(), window->geometry(), screenRect,
-                                    owners_.skin.dockLooks[static_cast<std::size_t>(look)]);
+    QRect place = placeOf(*window, look);
+    // with the built-in face the two would lie one over the other: the lyrics go beside
+    const QWidget* list = CompanionGet(Companion::PlayList);
+    if (which == Companion::Lyrics && list && BuiltInDockLooks(looks))
+      place = LyricsBesidePlace(placeOf(*list, kDockPlayList), place,
+                                s ? s->availableGeometry() : QRect());
     if (place != window->geometry()) window->setGeometry(place);
   }
 }

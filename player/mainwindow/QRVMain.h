@@ -114,7 +114,7 @@ class QRVMain final : public QWidget, public Face {
   void ControlsConnect();
   void ButtonsConnect();
   void PanelBoxesConnect();
-  void FaceDrag();
+  void FaceDrag(QPoint pressGlobal);
   void ButtonHoverEnter(int index);
   void DockFollow(bool offsetsCount);
   bool DockOffsetsSet() const;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,14 @@
 #include "support/player/RecordingFace.h"
 #include "support/player/RecordingTransport.h"
 
+// The window system's mouse entry (QtGui): events through it take the way a real pointer's do,
+// double-click detection included.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
 using namespace qrv::player;
 using qrv::forms::PictureBox;
 
@@ -49,6 +58,31 @@ void Click(QWidget* target) {
   MouseSend(target, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
   MouseSend(target, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
+
+// A pointer on a shown window: presses, moves and releases at screen pixels, with its own
+// clock so that two presses count as a double click only when meant to.
+class Pointer {
+ public:
+  explicit Pointer(QWidget& window) : window_(*window.windowHandle()) {}
+  void Press(QPoint at) { Send(at, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress); }
+  void Move(QPoint at) { Send(at, held_, Qt::NoButton, QEvent::MouseMove); }
+  void Release(QPoint at) { Send(at, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease); }
+  // Time passes beyond any double-click interval.
+  void Pause() { time_ += 5000; }
+
+ private:
+  void Send(QPoint at, Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type) {
+    held_ = state;
+    time_ += 20;
+    qt_handleMouseEvent(&window_, window_.mapFromGlobal(QPointF(at)), QPointF(at), state, button,
+                        type, Qt::NoModifier, time_);
+    QApplication::processEvents();
+  }
+
+  QWindow& window_;
+  Qt::MouseButtons held_ = Qt::NoButton;
+  int time_ = 100000;
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -477,6 +511,54 @@ TEST_F(MainInputTest, AnalyzerKindStepsOnDoubleClickAndIsWritten) {
   }
 }
 
+// A hand's double click moves the pointer a little between the presses; the style changes
+// every time and the window stays where it is.
+TEST_F(MainInputTest, EveryDoubleClickOnTheAnalyzerStepsTheStyleWithoutMovingTheWindow) {
+  Main().show();
+  Main().move(100, 100);
+  context.settings.record.analyzerKind = 28;
+  Pointer pointer(Main());
+  const QPoint pm = Main().mapToGlobal(C()[Control::PM]->geometry().center());
+  const QPoint jitter(2, 1);
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE(n);
+    pointer.Pause();
+    pointer.Press(pm);
+    pointer.Move(pm + jitter);
+    pointer.Release(pm + jitter);
+    pointer.Press(pm + jitter);  // the second press of the double click
+    pointer.Move(pm);
+    pointer.Release(pm);
+    EXPECT_EQ(28 + n % 11, context.settings.record.analyzerKind);
+    EXPECT_EQ(QPoint(100, 100), Main().pos());
+  }
+  EXPECT_EQ(28 + 16 % 11, qrv::profile::IniIntRead("QRVMAIN", "SPECTRAM", 0));
+}
+
+TEST_F(MainInputTest, PressingAndMovingOnTheAnalyzerMovesTheWindowUnlessFixed) {
+  Main().show();
+  Pointer pointer(Main());
+  const QPoint onPm = C()[Control::PM]->geometry().center();
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed" : "free");
+    context.settings.record.formFixed = fixed ? 1 : 0;
+    Main().move(100, 100);
+    const QPoint pm = Main().mapToGlobal(onPm);
+    pointer.Pause();
+    pointer.Press(pm);
+    pointer.Move(pm + QPoint(2, 0));  // within the drag distance: not yet
+    EXPECT_EQ(QPoint(100, 100), Main().pos());
+    pointer.Move(pm + QPoint(40, 25));
+    EXPECT_EQ(fixed ? QPoint(100, 100) : QPoint(140, 125), Main().pos());
+    pointer.Move(pm + QPoint(60, 35));
+    pointer.Release(pm + QPoint(60, 35));
+    const QPoint moved = fixed ? QPoint(100, 100) : QPoint(160, 135);
+    EXPECT_EQ(moved, Main().pos());
+    pointer.Move(pm);  // released: no longer follows
+    EXPECT_EQ(moved, Main().pos());
+  }
+}
+
 TEST(SeekTooltip, TextFromThePointerPosition) {
   const struct {
     int x;
@@ -577,6 +659,57 @@ TEST_F(MainInputTest, DockedWindowsFollowTheFaceOnlyWhenAsked) {
   EXPECT_EQ(main.left(), list.x());
   MouseSend(&Main(), QEvent::MouseMove, {2, 60}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(QPoint(main.left() + 40, main.top()), list.pos());
+}
+
+// With the built-in face the lyrics window goes beside the play-list window, on the side of the
+// main window the automatic rule picks; a skin's placement stays as the skin says.
+TEST_F(MainInputTest, BuiltInFaceSetsTheLyricsBesideThePlayList) {
+  QWidget lyrics;
+  QWidget list;
+  Main().CompanionSet(Companion::Lyrics, &lyrics);
+  Main().CompanionSet(Companion::PlayList, &list);
+  const QRect screen = Main().screen()->availableGeometry();
+  const int w = Main().width();
+  const struct {
+    const char* name;
+    QPoint main;
+    bool skin;
+    QPoint listAt;    // relative to the main window
+    QPoint lyricsAt;  // relative to the main window
+  } cases[] = {
+      {"upper half: below, right",
+       {screen.left() + 20, screen.top() + 10},
+       false,
+       {0, 142},
+       {w, 142}},
+      {"lower half: above, right",
+       {screen.left() + 20, screen.bottom() - 150},
+       false,
+       {0, -100},
+       {w, -92}},
+      {"no room on the right: left",
+       {screen.right() - w - 20, screen.top() + 10},
+       false,
+       {0, 142},
+       {-w, 142}},
+      {"a skin's automatic rule",
+       {screen.left() + 20, screen.top() + 10},
+       true,
+       {0, 142},
+       {0, 142}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (DockLook& look : context.skin.dockLooks)
+      look.pictureState = c.skin ? kDockSkinPicture : kDockNoSkin;
+    lyrics.setGeometry(0, 0, 150, 92);
+    list.setGeometry(0, 0, 150, 100);
+    Main().move(c.main);
+    Main().FormMove();
+    EXPECT_EQ(QRect(c.main + c.listAt, QSize(w, 100)), list.geometry());
+    EXPECT_EQ(QRect(c.main + c.lyricsAt, QSize(w, 92)), lyrics.geometry());
+    EXPECT_EQ(c.skin, list.geometry().intersects(lyrics.geometry()));
+  }
 }
 
 TEST_F(MainInputTest, StatusTickThenTheFrameRateExceptForAvi) {
