@@ -135,7 +135,9 @@ TEST(Editor, GenreWindowFitsASmallScreenBesideTheEditor) {
     EXPECT_LE(genres.maximumHeight(), c.area.height());
     EXPECT_EQ(c.right, placed.left() > c.editor.right());
     EXPECT_FALSE(placed.intersects(c.editor));
-    if (c.area.height() >= 500) EXPECT_EQ(380, placed.height());  // its own height where it fits
+    if (c.area.height() >= 500) {
+      EXPECT_EQ(380, placed.height());  // its own height where it fits
+    }
     genres.show();
     EXPECT_TRUE(c.area.contains(genres.geometry()));
     auto* list = genres.findChild<QListWidget*>(QStringLiteral("lst_Tag"));
