@@ -3,11 +3,11 @@
 # package free of maintainer scripts); what they only open at run time
 # is named here: the General MIDI sound font the MIDI engine loads from its Debian path, the
 # Japanese Gothic font the face is drawn with, and, recommended, a font for Korean and Chinese
-# names and the desktop opener for the manual and web links.
+# names, the desktop opener for the manual and web links, and Qt's Japanese translations for the
+# buttons and file dialogs Qt draws itself.
 set(CPACK_PACKAGE_NAME qrvplay)
 set(CPACK_PACKAGE_VENDOR "qrvplay developers")
 set(CPACK_PACKAGE_CONTACT "qrvplay developers <maintainers@qrvplay.example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://qrvplay.example.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "skinnable media player with a Japanese interface")
 set(CPACK_PACKAGE_DESCRIPTION
     "qrvplay plays MP3, MIDI, WAVE, AVI, audio CDs (a drive or a CUE sheet of a\n\
@@ -26,6 +26,6 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebDepends.cmake)
 # our own libraries are private to the package: dpkg-shlibdeps finds them here, not in a shlibs file
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${QRV_INSTALL_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, xdg-utils, qt6-translations-l10n")
 
 include(CPack)

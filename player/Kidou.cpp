@@ -10,6 +10,7 @@
 
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/handover/HandOverMessage.h"
 #include "platform/handover/HandOverSend.h"
 #include "platform/profile/QRVINIREJ.h"
@@ -75,11 +76,14 @@ int SkinCheck(PlayerContext& ctx) {
   return 2;
 }
 
-// Step 14: back to the stored position when the screen is as wide as when it was stored.
+// Step 14: back to the stored position when the screen is as wide as when it was stored. A
+// stored position that would put part of the window off the screens (a larger face from a new
+// skin, a screen taken away or made smaller) is pulled back onto them.
 void PlacementRestore(QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen) return;
   if (const auto place = StrtMO::WindowPlaceRead(screen->geometry().width())) window.move(*place);
+  forms::OnScreenKeep(window);
 }
 
 // Relative folder variables count from the start folder: made absolute, they name the same

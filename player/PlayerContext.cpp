@@ -42,6 +42,7 @@ PlayerContext::~PlayerContext() {
     mainWindow->PopupMenuSet(nullptr);
     mainWindow->ToolsMenuSet(nullptr);
     mainWindow->AnalyzerSet(nullptr);
+    mainWindow->VolumeSet(nullptr);
   }
   popupMenu.reset();
   toolsMenu.reset();
@@ -53,6 +54,7 @@ PlayerContext::~PlayerContext() {
   playListWindow.reset();
   engines.reset();
   mainWindow.reset();
+  volume.reset();  // writes a change still waiting
 }
 
 void PlayerContext::PlaybackConnect() {
@@ -61,6 +63,8 @@ void PlayerContext::PlaybackConnect() {
       EngineLinks{*mainWindow, playback, settings.record, qrvsstp::SstpSend, &helperLibrary});
   control.Connect(*mainWindow, *engines, fileDialogs);
   mainWindow->TransportSet(&control);
+  volume = std::make_unique<PlayerVolume>(settings);
+  mainWindow->VolumeSet(volume.get());
   popupMenu = std::make_unique<mmumenu>(
       mmumenu::Links{*mainWindow, settings, control, startup,
                      [this] { return engines->Mp3().HelperVersionText(); },
@@ -92,7 +96,8 @@ void PlayerContext::DesktopConnect() {
           if (mpris) mpris->StateCheck();
         });
   }
-  mpris = std::make_unique<Mpris>(Mpris::Links{control, fileList, *mainWindow});
+  mpris = std::make_unique<Mpris>(Mpris::Links{control, fileList, *mainWindow, *volume,
+                                               [this] { return settings.record.trackNotice == 1; }});
 }
 
 // A right click on the play list plays that entry, or that track of an audio CD.

@@ -7,6 +7,7 @@
 #include "platform/system/InstanceLock.h"
 #include "player/control/EngineSet.h"
 #include "player/control/FileDialogs.h"
+#include "player/control/PlayerVolume.h"
 #include "player/control/botan.h"
 #include "player/desktop/Mpris.h"
 #include "player/display/ANIMESYON.h"
@@ -56,6 +57,7 @@ class PlayerContext {
   std::unique_ptr<QRVMain> mainWindow;              // built by start-up
   QtFileDialogs fileDialogs;                        // the open and save dialogs
   std::unique_ptr<EngineSet> engines;               // created with the main window
+  std::unique_ptr<PlayerVolume> volume;             // the output volume, with the engines
   std::unique_ptr<mmumenu> popupMenu;               // the main window's pop-up menu
   std::unique_ptr<LinkMenu> toolsMenu;              // the main window's tools menu
   std::unique_ptr<filelist> listEditor;             // the play-list editor

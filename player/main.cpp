@@ -5,6 +5,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/forms/DisplayCheck.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/QtTranslations.h"
 #include "platform/mediaplayer/PlayerVersion.h"
 #include "platform/system/QuitSignals.h"
 #include "player/Kidou.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   if (!qrv::forms::DisplayCheck("qrvplay")) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qrvplay"));
+  qrv::forms::QtTranslationsInstall(app);  // Qt's own buttons and dialogs in Japanese
   // the desktop matches the windows to the menu entry and icon by this name
   QGuiApplication::setDesktopFileName(QStringLiteral("qrvplay"));
   NoSoundDeviceNoticeInstall(app);

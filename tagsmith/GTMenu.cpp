@@ -4,11 +4,20 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/forms/ScreenFit.h"
 #include "tagsmith/MP3ID.h"
 
 namespace qrv::tagsmith {
+namespace {
+
+constexpr QSize kDesignSize(280, 380);
+constexpr int kGap = 8;  // between the editor and the genre window
+
+}  // namespace
 
 GTMenu::GTMenu(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -30,7 +39,7 @@ GTMenu::GTMenu(QWidget* parent)
   layout->addLayout(buttons);
   setTabOrder(lst_Tag, Command1);
   setTabOrder(Command1, Command2);
-  resize(280, 380);
+  resize(kDesignSize);
 
   connect(Command1, &QPushButton::clicked, this, &GTMenu::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &GTMenu::Command2_Click);
@@ -43,6 +52,31 @@ void GTMenu::LOADTAG(int genre) {
     lst_Tag->addItem(QString::number(n) + QStringLiteral(" = ") + MP3ID::GenreListName(n));
   lst_Tag->setCurrentRow(genre >= 0 && genre < MP3ID::kGenreCount ? genre : -1);
   if (lst_Tag->currentItem()) lst_Tag->scrollToItem(lst_Tag->currentItem());
+}
+
+int GTMenu::FrameHeight() const {
+  const int known = frameGeometry().height() - height();
+  if (known > 0) return known;
+  return style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+         2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
+void GTMenu::PlaceBeside(const QRect& owner, const QRect& area) {
+  if (area.isEmpty()) {
+    move(owner.topRight() + QPoint(1 + kGap, 0));
+    return;
+  }
+  const int room = std::max(minimumSizeHint().height(), area.height() - FrameHeight());
+  setMaximumHeight(room);
+  resize(width(), std::min(kDesignSize.height(), room));
+  const QSize frame(frameGeometry().width(), height() + FrameHeight());
+  const QRect right(owner.topRight() + QPoint(1 + kGap, 0), frame);
+  const QRect left(owner.topLeft() - QPoint(kGap + frame.width(), 0), frame);
+  // the side by the width alone; the height is pulled in afterwards
+  const bool rightFits = right.right() <= area.right();
+  const bool leftFits = left.left() >= area.left();
+  const QRect chosen = forms::OnScreenPlace(!rightFits && leftFits ? left : right, {area});
+  move(chosen.topLeft());
 }
 
 void GTMenu::Command1_Click() {

@@ -17,6 +17,11 @@ class GTMenu final : public QWidget {
   // Fills the list with the rows "n = name" and selects row `genre` (none when out of range).
   void LOADTAG(int genre);
 
+  // Beside the window frame `owner` (right of it, else left of it where the right side has no
+  // room), no higher than `area` (the screen's available area, frame included; the list
+  // scrolls) and wholly on the screens.
+  void PlaceBeside(const QRect& owner, const QRect& area);
+
  signals:
   // The user chose the row `genre` whose text is `row`.
   void Chosen(int genre, const QString& row);
@@ -24,6 +29,10 @@ class GTMenu final : public QWidget {
  private:
   void Command1_Click();
   void Command2_Click();
+
+  // Height of the window's frame above and below its client area, estimated from the style
+  // before the window system has framed it.
+  int FrameHeight() const;
 
   QListWidget* lst_Tag;
   QPushButton* Command1;

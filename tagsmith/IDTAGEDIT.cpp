@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/forms/MessageBox.h"
@@ -24,11 +25,11 @@ struct RowLayout {
   int maxLength;  // the field's width in characters; 0 for the genre row
 };
 constexpr std::array<RowLayout, 6> kRows = {{{u"タイトル", 30},
-                                           {u"アーティスト", 30},
-                                           {u"アルバム", 30},
-                                           {u"コメント", 30},
-                                           {u"年", 4},
-                                           {u"ジャンル", 0}}};
+                                             {u"アーティスト", 30},
+                                             {u"アルバム", 30},
+                                             {u"コメント", 30},
+                                             {u"年", 4},
+                                             {u"ジャンル", 0}}};
 
 QString GenreRow(int genre, const QString& name) {
   return QString::number(genre) + QStringLiteral(" = ") + name;
@@ -121,7 +122,9 @@ void IDTAGEDIT::Command1_Click() {
   if (!gtmenu_) {
     gtmenu_ = std::make_unique<GTMenu>();
     connect(gtmenu_.get(), &GTMenu::Chosen, this, &IDTAGEDIT::GenreChosen);
-    gtmenu_->move(frameGeometry().topRight() + QPoint(8, 0));  // beside, not over, the fields
+    // beside, not over, the fields, and within the screen
+    const QScreen* here = screen();
+    gtmenu_->PlaceBeside(frameGeometry(), here ? here->availableGeometry() : QRect());
   }
   if (!gtmenu_->isVisible()) gtmenu_->LOADTAG(genre_.value_or(-1));
   gtmenu_->show();

@@ -3,6 +3,7 @@
 
 #include "platform/forms/DisplayCheck.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/QtTranslations.h"
 #include "tagsmith/IDTAGEDIT.h"
 #include "tagsmith/tagmain.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   if (!qrv::forms::DisplayCheck("tagsmith")) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tagsmith"));
+  qrv::forms::QtTranslationsInstall(app);  // Qt's own buttons and dialogs in Japanese
   QGuiApplication::setDesktopFileName(QStringLiteral("tagsmith"));
   const qrv::tagsmith::tagmain::StartFile start =
       qrv::tagsmith::tagmain::StartFileOf(QApplication::arguments().mid(1));

@@ -14,11 +14,15 @@ namespace {
 const char* const kNoDeviceMessage =
     "サウンドデバイスを開けませんでした。音を出さずに再生を続けます。";
 
+// Frames over which a volume change glides from the old gain to the new one (about 10 ms).
+constexpr float kGlideFrames = 480.0f;
+
 }  // namespace
 
 struct AudioOutput::Impl {
   static void SDLCALL Callback(void* userdata, Uint8* stream, int len);
   void Mix(float* out, int frames);
+  void GainApply(float* out, int frames, int perFrame);
   const OpenedDevice& EnsureOpen();
 
   std::mutex deviceMutex;  // guards device, notice and noticeGiven (open/close, never the mix)
@@ -30,6 +34,9 @@ struct AudioOutput::Impl {
   std::mutex mixMutex;  // held by the audio thread for a whole mix; guards sources and scratch
   std::vector<std::shared_ptr<AudioSource>> sources;  // attached sources, in attach order
   std::vector<float> scratch;  // one source's period, reused by every callback
+
+  std::atomic<int> volume{100};  // percent; written by any thread, read by the callback
+  float gain = 1.0f;             // the gain the last mixed frame had; audio thread only
 };
 
 void SDLCALL AudioOutput::Impl::Callback(void* userdata, Uint8* stream, int len) {
@@ -49,7 +56,25 @@ void AudioOutput::Impl::Mix(float* out, int frames) {
     const size_t n = static_cast<size_t>(got) * perFrame;
     for (size_t i = 0; i < n; ++i) out[i] += scratch[i];
   }
+  GainApply(out, frames, perFrame);
   for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+// Scales the mix by the volume. The gain moves towards its target by a fixed step per frame,
+// so a change reaches its target in at most kGlideFrames frames without a jump in the wave.
+void AudioOutput::Impl::GainApply(float* out, int frames, int perFrame) {
+  const float target = static_cast<float>(volume.load()) / 100.0f;
+  if (gain == target && target == 1.0f) return;
+  const float step = 1.0f / kGlideFrames;
+  for (int f = 0; f < frames; ++f) {
+    if (gain < target) {
+      gain = std::min(gain + step, target);
+    } else if (gain > target) {
+      gain = std::max(gain - step, target);
+    }
+    float* frame = out + static_cast<size_t>(f) * perFrame;
+    for (int c = 0; c < perFrame; ++c) frame[c] *= gain;
+  }
 }
 
 const OpenedDevice& AudioOutput::Impl::EnsureOpen() {
@@ -59,7 +84,8 @@ const OpenedDevice& AudioOutput::Impl::EnsureOpen() {
     if (!device.IsOpen()) {
       {
         std::lock_guard mixLock(mixMutex);
-        scratch.assign(16384, 0.0f);  // before the callback can run
+        scratch.assign(16384, 0.0f);                        // before the callback can run
+        gain = static_cast<float>(volume.load()) / 100.0f;  // a new device starts at the volume
       }
       const OpenedDevice& opened = device.Open(&Impl::Callback, this);
       channels = std::max(opened.channels, 1);
@@ -128,6 +154,10 @@ QString AudioOutput::DriverName() {
   std::lock_guard lock(impl_->deviceMutex);
   return impl_->device.Opened().driver;
 }
+
+void AudioOutput::SetVolume(int percent) { impl_->volume = std::clamp(percent, 0, 100); }
+
+int AudioOutput::Volume() const { return impl_->volume.load(); }
 
 void AudioOutput::Close() {
   {

@@ -12,6 +12,10 @@
 // to "disk". The notice callback is told once when that happens. SDL_AUDIODRIVER, when set, is
 // honoured (tests use "dummy" and "disk").
 //
+// The output applies one volume to the mixed sum of every source (0 to 100 %, linear gain),
+// so each engine is heard at the same volume. A change glides over a few milliseconds, so it
+// never clicks.
+//
 // One instance per process: the output lives in its own shared library (libqrvaudio.so), which
 // the programs and the decoder libraries all link, so they share one device.
 #pragma once
@@ -60,6 +64,11 @@ class QRV_AUDIO_API AudioOutput {
 
   // Name of the SDL driver in use (empty before the device opens).
   QString DriverName();
+
+  // The output volume in percent, limited to 0..100; 100 (unchanged samples) until set. Any
+  // thread; the audio thread reaches the new gain within a few milliseconds.
+  void SetVolume(int percent);
+  int Volume() const;
 
   // Closes the device (at exit). Attached sources are dropped.
   void Close();

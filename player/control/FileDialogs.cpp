@@ -1,7 +1,10 @@
 // The file-dialog filter sets and the QFileDialog behind the dialog service.
 #include "player/control/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace qrv::player {
@@ -41,17 +44,39 @@ QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
   return filters;
 }
 
-QString QtFileDialogs::Show(const FileDialogRequest& request) {
-  // Qt reads the patterns, separated by blanks, from the last parentheses of each name filter.
+QString DialogStartFolder(const QString& last) {
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  if (!music.isEmpty() && QFileInfo(music).isDir()) return music;
+  return QDir::homePath();
+}
+
+namespace {
+
+// Qt reads the patterns, separated by blanks, from the last parentheses of each name filter.
+QString NameFilters(const QList<FileFilter>& filters) {
   QStringList names;
-  for (const FileFilter& filter : request.filters) {
+  for (const FileFilter& filter : filters) {
     const QString patterns = filter.pattern.split(u';', Qt::SkipEmptyParts).join(u' ');
     names << filter.description + QStringLiteral(" (") + patterns + QLatin1Char(')');
   }
-  const QString filter = names.join(QStringLiteral(";;"));
+  return names.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+QString QtFileDialogs::Show(const FileDialogRequest& request) {
+  if (request.folderOnly)
+    return QFileDialog::getExistingDirectory(request.owner, QString(), request.folder);
+  const QString filter = NameFilters(request.filters);
   if (request.save)
     return QFileDialog::getSaveFileName(request.owner, QString(), request.folder, filter);
   return QFileDialog::getOpenFileName(request.owner, QString(), request.folder, filter);
+}
+
+QStringList QtFileDialogs::ShowSeveral(const FileDialogRequest& request) {
+  return QFileDialog::getOpenFileNames(request.owner, QString(), request.folder,
+                                       NameFilters(request.filters));
 }
 
 }  // namespace qrv::player

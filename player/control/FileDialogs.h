@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QWidget;
@@ -18,6 +19,7 @@ struct FileFilter {
 
 struct FileDialogRequest {
   bool save = false;          // the save dialog, else the open dialog
+  bool folderOnly = false;    // a folder is chosen instead of a file; no filters
   QList<FileFilter> filters;  // in the order offered
   QString folder;             // where the dialog starts
   QWidget* owner = nullptr;   // the owning window (may be null)
@@ -28,6 +30,9 @@ class FileDialogService {
   virtual ~FileDialogService() = default;
   // The chosen path, or an empty text when the user cancels.
   virtual QString Show(const FileDialogRequest& request) = 0;
+  // The open dialog taking several files at once: the chosen paths in the dialog's order, none
+  // when the user cancels.
+  virtual QStringList ShowSeveral(const FileDialogRequest& request) = 0;
 };
 
 // Filter set 1: skin files; set 2: list files to save; set 3: list files to read into the
@@ -38,10 +43,15 @@ QList<FileFilter> FileFilterSet(std::int16_t set);
 // Names keep their case here, so "*.*" (every name with a dot) is offered as "*".
 QList<FileFilter> MediaOpenFilters(bool windowsMediaRow);
 
+// Where a dialog starts: `last` when it is a folder, else the music folder, else the home
+// folder; never the program folder.
+QString DialogStartFolder(const QString& last);
+
 // QFileDialog, each pair becoming one name filter.
 class QtFileDialogs final : public FileDialogService {
  public:
   QString Show(const FileDialogRequest& request) override;
+  QStringList ShowSeveral(const FileDialogRequest& request) override;
 };
 
 }  // namespace qrv::player

@@ -2,7 +2,6 @@
 // "CD-DA", "出し入れ" and "再読み込み"; the play-list editor's "適用".
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "platform/forms/MessageBox.h"
 #include "player/control/Engines.h"
@@ -30,29 +29,23 @@ bool AutoPlayable(const QString& name) {
                        "qrv", "m3u", "m3u8"});
 }
 
-// Where the open dialog starts: the folder of the last file chosen, else the music folder,
-// else the home folder; never the program folder.
-QString OpenFolder() {
-  const QString last = StrtMO::OpenFolderRead();
-  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
-  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-  if (!music.isEmpty() && QFileInfo(music).isDir()) return music;
-  return QDir::homePath();
-}
-
 }  // namespace
 
 void botan::OpenCommand(QWidget* owner) {
   if (!Connected() || !dialogs_) return;
   FileDialogRequest request;
   request.filters = MediaOpenFilters(links_.startup.wmpVersionText.startsWith(u"6,4"));
-  request.folder = OpenFolder();
+  request.folder = DialogStartFolder(StrtMO::OpenFolderRead());
   request.owner = owner;
-  const QString chosen = dialogs_->Show(request);
+  const QStringList chosen = dialogs_->ShowSeveral(request);
   QDir::setCurrent(links_.startup.settingsFolder);
   if (chosen.isEmpty()) return;
-  StrtMO::OpenFolderWrite(QFileInfo(chosen).absolutePath());
-  ChosenOpen(chosen);
+  StrtMO::OpenFolderWrite(QFileInfo(chosen.first()).absolutePath());
+  // several files form a list exactly as a drop of them does
+  if (chosen.size() == 1)
+    ChosenOpen(chosen.first());
+  else
+    DropOpen(chosen);
 }
 
 void botan::ChosenOpen(const QString& chosen) {

@@ -178,12 +178,26 @@ void botan::SkinFileOffer(const QString& name) {
   forms::MsgBox(QStringLiteral("Skinファイルを次回起動時に使用できるように設定しました。"));
 }
 
+// Skin files are looked for from the settings folder; list files from the folder of the last
+// list file, else the music folder, which the next list dialog starts in.
 QString botan::FileDialog(bool save, std::int16_t filterSet, QWidget* owner) {
   if (!dialogs_) return {};
+  const bool listFiles = filterSet == 2 || filterSet == 3;
   FileDialogRequest request;
   request.save = save;
   request.filters = FileFilterSet(filterSet);
-  request.folder = QDir::currentPath();
+  request.folder = listFiles ? DialogStartFolder(StrtMO::ListFolderRead()) : QDir::currentPath();
+  request.owner = owner;
+  const QString chosen = dialogs_->Show(request);
+  if (listFiles && !chosen.isEmpty()) StrtMO::ListFolderWrite(QFileInfo(chosen).absolutePath());
+  return chosen;
+}
+
+QString botan::FolderDialog(const QString& start, QWidget* owner) {
+  if (!dialogs_) return {};
+  FileDialogRequest request;
+  request.folderOnly = true;
+  request.folder = DialogStartFolder(start);
   request.owner = owner;
   return dialogs_->Show(request);
 }

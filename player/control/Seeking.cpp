@@ -17,18 +17,22 @@ constexpr std::int16_t kMarkRadius = 4;
 
 }  // namespace
 
-void botan::StepForward() { Step(1); }
+void botan::StepForward() { Step(1, links_.settings.record.seekStep5 == 1 ? 5 : 1, true); }
 
-void botan::StepBack() { Step(2); }
+void botan::StepBack() { Step(2, links_.settings.record.seekStep5 == 1 ? 5 : 1, true); }
 
-void botan::Step(std::int16_t direction) {
+void botan::SeekStep(std::int16_t direction, std::int32_t seconds) {
+  Step(direction, seconds, false);
+}
+
+void botan::Step(std::int16_t direction, std::int32_t s, bool button) {
   if (!Connected()) return;
   const SettingsRecord& settings = links_.settings.record;
-  const std::int32_t s = settings.seekStep5 == 1 ? 5 : 1;
   switch (Kind()) {
     case 1:
       // with double-speed seek on, holding the forward button changes the pitch instead
-      if (direction == 2 || settings.doubleSpeedSeek != 1) engines_->Mp3Step(direction, s);
+      if (!button || direction == 2 || settings.doubleSpeedSeek != 1)
+        engines_->Mp3Step(direction, s);
       break;
     case 2:
       engines_->MidiEnd(2);

@@ -23,7 +23,10 @@ class Transport {
   virtual void StepForward() = 0;
   virtual void StepBack() = 0;
   virtual void TrackSkip(std::int16_t direction) = 0;  // 1 next, 2 previous
-  virtual void SeekTo(std::int32_t x) = 0;             // x in pixels of the seek bar
+  // A step of `seconds` as the step buttons make it (1 forward, 2 back), whatever step the
+  // buttons are set to.
+  virtual void SeekStep(std::int16_t direction, std::int32_t seconds) = 0;
+  virtual void SeekTo(std::int32_t x) = 0;  // x in pixels of the seek bar
   virtual void SectionMark(std::int32_t x) = 0;
   virtual void Mp3StepPitchSet(std::int16_t step) = 0;  // 4 while `ffb` is held, 1 after
 

@@ -89,10 +89,13 @@ class botan final : public Transport {
   // to read into the play-list editor.
   QString FileDialogOpen(std::int16_t filterSet, QWidget* owner);
   QString FileDialogSave(std::int16_t filterSet, QWidget* owner);
+  // The chosen folder, or an empty text; the dialog starts in `start` when it is a folder, else
+  // in the music folder.
+  QString FolderDialog(const QString& start, QWidget* owner);
 
   // ---- The menu's opening commands (MenuOpening.cpp) ----
   // "開く": the open dialog, starting in the folder of the last file chosen (else the music
-  // folder), then the chosen file opened.
+  // folder), then the chosen file opened; several chosen files are taken as a drop of them.
   void OpenCommand(QWidget* owner);
   // "開く" after the dialog: the chosen file replaces, or a chosen list file joins, what plays.
   void ChosenOpen(const QString& chosen);
@@ -106,6 +109,7 @@ class botan final : public Transport {
   // ---- Seeking and section repeat (Seeking.cpp) ----
   void StepForward() override;
   void StepBack() override;
+  void SeekStep(std::int16_t direction, std::int32_t seconds) override;
   void SeekTo(std::int32_t x) override;
   // The seek bar's jump, to `seconds` into the current track. False when its engine cannot seek
   // now (a MIDI, WAVE, AVI or CD track that does not play) and nothing was done.
@@ -177,7 +181,8 @@ class botan final : public Transport {
 
   // Seeking.cpp
   void SectionJump(int kind);
-  void Step(std::int16_t direction);
+  // `button`: a step button, which with double-speed seek on changes the MP3 pitch instead.
+  void Step(std::int16_t direction, std::int32_t seconds, bool button);
 
   Links links_;
   Face* face_ = nullptr;

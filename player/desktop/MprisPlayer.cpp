@@ -5,7 +5,10 @@
 #include <QDBusConnection>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
+#include "player/control/PlayerVolume.h"
 #include "player/control/botan.h"
 #include "player/desktop/MprisState.h"
 #include "player/mainwindow/QRVMain.h"
@@ -29,6 +32,13 @@ qlonglong MprisPlayer::Position() const { return links_.state.Position(); }
 bool MprisPlayer::CanGoNext() const { return links_.state.CanGoNext(); }
 bool MprisPlayer::CanGoPrevious() const { return links_.state.CanGoPrevious(); }
 bool MprisPlayer::CanSeek() const { return links_.state.CanSeek(); }
+
+double MprisPlayer::Volume() const { return VolumeFraction(links_.volume.Percent()); }
+
+void MprisPlayer::VolumeSet(double volume) {
+  if (std::isnan(volume)) return;
+  links_.volume.Set(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * 100.0)));
+}
 
 void MprisPlayer::Later(std::function<void()> operation) {
   QTimer::singleShot(0, this, [this, operation = std::move(operation)] {

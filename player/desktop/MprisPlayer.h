@@ -13,6 +13,7 @@ namespace qrv::player {
 
 class botan;
 class MprisState;
+class PlayerVolume;
 class QRVMain;
 
 class MprisPlayer final : public QDBusAbstractAdaptor {
@@ -37,6 +38,7 @@ class MprisPlayer final : public QDBusAbstractAdaptor {
     botan& control;
     const MprisState& state;
     QRVMain& window;                  // a file to open goes to it as a drop
+    PlayerVolume& volume;             // the player's output volume
     std::function<void()> afterCall;  // runs after every operation, to signal what changed
   };
   MprisPlayer(QObject* host, Links links);
@@ -44,11 +46,13 @@ class MprisPlayer final : public QDBusAbstractAdaptor {
   QString PlaybackStatus() const;
   QVariantMap Metadata() const;
   qlonglong Position() const;
-  // One speed and one volume: setting them is accepted and changes nothing.
+  // One speed: setting it is accepted and changes nothing.
   double Rate() const { return 1.0; }
   void RateSet(double) {}
-  double Volume() const { return 1.0; }
-  void VolumeSet(double) {}
+  // The player's volume, 0.0 to 1.0; a value past either end sets that end, and one that is no
+  // number changes nothing.
+  double Volume() const;
+  void VolumeSet(double volume);
   bool CanGoNext() const;
   bool CanGoPrevious() const;
   bool CanSeek() const;

@@ -21,6 +21,9 @@ QString PlaybackStatusText(std::int16_t playState);
 // The object path MPRIS uses as a track's identity; the no-track path when `entry` is 0.
 QString TrackIdPath(std::int32_t entry);
 
+// The player's volume in percent as MPRIS gives it: 0.0 to 1.0.
+inline double VolumeFraction(int percent) { return percent / 100.0; }
+
 // Where a relative seek by `offset` from `position` lands, in microseconds: never before the
 // start, and at the largest time there is when the sum would not fit (a caller may send any
 // 64-bit offset).

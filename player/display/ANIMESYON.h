@@ -126,6 +126,12 @@ class ANIMESYON {
   // `MOJI2`: one step of the title line (scroll or standard mode by "JMODE"). Returns the
   // timer's next interval in ms; 0 or less means the timer stops.
   int TitleTick(const TitleTrack& track);
+  // A short notice over the title line (such as the volume while it changes): the title box
+  // shows only `text` until the notice ends; the title line's ticks skip while it shows.
+  void TitleNoticeShow(const QString& text);
+  // The title box gets its clean face back; the next tick draws the title again.
+  void TitleNoticeEnd();
+  bool TitleNoticeShown() const { return titleNotice_; }
   // `JYOUT`: the glyph blink (off, on, off, ...) unless the skin switches blinking off.
   void StatusGlyphTick(std::int16_t playState);
   // Elapsed time, total time or frame rate: face background, then gradient or plain text in
@@ -185,6 +191,7 @@ class ANIMESYON {
   QString linesFile_;                         // the file the lines describe, or empty
   ColumnReveal reveal_;                       // reveals still sweeping
   bool glyphOn_ = false;                      // the blink shows the glyph at the next tick
+  bool titleNotice_ = false;                  // a notice covers the title line
   std::optional<SpriteSource> spriteBuilt_;   // what the sprite buffers hold
   std::optional<TitleMeasure> titleMeasure_;  // the last title width measured
 };

@@ -47,10 +47,30 @@ void SpritePut(PictureBox& p2, const PictureBox& mask, const PictureBox& sprite,
 }  // namespace
 
 int ANIMESYON::TitleTick(const TitleTrack& track) {
+  if (titleNotice_) return settings_.titleMode == 0 ? kStandardInterval : settings_.titleInterval;
   if (!boxes_[player::Control::p2])
     return settings_.titleMode == 0 ? kStandardInterval : settings_.titleInterval;
   LinesFollow(track);
   return settings_.titleMode == 0 ? StandardTick() : ScrollTick(track);
+}
+
+void ANIMESYON::TitleNoticeShow(const QString& text) {
+  PictureBox* p2 = boxes_[player::Control::p2];
+  if (!p2) return;
+  titleNotice_ = true;
+  FaceCopy(*p2);
+  QString drawn = text;
+  STRVIEW::StrDraw(*p2, drawn, settings_.textColor, {2, 0, p2->width(), p2->height()});
+  p2->Refresh();
+}
+
+void ANIMESYON::TitleNoticeEnd() {
+  if (!titleNotice_) return;
+  titleNotice_ = false;
+  PictureBox* p2 = boxes_[player::Control::p2];
+  if (!p2) return;
+  FaceCopy(*p2);
+  p2->Refresh();
 }
 
 void ANIMESYON::TitleLineSubstitute(const TitleTrack& track) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/mci/WindowHandles.h"
 
@@ -30,6 +31,7 @@ QRVAVI::QRVAVI(WindowPlace& place, const QWidget* mainWindow)
   } else if (mainWindow != nullptr) {
     move(mainWindow->pos());
   }
+  forms::OnScreenKeep(*this);  // the screens may have changed since
 }
 
 QRVAVI::~QRVAVI() {

@@ -26,4 +26,23 @@ QRect DockedPlace(const QRect& main, const QRect& docked, const QRect& screen,
   return main.top() < middle ? Below(main, docked) : Above(main, docked);
 }
 
+bool BuiltInDockLooks(const std::array<DockLook, 2>& looks) {
+  for (const DockLook& look : looks) {
+    if (look.pictureState != kDockNoSkin || look.dockRule == kDockBelow ||
+        look.dockRule == kDockAbove || look.dockRule == kDockOffsets || look.offsetTop != 0 ||
+        look.offsetLeft != 0)
+      return false;
+  }
+  return true;
+}
+
+QRect LyricsBesidePlace(const QRect& list, const QRect& lyrics, const QRect& screen) {
+  QRect place = lyrics;
+  place.moveLeft(list.right() + 1);
+  const bool rightFits = place.right() <= screen.right();
+  const bool leftFits = list.left() - lyrics.width() >= screen.left();
+  if (!rightFits && leftFits) place.moveRight(list.left() - 1);
+  return place;
+}
+
 }  // namespace qrv::player

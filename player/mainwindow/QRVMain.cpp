@@ -11,6 +11,7 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/system/ProgramFolder.h"
+#include "player/control/PlayerVolume.h"
 #include "player/display/PSetAc256.h"
 #include "player/display/PanelLook.h"
 #include "player/display/SkinApply.h"
@@ -176,13 +177,22 @@ void QRVMain::DesignPositionTake() {
 void QRVMain::FormMove() {
   const QScreen* s = screen();
   const QRect screenRect = s ? s->geometry() : QRect();
+  const auto& looks = owners_.skin.dockLooks;
+  const auto placeOf = [&](const QWidget& window, int look) {
+    return DockedPlace(geometry(), window.geometry(), screenRect,
+                       looks[static_cast<std::size_t>(look)]);
+  };
   const std::pair<Companion, int> docked[] = {{Companion::Lyrics, kDockLyrics},
                                               {Companion::PlayList, kDockPlayList}};
   for (const auto& [which, look] : docked) {
     QWidget* window = CompanionGet(which);
     if (!window) continue;
-    const QRect place = DockedPlace(geometry(), window->geometry(), screenRect,
-                                    owners_.skin.dockLooks[static_cast<std::size_t>(look)]);
+    QRect place = placeOf(*window, look);
+    // with the built-in face the two would lie one over the other: the lyrics go beside
+    const QWidget* list = CompanionGet(Companion::PlayList);
+    if (which == Companion::Lyrics && list && BuiltInDockLooks(looks))
+      place = LyricsBesidePlace(placeOf(*list, kDockPlayList), place,
+                                s ? s->availableGeometry() : QRect());
     if (place != window->geometry()) window->setGeometry(place);
   }
 }
@@ -234,6 +244,7 @@ void QRVMain::Unload() {
     if (owners_.settings.record.wmpPresent) transport_->WmpRelease();
   }
   PositionWrite();
+  if (volume_) volume_->Flush();
   if (transport_) {
     transport_->PlayListEmpty();
     if (owners_.startup.engineInitialised) {

@@ -16,6 +16,8 @@
 
 namespace qrv::player {
 
+class PlayerVolume;
+
 class QRVMain final : public QWidget, public Face {
   Q_OBJECT
 
@@ -40,6 +42,8 @@ class QRVMain final : public QWidget, public Face {
   void PopupMenuSet(PopupMenu* menu) { popupMenu_ = menu; }
   void ToolsMenuSet(ToolsMenu* menu) { toolsMenu_ = menu; }
   void AnalyzerSet(AnalyzerHook* analyzer) { analyzer_ = analyzer; }
+  // The output volume the wheel and the arrow keys change; its changes show over the title line.
+  void VolumeSet(PlayerVolume* volume);
   void CompanionSet(Companion which, QWidget* window);
   QWidget* CompanionGet(Companion which) const;
 
@@ -84,6 +88,7 @@ class QRVMain final : public QWidget, public Face {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -109,7 +114,7 @@ class QRVMain final : public QWidget, public Face {
   void ControlsConnect();
   void ButtonsConnect();
   void PanelBoxesConnect();
-  void FaceDrag();
+  void FaceDrag(QPoint pressGlobal);
   void ButtonHoverEnter(int index);
   void DockFollow(bool offsetsCount);
   bool DockOffsetsSet() const;
@@ -120,6 +125,12 @@ class QRVMain final : public QWidget, public Face {
   void SeekTooltipShow(int x);
   void AnalyzerKindStep();
   bool DropAllowedAt(const QPoint& pos) const;
+
+  // Keys of the key table, the wheel and the volume notice (QRVMainVolume.cpp). KeyCommandRun
+  // is false for a key that is not in the table.
+  bool KeyCommandRun(int key, Qt::KeyboardModifiers held);
+  void VolumeNoticeShow(int percent);
+  void VolumeNoticeEnd();
 
   // Timer ticks (QRVMainTimers.cpp).
   void Moji2Tick();
@@ -142,6 +153,9 @@ class QRVMain final : public QWidget, public Face {
   PopupMenu* popupMenu_ = nullptr;    // `mmumenu`
   ToolsMenu* toolsMenu_ = nullptr;    // `LinkCls`
   AnalyzerHook* analyzer_ = nullptr;  // the spectrum analyzer
+  PlayerVolume* volume_ = nullptr;    // the output volume
+  QTimer* noticeEnd_ = nullptr;       // ends the volume notice; made with the first notice
+  int wheelRest_ = 0;                 // wheel turn not yet a whole notch
   std::array<QPointer<QWidget>, kCompanionCount> companions_;  // by Companion
 };
 

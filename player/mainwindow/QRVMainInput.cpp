@@ -74,9 +74,10 @@ void QRVMain::PanelBoxesConnect() {
   const display::FaceBoxes& c = controls_;
   for (PictureBox* box : {c[Control::p2], c[Control::PM], c[Control::Ptime], c[Control::Pselect],
                           c[Control::PAllselect]}) {
-    connect(box, &PictureBox::MouseDown, this, [this](Qt::MouseButton button) {
-      if (button == Qt::LeftButton) FaceDrag();
-    });
+    connect(box, &PictureBox::MouseDown, this,
+            [this, box](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+              if (button == Qt::LeftButton) FaceDrag(box->mapToGlobal(pos));
+            });
     connect(box, &PictureBox::MouseMove, this, [this] { DockFollow(true); });
   }
   for (PictureBox* box : {c[Control::PTRC1], c[Control::PTRC2]}) {
@@ -97,8 +98,8 @@ void QRVMain::PanelBoxesConnect() {
   connect(c[Control::PM], &PictureBox::DblClick, this, &QRVMain::AnalyzerKindStep);
 }
 
-void QRVMain::FaceDrag() {
-  if (owners_.settings.record.formFixed == 0) rISYON::CaptionDrag(*this);
+void QRVMain::FaceDrag(QPoint pressGlobal) {
+  if (owners_.settings.record.formFixed == 0) rISYON::CaptionDrag(*this, pressGlobal);
 }
 
 bool QRVMain::DockOffsetsSet() const {
@@ -115,7 +116,7 @@ void QRVMain::DockFollow(bool offsetsCount) {
 }
 
 void QRVMain::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) FaceDrag();
+  if (event->button() == Qt::LeftButton) FaceDrag(event->globalPosition().toPoint());
 }
 
 void QRVMain::mouseMoveEvent(QMouseEvent*) {
@@ -146,7 +147,10 @@ void QRVMain::ToolsMenuShow() {
 
 void QRVMain::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Menu) {
-    QWidget::keyPressEvent(event);
+    if (KeyCommandRun(event->key(), event->modifiers()))
+      event->accept();
+    else
+      QWidget::keyPressEvent(event);
     return;
   }
   event->accept();

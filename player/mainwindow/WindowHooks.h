@@ -13,6 +13,9 @@ class QWidget;
 
 namespace qrv::player {
 
+// Menu commands that keys reach as well.
+enum class MenuCommand { Open, PlayList, Manual };
+
 // The pop-up menu `mmumenu` with its commands.
 class PopupMenu {
  public:
@@ -22,6 +25,8 @@ class PopupMenu {
   // Shows the menu at a screen position and runs the chosen command.
   virtual void Popup(const QPoint& globalPos) = 0;
   virtual void ItemEnable(FaceMenuItem item, bool on) = 0;
+  // Runs a command as its menu item does (nothing while the item is disabled).
+  virtual void CommandRun(MenuCommand command) = 0;
 };
 
 // The tools menu: a new `LinkCls` for each showing.

@@ -194,6 +194,16 @@ void mmumenu::ItemEnable(FaceMenuItem item, bool on) {
   }
 }
 
+// The item is enabled as it would be in a pop-up now, so a key does only what the menu offers.
+void mmumenu::CommandRun(MenuCommand command) {
+  const char* name = command == MenuCommand::Open       ? "mmu_Open"
+                     : command == MenuCommand::PlayList ? "mmuList"
+                                                        : "mmu_Help";
+  Refresh();
+  QAction* item = Item(QString::fromLatin1(name));
+  if (item && item->isEnabled()) item->trigger();
+}
+
 QString mmumenu::ProgramFolder() const { return links_.startup.programFolder; }
 
 }  // namespace qrv::player

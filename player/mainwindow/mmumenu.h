@@ -35,6 +35,7 @@ class mmumenu final : public QObject, public PopupMenu {
   void Refresh() override;
   void Popup(const QPoint& globalPos) override;
   void ItemEnable(FaceMenuItem item, bool on) override;
+  void CommandRun(MenuCommand command) override;
 
   // An item by its name ("mmu_Open", "mmu_Rup", ...); null for an unknown name.
   QAction* Item(const QString& name) const;

@@ -1,10 +1,9 @@
 // `mmumenu`: the commands of the settings toggles, window placement, and the programs the menu
 // starts (mixer, manual, skin editor) with the version box.
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/system/DocumentOpen.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramStart.h"
 #include "player/control/botan.h"
@@ -78,25 +77,42 @@ void mmumenu::CompanionShow(int which, bool allowed) {
   window->raise();
 }
 
+// The desktop's mixer when one is installed; otherwise which packages would give one, and how
+// the player's own volume is changed.
 void mmumenu::VolumeCommand() {
   const auto mixer = sys::MixerFind();
-  if (!mixer) return;
+  if (!mixer) {
+    forms::MsgBox(QStringLiteral(
+        "音量ミキサーが見つかりませんでした。\r\n"
+        "次のいずれかのパッケージを入れると、ここから開けるようになります。\r\n"
+        "pavucontrol、pavucontrol-qt、gnome-control-center、alsa-utils と xterm\r\n"
+        "このプレーヤーの音量は、ウインドウの上でマウスホイールを回すか、↑↓キーで変えられます。"));
+    return;
+  }
   if (const auto error = sys::ProgramStart(mixer->program, mixer->arguments)) forms::MsgBox(*error);
 }
 
+// The manual opens in the desktop's browser; without one the user learns where the file is.
 void mmumenu::ManualCommand() {
   const QString manual = ProgramFolder() + QStringLiteral("qrvhelp.html");
-  if (!QFileInfo::exists(manual)) return;
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-    forms::MsgBox(QStringLiteral("マニュアルを開けませんでした。") + QStringLiteral("\r\n") +
+  const QString newline = QStringLiteral("\r\n");
+  if (!QFileInfo::exists(manual)) {
+    forms::MsgBox(QStringLiteral("マニュアルが見つかりませんでした。") + newline + manual);
+    return;
+  }
+  sys::DocumentOpen(manual, links_.window, [manual, newline] {
+    forms::MsgBox(QStringLiteral("マニュアルを表示できるブラウザが見つかりませんでした。") +
+                  newline + QStringLiteral("次のファイルをブラウザで開いてください。") + newline +
                   manual);
+  });
 }
 
 void mmumenu::DermixCommand() {
   const SettingsRecord& r = links_.settings.record;
   const QString skin = r.skinOn == 1 ? r.skinFile : QString();
   const QString argument = QStringLiteral("FileName=") + skin + QLatin1Char(';');
-  if (const auto error = sys::ProgramStart(sys::UserProgramFind(QStringLiteral("DERMIX")), {argument}))
+  if (const auto error =
+          sys::ProgramStart(sys::UserProgramFind(QStringLiteral("DERMIX")), {argument}))
     forms::MsgBox(*error);
 }
 
@@ -104,9 +120,7 @@ void mmumenu::VersionCommand() {
   const QString lines[] = {
       QStringLiteral("ZAVIVUVer : ") + (links_.helperVersion ? links_.helperVersion() : QString()),
       QStringLiteral("VBMP3DLLVer : ") + (links_.mp3Version ? links_.mp3Version() : QString()),
-      QStringLiteral("作者 : qrvplay 開発チーム"),
-      QStringLiteral("E-mail : qrvplay-dev@users.noreply.example.org"),
-      QStringLiteral("HomePage : https://qrvplay.example.org/")};
+      QStringLiteral("作者 : qrvplay 開発チーム")};
   QStringList text(std::begin(lines), std::end(lines));
   forms::MsgBox(text.join(QStringLiteral("\r\n")), forms::MsgButtons::Ok,
                 QStringLiteral("RUREzavazLiteVer1.64") + QStringLiteral("情報"));

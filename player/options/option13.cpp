@@ -54,6 +54,7 @@ void option13::Build() {
   titleAndCorners->addWidget(BuildCorners());
   left->addLayout(titleAndCorners);
   left->addWidget(BuildSpeed());
+  left->addWidget(BuildNotice());
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(BuildSkin());
@@ -212,6 +213,17 @@ QGroupBox* option13::BuildSstp() {
   row->addWidget(new QLabel(QStringLiteral("ポート"), sstpFrame_));
   row->addWidget(txtPort_);
   return sstpFrame_;
+}
+
+QGroupBox* option13::BuildNotice() {
+  auto* frame = new QGroupBox(QStringLiteral("デスクトップ通知"), this);
+  auto* row = new QHBoxLayout(frame);
+  chkNotice_ = new QCheckBox(QStringLiteral("曲が変わったら通知する"), frame);
+  chkNotice_->setObjectName(QStringLiteral("chkNotify"));
+  chkNotice_->setToolTip(QStringLiteral(
+      "曲の再生が始まるたびに、曲名とアーティストをデスクトップの通知で知らせます。"));
+  row->addWidget(chkNotice_);
+  return frame;
 }
 
 QGroupBox* option13::BuildCd() {

@@ -1,5 +1,6 @@
-// The options window: colours, font, title display, analyzer speed, skin, SSTP, CD drive and a
-// corner preset for the main window, with version information. Settings are written on close.
+// The options window: colours, font, title display, analyzer speed, skin, SSTP, track notices,
+// CD drive and a corner preset for the main window, with version information. Settings are
+// written on close.
 #pragma once
 
 #include <QPoint>
@@ -90,6 +91,7 @@ class option13 final : public QWidget {
   QGroupBox* BuildSpeed();
   QGroupBox* BuildSkin();
   QGroupBox* BuildSstp();
+  QGroupBox* BuildNotice();
   QGroupBox* BuildCd();
   QGroupBox* BuildInfo();
   void RowBuild(Row& row, int index, const QString& label, QWidget* parent, QGridLayout* grid,
@@ -128,6 +130,7 @@ class option13 final : public QWidget {
   QGroupBox* sstpFrame_ = nullptr;
   QCheckBox* chkSstp_ = nullptr;
   QLineEdit* txtPort_ = nullptr;
+  QCheckBox* chkNotice_ = nullptr;
   QComboBox* cdList_ = nullptr;
   QLabel* sOS_ = nullptr;
   QLabel* mmpo_ = nullptr;

@@ -70,6 +70,8 @@ void option13::EventsConnect() {
   });
   connect(chkGrade_, &QCheckBox::clicked, this,
           [this](bool on) { links_.settings.record.gradientText = on ? 1 : 0; });
+  connect(chkNotice_, &QCheckBox::clicked, this,
+          [this](bool on) { links_.settings.record.trackNotice = on ? 1 : 0; });
   connect(skinUse_, &QCheckBox::clicked, this, [this](bool on) {
     links_.settings.flags[flag::CGxx] = on ? 1 : 0;
     links_.settings.FlagsApply();
@@ -112,6 +114,7 @@ void option13::FormLoad() {
   (r.titleMode != 0 ? titleScroll_ : titleStandard_)->setChecked(true);
   comL_->setEnabled(r.titleMode != 0);
   chkGrade_->setChecked(r.gradientText == 1);
+  chkNotice_->setChecked(r.trackNotice == 1);
   hsSpeed_->setValue(r.analyzerPeriod);
   lblSpeed_->setText(SpeedLabelText(r.analyzerPeriod));
   txtPort_->setText(

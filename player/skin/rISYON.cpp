@@ -100,6 +100,6 @@ int RegionFromBitmap(QWidget& window, const forms::PictureBox& face) {
   return outline->batches;
 }
 
-void CaptionDrag(QWidget& window) { forms::WindowMoveStart(window); }
+void CaptionDrag(QWidget& window, QPoint pressGlobal) { forms::WindowDragArm(window, pressGlobal); }
 
 }  // namespace qrv::player::rISYON

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRegion>
 #include <optional>
 
@@ -29,7 +30,9 @@ std::optional<Outline> OutlineBuild(const QImage& picture);
 // batches, or -1 when no outline could be built (the window keeps its previous one).
 int RegionFromBitmap(QWidget& window, const forms::PictureBox& face);
 
-// Starts moving the window with the mouse as if its title bar had been pressed.
-void CaptionDrag(QWidget& window);
+// A left press at `pressGlobal` (screen pixels) on the window's face: the window moves with the
+// mouse as if its title bar had been pressed once the pointer travels the drag distance, so
+// clicks and double clicks on the face stay clicks.
+void CaptionDrag(QWidget& window, QPoint pressGlobal);
 
 }  // namespace qrv::player::rISYON

@@ -27,12 +27,14 @@ struct SettingsRecord {
   std::int16_t dockFollow = 0;       // "LISTKASI" (flag 20): docked windows follow
   std::int16_t waveAsMp3 = 0;        // "WAVEWMA" (flag 23): WAVE plays in the MP3 engine
   std::int16_t midiTempoOn = 0;      // "MIDIPRO": MIDI tempo change on
+  std::int16_t trackNotice = 0;      // "NOTIFY": a desktop notification when a track starts
   std::int32_t mp3Rate = 0;          // "MP3x3": 0 = 1/1, 1 = 1/2, 2 = 1/4
   std::int32_t mp3Channel = 0;       // "MP3x4": 0 stereo, 1 mono
   std::int16_t bottomMost = 0;       // "CGLAST": windows attached to the desktop
   std::int32_t analyzerPeriod = 0;   // "SP_SPEC": high-speed analyzer period in ms
   std::int16_t analyzerKind = 0;     // "SPECTRAM": analyzer style code
   QString cdDrive;                   // "CD-ROM": CD drive (device path or CUE sheet); empty = none
+  std::int16_t volume = 0;           // "VOLUME": output volume in percent, 0..100
   std::int16_t gradientText = 0;     // "MOJIGR": panel texts in the gradient table
   std::int16_t titleMode = 0;        // "JMODE": 0 standard title line, other = scrolling
   std::int16_t titleInterval = 0;    // "JSPD": title line timer interval in ms

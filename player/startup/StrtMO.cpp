@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <variant>
@@ -108,6 +109,8 @@ constexpr Key kKeys[] = {
     {kMain, u"AVIANARAI", &R::aviFullScreen, 0, nullptr, 44},
     {kMain, u"MPSEEK", &R::doubleSpeedSeek, 0, nullptr, 45},
     {kMain, u"NOTMCI", &R::notMci, 0, u"0"},
+    {kMain, u"VOLUME", &R::volume, 100},  // written on its own when it changes
+    {kMain, u"NOTIFY", &R::trackNotice, 0, nullptr, 47},
 };
 
 constexpr std::size_t SavedCount() {
@@ -215,6 +218,7 @@ void StrtMO::SettingsLoad() {
                   path + QStringLiteral("\r\n") + setBack.join(QStringLiteral("\r\n")));
   if (!record.cdDrive.isEmpty() && CdDriveCheck(record.cdDrive) == 0) record.cdDrive.clear();
   if (record.isNT) record.notMci = true;
+  record.volume = VolumeLimit(record.volume);
   FlagsApply();
 }
 
@@ -274,6 +278,10 @@ void StrtMO::FlagToggle(flag::Slot slot) {
                       QString::number(flags[slot]));
     return;
   }
+}
+
+std::int16_t StrtMO::VolumeLimit(int percent) {
+  return static_cast<std::int16_t>(std::clamp(percent, 0, 100));
 }
 
 std::int16_t StrtMO::CdDriveCheck(const QString& drive) { return sys::IsCdDrive(drive) ? 4 : 0; }

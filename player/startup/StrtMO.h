@@ -73,6 +73,15 @@ class StrtMO {
   // The folder of the last file chosen in the open dialog ("Open" "Folder"); empty when none.
   static QString OpenFolderRead();
   static void OpenFolderWrite(const QString& folder);
+  // The folder of the last list file saved or read in the play-list editor ("Open"
+  // "ListFolder"); empty when none.
+  static QString ListFolderRead();
+  static void ListFolderWrite(const QString& folder);
+
+  // The output volume (percent, limited to 0..100) into the record and "VOLUME".
+  void VolumeWrite(int percent);
+  // `percent` limited to the volume's range 0..100.
+  static std::int16_t VolumeLimit(int percent);
 
   // 4 when `drive` (a device path or a CUE sheet) is a CD-ROM drive, else 0.
   static std::int16_t CdDriveCheck(const QString& drive);

@@ -74,12 +74,25 @@ void StrtMO::NotMciToggle() {
                     record.notMci ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
+void StrtMO::VolumeWrite(int percent) {
+  record.volume = VolumeLimit(percent);
+  MainWrite("VOLUME", record.volume);
+}
+
 QString StrtMO::OpenFolderRead() {
   return profile::IniTextRead(kOpen, QStringLiteral("Folder"), QString());
 }
 
 void StrtMO::OpenFolderWrite(const QString& folder) {
   profile::IniWrite(kOpen, QStringLiteral("Folder"), folder);
+}
+
+QString StrtMO::ListFolderRead() {
+  return profile::IniTextRead(kOpen, QStringLiteral("ListFolder"), QString());
+}
+
+void StrtMO::ListFolderWrite(const QString& folder) {
+  profile::IniWrite(kOpen, QStringLiteral("ListFolder"), folder);
 }
 
 void StrtMO::WindowPlaceWrite(int screenWidth, const QPoint& topLeft) {

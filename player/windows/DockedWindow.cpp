@@ -35,9 +35,10 @@ DockedWindow::DockedWindow(const WindowLinks& links, int look, const QString& ca
   picture1_->hide();
   area_->setObjectName(QString::fromLatin1(area));
   area_->hide();
-  connect(area_, &PictureBox::MouseDown, this, [this](Qt::MouseButton button) {
-    if (button == Qt::LeftButton) AreaDrag();
-  });
+  connect(area_, &PictureBox::MouseDown, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+            if (button == Qt::LeftButton) AreaDrag(area_->mapToGlobal(pos));
+          });
 }
 
 void DockedWindow::setVisible(bool visible) {
@@ -131,7 +132,7 @@ void DockedWindow::paintEvent(QPaintEvent*) {
 
 void DockedWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && links_.settings.dockFollow == 0)
-    rISYON::CaptionDrag(*this);
+    rISYON::CaptionDrag(*this, event->globalPosition().toPoint());
 }
 
 void DockedWindow::mouseDoubleClickEvent(QMouseEvent*) { hide(); }
@@ -142,12 +143,12 @@ void DockedWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void DockedWindow::AreaDrag() {
+void DockedWindow::AreaDrag(QPoint pressGlobal) {
   const auto& looks = links_.skin.dockLooks;
   if (links_.settings.dockFollow != 0 || looks[kDockPlayList].dockRule == kDockOffsets ||
       looks[kDockLyrics].dockRule == kDockOffsets)
     return;
-  rISYON::CaptionDrag(*this);
+  rISYON::CaptionDrag(*this, pressGlobal);
 }
 
 }  // namespace qrv::player

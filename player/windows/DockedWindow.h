@@ -66,8 +66,9 @@ class DockedWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
-  // Left button on the text area: drags unless "LISTKASI" is on or a docking rule is 3.
-  void AreaDrag();
+  // Left button on the text area at `pressGlobal`: drags unless "LISTKASI" is on or a docking
+  // rule is 3.
+  void AreaDrag(QPoint pressGlobal);
 
   const WindowLinks links_;
 

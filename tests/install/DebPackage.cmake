@@ -19,7 +19,8 @@ endif()
 foreach(expected "Package: qrvplay\n" "Depends: [^\n]*libqt6core6 " "Depends: [^\n]*libc6 "
                  "Depends: [^\n]*libsdl2-" "Depends: [^\n]*timgm6mb-soundfont"
                  "Depends: [^\n]*fonts-ipafont-gothic"
-                 "Recommends: [^\n]*fonts-wqy-microhei" "Recommends: [^\n]*xdg-utils")
+                 "Recommends: [^\n]*fonts-wqy-microhei" "Recommends: [^\n]*xdg-utils"
+                 "Recommends: [^\n]*qt6-translations-l10n")
   if(NOT fields MATCHES "${expected}")
     message(FATAL_ERROR "the control fields lack \"${expected}\":\n${fields}")
   endif()

@@ -21,6 +21,7 @@
 #include "player/Kidou.h"
 #include "player/PlayerContext.h"
 #include "player/mainwindow/QRVMain.h"
+#include "player/skin/BuiltInLayout.h"
 #include "player/startup/CommandLine.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -351,26 +352,40 @@ TEST_F(StartupTest, CommandLineGivesTheOpenTarget) {
             other.startup.openTarget.files);
 }
 
-TEST_F(StartupTest, StoredPlacementIsUsedOnlyOnAScreenOfTheSameWidth) {
+TEST_F(StartupTest, StoredPlacementIsUsedOnlyOnAScreenOfTheSameWidthAndKeptOnIt) {
   LibrariesProvide();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const int width = QGuiApplication::primaryScreen()->geometry().width();
+  const QSize face(layout::kFaceWidth, layout::kFaceHeight);
+  const QPoint centred = screen.center() - QPoint(face.width() / 2, face.height() / 2);
+  const QPoint corner = screen.bottomRight() - QPoint(face.width() - 1, face.height() - 1);
+  const auto stored = [width](int left, int top, int storedWidth = 0) {
+    return QStringLiteral("[VGA]\r\nVGA=%1\r\nLeft=%2\r\nTop=%3\r\n")
+        .arg(storedWidth ? storedWidth : width)
+        .arg(left)
+        .arg(top);
+  };
   const struct {
+    const char* name;
     QString settings;
-    bool stored;
+    QPoint expected;
   } cases[] = {
-      {QStringLiteral("[VGA]\r\nVGA=%1\r\nLeft=12\r\nTop=34\r\n").arg(width), true},
-      {QStringLiteral("[VGA]\r\nVGA=%1\r\nLeft=12\r\nTop=34\r\n").arg(width + 256), false},
-      {QString(), false},
+      {"stored", stored(12, 34), {12, 34}},
+      {"other screen width", stored(12, 34, width + 256), centred},
+      {"nothing stored", QString(), centred},
+      // a smaller screen, or a larger face than when stored: pulled back whole
+      {"off the bottom right", stored(screen.right() - 40, screen.bottom() - 10), corner},
+      {"off the top left", stored(-500, -300), screen.topLeft()},
+      {"off the right only", stored(screen.right() - 100, 50), {corner.x(), 50}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.settings.toStdString());
+    SCOPED_TRACE(c.name);
     Settings(c.settings);
     PlayerContext fresh;
     fresh.mp3LibraryStart = [] { return true; };
     ASSERT_TRUE(Kidou::Main(fresh, {}));
     const QWidget& window = *fresh.mainWindow;
-    const QRect area = window.screen()->availableGeometry();
-    const QPoint centred = area.center() - QPoint(window.width() / 2, window.height() / 2);
-    EXPECT_EQ(c.stored ? QPoint(12, 34) : centred, window.pos());
+    ASSERT_EQ(face, window.size());
+    EXPECT_EQ(c.expected, window.pos());
   }
 }

@@ -110,6 +110,41 @@ TEST(Editor, ChosenGenreAndTextsAreWrittenThenReplaced) {
   EXPECT_EQ(PlayerRead(file).genre, 250);
 }
 
+// The genre window opens beside the editor, no higher than the screen's available area (the
+// list scrolls), and on the other side when the right has no room.
+TEST(Editor, GenreWindowFitsASmallScreenBesideTheEditor) {
+  const struct {
+    const char* name;
+    QRect area;
+    QRect editor;
+    bool right;
+  } cases[] = {
+      {"roomy", {0, 0, 1280, 1024}, {100, 100, 400, 300}, true},
+      {"low screen", {0, 0, 1024, 300}, {100, 120, 400, 170}, true},
+      {"panel on top", {0, 40, 1024, 260}, {100, 60, 400, 170}, true},
+      {"editor at the right edge", {0, 0, 1024, 300}, {600, 50, 400, 170}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GTMenu genres;
+    genres.LOADTAG(12);
+    genres.PlaceBeside(c.editor, c.area);
+    const QRect placed = genres.geometry();
+    EXPECT_TRUE(c.area.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_LE(genres.maximumHeight(), c.area.height());
+    EXPECT_EQ(c.right, placed.left() > c.editor.right());
+    EXPECT_FALSE(placed.intersects(c.editor));
+    if (c.area.height() >= 500) {
+      EXPECT_EQ(380, placed.height());  // its own height where it fits
+    }
+    genres.show();
+    EXPECT_TRUE(c.area.contains(genres.geometry()));
+    auto* list = genres.findChild<QListWidget*>(QStringLiteral("lst_Tag"));
+    EXPECT_EQ(256, list->count());
+  }
+}
+
 // A record of ID3v1 fields laid out as other programs write them: NUL padded, a raw comment.
 QByteArray Tag(const QByteArray& title, const QByteArray& comment, quint8 genre) {
   QByteArray tag = TagBytes(title, genre);

@@ -7,8 +7,8 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,9 +24,11 @@
 #include "player/control/botan.h"
 #include "player/mediainfo/MP3ID.h"
 #include "player/playlist/ListFile.h"
-#include "player/playlist/MediaKind.h"
 #include "player/playlist/ListSave.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
+#include "player/playlist/editor/ElidedLabel.h"
+#include "player/playlist/editor/FolderTree.h"
 
 namespace qrv::player {
 namespace {
@@ -44,7 +46,10 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
 }
 
 // Every mounted file system, shown by its mount point and name; the data is the mount point.
+// The box is as wide as a short name whatever the names, so a long one never widens the window.
 void VolumesFill(QComboBox& box) {
+  box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box.setMinimumContentsLength(12);
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     if (!volume.isValid() || !volume.isReady()) continue;
     const QString name = volume.displayName();
@@ -102,10 +107,11 @@ QGroupBox* filelist::BrowserFrame() {
                               QStringLiteral("*.mpg"), QStringLiteral("*.asf"),
                               QStringLiteral("*.wma")});
   fileModel_->setNameFilterDisables(false);
-  mainDir_ = new QTreeView(frame);
+  mainDir_ = new FolderTree(frame);
   mainDir_->setObjectName(QStringLiteral("MainDir"));
   mainDir_->setModel(dirModel_);
-  mainDir_->setHeaderHidden(true);
+  // room for about ten folders
+  mainDir_->setMinimumHeight(mainDir_->fontMetrics().height() * 10);
   for (int column = 1; column < dirModel_->columnCount(); ++column) mainDir_->hideColumn(column);
   mainFile_ = new QListView(frame);
   mainFile_->setObjectName(QStringLiteral("MainFile"));
@@ -123,6 +129,8 @@ QGroupBox* filelist::ResultFrame() {
   cmbXml_ = new QComboBox(frame);
   cmbXml_->setObjectName(QStringLiteral("cmb_xml"));
   cmbXml_->setFont(QFont(QStringLiteral("monospace"), 9));  // the rows line up
+  cmbXml_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmbXml_->setMinimumContentsLength(32);
   listXmlFile_ = new QListWidget(frame);
   listXmlFile_->setObjectName(QStringLiteral("list_xml_file"));
   auto* layout = new QVBoxLayout(frame);
@@ -136,9 +144,8 @@ QGroupBox* filelist::InfoFrame() {
   frame->setObjectName(QStringLiteral("Frame4"));
   auto* layout = new QGridLayout(frame);
   for (int i = 0; i < 2; ++i) {
-    auto* label = new QLabel(frame);
+    auto* label = new ElidedLabel(i == 0 ? Qt::ElideMiddle : Qt::ElideRight, frame);
     label->setObjectName(QStringLiteral("lbl_file_%1").arg(i));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblFile_[static_cast<size_t>(i)] = label;
     layout->addWidget(
         new QLabel(i == 0 ? QStringLiteral("ファイル名") : QStringLiteral("情報"), frame), i, 0);
@@ -164,13 +171,16 @@ QGroupBox* filelist::SearchFrame() {
   text1->setEnabled(false);
   txtSeek_ = new QLineEdit(QStringLiteral("qrv_seek"), frmSeek_);
   txtSeek_->setObjectName(QStringLiteral("txt_seek"));
-  progress_ = new QLabel(frmSeek_);
+  progress_ = new ElidedLabel(Qt::ElideRight, frmSeek_);
   progress_->setObjectName(QStringLiteral("SearchProgress"));
   cancel_ = Button("SearchCancel", QStringLiteral("中止"), this);
   cancel_->setEnabled(false);
   auto* layout = new QGridLayout(frmSeek_);
   layout->addWidget(new QLabel(QStringLiteral("検索ドライブ"), frmSeek_), 0, 0);
-  layout->addWidget(drvSeek_, 0, 1, 1, 3);
+  auto* place = new QHBoxLayout;
+  place->addWidget(drvSeek_, 1);
+  place->addWidget(Button("cmd_seek_folder", QStringLiteral("参照..."), frmSeek_));
+  layout->addLayout(place, 0, 1, 1, 3);
   layout->addWidget(new QLabel(QStringLiteral("検索オプション"), frmSeek_), 1, 0);
   layout->addWidget(whole, 1, 1, 1, 3);
   layout->addWidget(genre, 2, 1);
@@ -181,12 +191,14 @@ QGroupBox* filelist::SearchFrame() {
   layout->addLayout(orRow, 2, 3);
   layout->addWidget(new QLabel(QStringLiteral("検索結果ファイル名"), frmSeek_), 3, 0);
   layout->addWidget(txtSeek_, 3, 1, 1, 3);
+  // the progress line has a row of its own, so its counts are seldom shortened
+  layout->addWidget(progress_, 4, 0, 1, 4);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(progress_, 1);
+  buttons->addStretch(1);
   buttons->addWidget(Button("cmd_seek_start_0", QStringLiteral("検索"), frmSeek_));
   buttons->addWidget(Button("cmd_seek_start_1", QStringLiteral("開く"), frmSeek_));
   buttons->addWidget(cancel_);
-  layout->addLayout(buttons, 4, 0, 1, 4);
+  layout->addLayout(buttons, 5, 0, 1, 4);
   layout->setColumnStretch(1, 1);
   layout->setColumnStretch(3, 1);
   return frmSeek_;
@@ -231,14 +243,20 @@ void filelist::Connect() {
   on("cmd_seek_start_0", [this] { SearchStart(); });
   on("cmd_seek_start_1", [this] { SearchRead(); });
   on("SearchCancel", [this] { SearchCancel(); });
+  on("cmd_seek_folder", [this] { SearchFolderChoose(); });
   connect(mainDrv_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const QString root = mainDrv_->itemData(index).toString();
     mainDir_->setRootIndex(dirModel_->setRootPath(root));
     mainFile_->setRootIndex(fileModel_->setRootPath(root));
   });
-  connect(mainDir_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-    mainFile_->setRootIndex(fileModel_->setRootPath(dirModel_->filePath(index)));
-  });
+  // the lists follow the current folder and file, whether a click or a key moved it
+  connect(mainDir_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& index) { FolderShow(index); });
+  connect(mainFile_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& index) {
+            if (index.isValid()) FileShow(fileModel_->filePath(index));
+          });
+  // a click on the current file shows it again after another list showed its own
   connect(mainFile_, &QListView::clicked, this,
           [this](const QModelIndex& index) { FileShow(fileModel_->filePath(index)); });
   connect(mainFile_, &QListView::doubleClicked, this,
@@ -249,10 +267,22 @@ void filelist::Connect() {
           [this](QListWidgetItem* item) { RowsAppend({item->text()}); });
   connect(lstFilelist_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { FileShow(item->text()); });
+  // a place shortened in the box is named whole by its tip
+  connect(drvSeek_, &QComboBox::currentIndexChanged, this,
+          [this] { drvSeek_->setToolTip(drvSeek_->currentData().toString()); });
   connect(cmbXml_, &QComboBox::activated, this, [this](int index) { CategoryShow(index); });
   mainDrv_->setCurrentIndex(-1);
   if (mainDrv_->count() > 0) mainDrv_->setCurrentIndex(0);
 }
+
+void filelist::FolderShow(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  mainFile_->setRootIndex(fileModel_->setRootPath(dirModel_->filePath(index)));
+}
+
+QLabel& filelist::lbl_file(int i) { return *lblFile_[static_cast<size_t>(i)]; }
+QLabel& filelist::SearchProgressLine() { return *progress_; }
+QTreeView& filelist::MainDir() { return *mainDir_; }
 
 void filelist::showEvent(QShowEvent* event) {
   if (!loaded_) {
@@ -272,6 +302,7 @@ void filelist::RowsAppend(const QStringList& paths) { lstFilelist_->addItems(pat
 
 void filelist::FileShow(const QString& path) {
   lblFile_[0]->setText(path);
+  lblFile_[0]->setToolTip(path);  // the whole path where the label shortens it
   QString info;
   const playlist::SearchGroup group = playlist::SearchGroupOf(path);
   if (group == playlist::SearchGroup::Mp3) {

@@ -2,6 +2,7 @@
 // drive search and dropped files, ordered, saved as a list file and applied to the player.
 #pragma once
 
+#include <QModelIndex>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -27,6 +28,8 @@ struct ListEntry;
 namespace qrv::player {
 
 class botan;
+class ElidedLabel;
+class FolderTree;
 
 class filelist final : public QWidget {
   Q_OBJECT
@@ -58,15 +61,20 @@ class filelist final : public QWidget {
   void SearchStart();           // "検索": the drive search on a worker thread
   void SearchCancel();          // "中止"
   void SearchRead();            // "開く" in the search frame: the last XML list read back
+  // "参照...": a folder chosen in a dialog joins the search places and becomes the chosen one.
+  void SearchFolderChoose();
   bool Searching() const { return searchThread_.joinable(); }
 
   // The widgets by their names (tests and the layout).
   QListWidget& lst_filelist() { return *lstFilelist_; }
   QComboBox& cmb_xml() { return *cmbXml_; }
   QListWidget& list_xml_file() { return *listXmlFile_; }
-  QLabel& lbl_file(int i) { return *lblFile_[static_cast<size_t>(i)]; }
+  QLabel& lbl_file(int i);
   QComboBox& Drv_seek() { return *drvSeek_; }
-  QLabel& SearchProgressLine() { return *progress_; }
+  QLabel& SearchProgressLine();
+  QComboBox& MainDrv() { return *mainDrv_; }
+  QTreeView& MainDir();
+  QListView& MainFile() { return *mainFile_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -82,6 +90,7 @@ class filelist final : public QWidget {
   QGroupBox* SearchFrame();
   QGroupBox* ListFrame();
   void Connect();
+  void FolderShow(const QModelIndex& index);
   QString XmlBase() const;
 
   // The search (filelistSearch.cpp).
@@ -96,15 +105,15 @@ class filelist final : public QWidget {
   QComboBox* mainDrv_ = nullptr;
   QFileSystemModel* dirModel_ = nullptr;
   QFileSystemModel* fileModel_ = nullptr;
-  QTreeView* mainDir_ = nullptr;
+  FolderTree* mainDir_ = nullptr;
   QListView* mainFile_ = nullptr;
   QComboBox* cmbXml_ = nullptr;
   QListWidget* listXmlFile_ = nullptr;
-  std::array<QLabel*, 2> lblFile_{};
+  std::array<ElidedLabel*, 2> lblFile_{};
   QGroupBox* frmSeek_ = nullptr;
   QComboBox* drvSeek_ = nullptr;
   QLineEdit* txtSeek_ = nullptr;
-  QLabel* progress_ = nullptr;
+  ElidedLabel* progress_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QListWidget* lstFilelist_ = nullptr;
 

@@ -2,15 +2,19 @@
 // the last XML list back, and the five categories of the result.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStorageInfo>
 
+#include "player/control/botan.h"
 #include "player/playlist/FileSearch.h"
 #include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileSeek.h"
+#include "player/playlist/editor/ElidedLabel.h"
 #include "player/playlist/editor/filelist.h"
 
 namespace qrv::player {
@@ -72,7 +76,7 @@ void filelist::SearchControlsEnable(bool on) {
   for (QWidget* child : frmSeek_->findChildren<QWidget*>()) {
     if (child == progress_ || child == cancel_) continue;
     if (child->objectName() == u"Drv_seek" || child->objectName() == u"txt_seek" ||
-        child->objectName().startsWith(u"cmd_seek_start"))
+        child->objectName().startsWith(u"cmd_seek_"))
       child->setEnabled(on);
   }
   cancel_->setEnabled(!on);
@@ -99,6 +103,24 @@ void filelist::SearchStart() {
     QMetaObject::invokeMethod(
         this, [this, found, drive] { SearchFinished(found, drive); }, Qt::QueuedConnection);
   });
+}
+
+// The dialog starts in the place chosen now when it is a folder of the user's, else in the
+// music folder.
+void filelist::SearchFolderChoose() {
+  if (Searching()) return;
+  const QString current = drvSeek_->currentData().toString();
+  const bool mountPoint = current.isEmpty() || QStorageInfo(current).rootPath() == current;
+  const QString chosen = control_.FolderDialog(mountPoint ? QString() : current, this);
+  if (chosen.isEmpty()) return;
+  const QString folder = QDir(chosen).absolutePath();
+  int index = drvSeek_->findData(folder);
+  if (index < 0) {
+    drvSeek_->addItem(folder, folder);
+    index = drvSeek_->count() - 1;
+    drvSeek_->setItemData(index, folder, Qt::ToolTipRole);
+  }
+  drvSeek_->setCurrentIndex(index);
 }
 
 void filelist::SearchCancel() { searchCancel_ = true; }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -72,6 +73,7 @@ class AudioOutputTest : public ::testing::Test {
   QString diskFile() const { return dir_.filePath("out.raw"); }
   void TearDown() override {
     AudioOutput::Instance().Close();
+    AudioOutput::Instance().SetVolume(100);
     AudioOutput::SetNoDeviceNotice({});
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
@@ -139,6 +141,63 @@ TEST_F(AudioOutputTest, DiskDriverOutputIsExactForOneSource) {
   EXPECT_EQ(start % (2048 * fmt.channels), 0u) << "sources start at a period boundary";
   for (long long i = 0; i < frames * fmt.channels; ++i) ASSERT_EQ(s[start + i], -0.125f) << i;
   EXPECT_EQ(s[start + frames * fmt.channels], 0.0f);
+}
+
+// The volume scales the sum before it is clipped: two sources of 0.75 at 50 % give 0.75, not 0.5.
+TEST_F(AudioOutputTest, VolumeScalesTheMixBeforeClipping) {
+  UseDisk();
+  AudioOutput& out = AudioOutput::Instance();
+  out.SetVolume(50);
+  const DeviceFormat fmt = out.Format();
+  const long long frames = 3000;
+  auto gate = std::make_shared<GateSource>();
+  auto a = std::make_shared<ConstantSource>(0.75f, frames, fmt.channels);
+  auto b = std::make_shared<ConstantSource>(0.75f, 1000, fmt.channels);
+  for (auto* s : {a.get(), b.get()}) s->gate_ = &gate->open_;
+  out.Attach(gate);
+  out.Attach(a);
+  out.Attach(b);
+  gate->go_ = true;
+  WaitRendered(*a, frames + 4096);
+  out.Close();
+  const std::vector<float> s = ReadDisk();
+  const size_t start = FirstSound(s);
+  ASSERT_LE(start + frames * 2, s.size());
+  for (size_t i = 0; i < frames * 2; ++i)
+    ASSERT_EQ(s[start + i], i < 1000 * 2 ? 0.75f : 0.375f) << i;
+}
+
+TEST_F(AudioOutputTest, VolumeIsLimitedToZeroToHundred) {
+  AudioOutput& out = AudioOutput::Instance();
+  for (const auto& [set, want] : {std::pair{150, 100}, {-5, 0}, {37, 37}, {0, 0}, {100, 100}}) {
+    out.SetVolume(set);
+    EXPECT_EQ(out.Volume(), want) << set;
+  }
+}
+
+// A change while sound plays glides: no sample jumps by more than a small step, and the new
+// volume is reached within a few milliseconds.
+TEST_F(AudioOutputTest, VolumeChangeWhilePlayingGlidesWithoutAJump) {
+  UseDisk();
+  AudioOutput& out = AudioOutput::Instance();
+  const DeviceFormat fmt = out.Format();
+  auto src = std::make_shared<ConstantSource>(0.8f, 1LL << 40, fmt.channels);
+  out.Attach(src);
+  WaitRendered(*src, 8192);
+  out.SetVolume(0);
+  const long long after = src->rendered_;
+  WaitRendered(*src, after + 8192);
+  out.Close();
+  const std::vector<float> s = ReadDisk();
+  const size_t start = FirstSound(s);
+  ASSERT_LT(start, s.size());
+  size_t silentAt = s.size();
+  for (size_t i = start + 2; i < s.size(); i += 2) {
+    ASSERT_LE(std::abs(s[i] - s[i - 2]), 0.8f / 400.0f) << i;
+    if (s[i] == 0.0f && silentAt == s.size()) silentAt = i;
+  }
+  ASSERT_LT(silentAt, s.size()) << "the volume reached 0";
+  EXPECT_GT(silentAt - start, 4096u * 2) << "the sound before the change was whole";
 }
 
 TEST_F(AudioOutputTest, DetachReturnsOnlyWhenRenderIsNotRunningAndStopsCalls) {

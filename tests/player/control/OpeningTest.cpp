@@ -339,6 +339,75 @@ TEST_F(ControlTest, DeclinedSkinFileWritesNothing) {
   EXPECT_EQ(profile::IniTextRead("Skin", "File", QStringLiteral("none")), "none");
 }
 
+// ---- the menu's open dialog ----
+
+// Several files picked at once in "開く" go exactly the way a drop of the same files goes: the
+// same list in the same order, the same refusal message, the same face and engine calls.
+TEST_F(ControlTest, SeveralFilesPickedInTheOpenDialogAreTakenAsADropOfThem) {
+  const struct {
+    const char* title;
+    bool list;     // a play list is loaded before, else a single file
+    bool playing;  // and plays
+    QStringList picked;
+  } cases[] = {
+      {"onto a stopped list", true, false, {"/d/c.wav", "/d/a.mp3", "/d/b.mid"}},
+      {"onto a playing list", true, true, {"/d/b.mid", "/d/a.mp3"}},
+      {"onto a playing single file", false, true, {"/d/c.wav", "/d/a.mp3"}},
+      {"with unplayable names", false, true, {"/d/a.mp3", "/d/x.doc", "/d/b.mid"}},
+      {"none playable", true, true, {"/d/x.doc", "/d/y"}},
+  };
+  struct Outcome {
+    QStringList entries;  // the single file, then the list's entries
+    int mode = 0;
+    int state = 0;
+    QStringList messages, face, engines;
+  };
+  settings.record.autoPlay = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const auto run = [&](bool dialog) {
+      control.PlayStop();
+      fileList.FileDel(99, 0);
+      if (c.list)
+        ListLoad({"/m/1.mid", "/m/2.wav"});
+      else
+        SingleLoad("/m/old.mid");
+      if (c.playing) control.PlayStart();
+      Clear();
+      messages.texts.clear();
+      if (dialog) {
+        dialogs.answers = c.picked;
+        control.OpenCommand(nullptr);
+      } else {
+        control.DropOpen(c.picked);
+      }
+      Outcome out{{fileList.FileGet(0, 0)}, g.playMode, g.playState,
+                  messages.texts,           face.calls, engines.calls};
+      for (int n = 1; n <= fileList.FileCount(); ++n) out.entries << fileList.FileGet(1, n);
+      return out;
+    };
+    const Outcome dropped = run(false);
+    const Outcome picked = run(true);
+    EXPECT_EQ(picked.entries, dropped.entries);
+    EXPECT_EQ(picked.mode, dropped.mode);
+    EXPECT_EQ(picked.state, dropped.state);
+    EXPECT_EQ(picked.messages, dropped.messages);
+    EXPECT_EQ(picked.face, dropped.face);
+    EXPECT_EQ(picked.engines, dropped.engines);
+  }
+  // the first case, spelled out: the picked files join the list in the order picked
+  EXPECT_EQ(dialogs.requests.size(), std::size(cases));
+  dialogs.answers = cases[0].picked;
+  control.PlayStop();
+  fileList.FileDel(99, 0);
+  ListLoad({"/m/1.mid"});
+  control.OpenCommand(nullptr);
+  EXPECT_EQ(fileList.FileCount(), 4);
+  EXPECT_EQ(fileList.FileGet(1, 2), "/d/c.wav");
+  EXPECT_EQ(fileList.FileGet(1, 3), "/d/a.mp3");
+  EXPECT_EQ(fileList.FileGet(1, 4), "/d/b.mid");
+}
+
 // ---- file dialogs ----
 
 TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {

@@ -1,6 +1,7 @@
 // The player on the desktop, as a user meets it: copies of the staged program as processes on
-// the test's own session bus, driven through MPRIS2 by a Qt D-Bus client, and a second start
-// handing its file to the first.
+// the test's own session bus, driven through MPRIS2 by a Qt D-Bus client, a second start handing
+// its file to the first, and the notices of tracks that start, taken by a notification service
+// of the test's own.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -15,9 +16,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cmath>
 
 #include "support/EventWait.h"
 #include "support/TempDir.h"
@@ -42,15 +45,57 @@ class SignalLog : public QObject {
                 SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
     bus.connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(Seeked(qlonglong)));
   }
-  QStringList statuses;  // PlaybackStatus values signalled
+  QStringList statuses;   // PlaybackStatus values signalled
+  QList<double> volumes;  // Volume values signalled
   QList<qlonglong> seeks;
 
  public slots:
   void PropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList&) {
     if (interface == kPlayer && changed.contains(QStringLiteral("PlaybackStatus")))
       statuses << changed.value(QStringLiteral("PlaybackStatus")).toString();
+    if (interface == kPlayer && changed.contains(QStringLiteral("Volume")))
+      volumes << changed.value(QStringLiteral("Volume")).toDouble();
   }
   void Seeked(qlonglong position) { seeks << position; }
+};
+
+// A notification service on the test's bus that keeps every Notify call and answers with ids
+// from 41 on.
+class NoticeService : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  struct Notice {
+    QString app;
+    uint replaces;
+    QString icon, summary, body;
+    QStringList actions;
+    QVariantMap hints;
+    int timeout;
+  };
+  NoticeService() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    registered = bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
+                                    QDBusConnection::ExportAllSlots) &&
+                 bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+  }
+  ~NoticeService() override {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+  }
+  bool registered = false;
+  QList<Notice> notices;
+
+ public slots:
+  uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
+              const QString& body, const QStringList& actions, const QVariantMap& hints,
+              int timeout) {
+    notices.append({app, replaces, icon, summary, body, actions, hints, timeout});
+    return 40 + static_cast<uint>(notices.size());
+  }
+  QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("body-markup")}; }
 };
 
 namespace {
@@ -72,6 +117,20 @@ QDBusMessage Call(const QString& method, const QVariantList& args = {}) {
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kPlayer, method);
   call.setArguments(args);
   return QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+}
+
+// Sets a player property; false when the player refused the call.
+bool Set(const QString& name, const QVariant& value) {
+  QDBusMessage set = QDBusMessage::createMethodCall(
+      kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+  set << kPlayer << name << QVariant::fromValue(QDBusVariant(value));
+  return QDBusConnection::sessionBus().call(set, QDBus::Block, 3000).type() ==
+         QDBusMessage::ReplyMessage;
+}
+
+void Quit() {
+  QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+      kService, kPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Quit")));
 }
 
 QString Status() { return Get(QStringLiteral("PlaybackStatus")).toString(); }
@@ -177,11 +236,119 @@ TEST_F(DesktopTest, MediaControlsDriveThePlayerAsItsButtonsDo) {
     return PlayingUrl() == UrlOf(Media("c.wav")) && Status() == QStringLiteral("Playing");
   }));
 
-  QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-      kService, kPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Quit")));
+  Quit();
   ASSERT_TRUE(first.waitForFinished(5000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_FALSE(Registered());
+}
+
+// The volume is the player's own: read and set through MPRIS, limited to 0.0..1.0, signalled,
+// and kept in the settings file for the next start.
+TEST_F(DesktopTest, VolumeIsReadSetSignalledAndKept) {
+  home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\nVOLUME=40\r\n");
+  ASSERT_TRUE(FirstStart({Media("a.wav")}));
+  SignalLog log;
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.4);
+  const struct {
+    double set;
+    double expected;
+  } cases[] = {{0.5, 0.5}, {0.254, 0.25}, {1.7, 1.0}, {-0.3, 0.0}, {0.8, 0.8}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Set(QStringLiteral("Volume"), c.set)) << c.set;
+    EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), c.expected) << c.set;
+    EXPECT_TRUE(Within(3000, [&] { return log.volumes.contains(c.expected); })) << c.set;
+  }
+  EXPECT_TRUE(Set(QStringLiteral("Volume"), std::nan("")));  // no number: nothing changes
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.8);
+  ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_TRUE(home.read(QStringLiteral("QRVPlay.ini")).contains("VOLUME=80"));
+  ASSERT_TRUE(FirstStart({}));
+  EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.8);
+}
+
+// An MP3 of `seconds` with an ID3v1 tag at its end.
+QByteArray TaggedMp3(const TempHome& folder, double seconds, const QByteArray& title,
+                     const QByteArray& artist, const QByteArray& album) {
+  mci::test::ToneSpec spec;
+  spec.seconds = seconds;
+  const QString path = folder.file(QStringLiteral("tone.mp3"));
+  if (!mci::test::WriteTone(path, spec)) return {};
+  QByteArray bytes = folder.read(QStringLiteral("tone.mp3"));
+  QFile::remove(path);
+  return bytes + "TAG" + title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') +
+         album.leftJustified(30, '\0') + "2024" + QByteArray(30, '\0') + char(12);
+}
+
+// With "NOTIFY=1" each track that starts, the first by auto play, the next when the first ends,
+// is told once, the next notice replacing the last; a pause and its end are no new track, a
+// start from the stop is.
+TEST_F(DesktopTest, EachTrackThatStartsIsToldToTheNotificationService) {
+  home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\nNOTIFY=1\r\n");
+  const QString song = media.write(QStringLiteral("song.mp3"),
+                                   TaggedMp3(media, 2.0, "Song & Title", "Someone", "Album <1>"));
+  NoticeService service;
+  ASSERT_TRUE(service.registered);
+  ASSERT_TRUE(FirstStart({song, Media("b.wav")}));
+  ASSERT_TRUE(Within(5000, [&] { return service.notices.size() == 1; }));
+  const NoticeService::Notice notice = service.notices[0];
+  EXPECT_EQ(notice.app, QStringLiteral("qrvplay"));
+  EXPECT_EQ(notice.replaces, 0u);
+  EXPECT_EQ(notice.icon, QStringLiteral("qrvplay"));
+  EXPECT_EQ(notice.summary, QStringLiteral("Song & Title"));
+  EXPECT_EQ(notice.body, QStringLiteral("Someone\nAlbum &lt;1&gt;"));
+  EXPECT_TRUE(notice.actions.isEmpty());
+  EXPECT_EQ(notice.hints.value(QStringLiteral("desktop-entry")).toString(),
+            QStringLiteral("qrvplay"));
+  EXPECT_GT(notice.timeout, 0);
+
+  // the MP3 plays to its end and the WAVE starts
+  ASSERT_TRUE(Within(8000, [&] { return service.notices.size() == 2; }));
+  EXPECT_EQ(PlayingUrl(), UrlOf(Media("b.wav")));
+  EXPECT_EQ(service.notices[1].summary, QStringLiteral("b.wav"));
+  EXPECT_EQ(service.notices[1].body, QString()) << "no tag, no artist";
+  EXPECT_EQ(service.notices[1].replaces, 41u);
+
+  Call(QStringLiteral("Pause"));
+  ASSERT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Paused"); }));
+  Call(QStringLiteral("Play"));
+  ASSERT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Playing"); }));
+  EXPECT_FALSE(Within(1500, [&] { return service.notices.size() > 2; })) << "a pause ended";
+  Call(QStringLiteral("Stop"));
+  ASSERT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Stopped"); }));
+  EXPECT_FALSE(Within(1000, [&] { return service.notices.size() > 2; })) << "a stop";
+  Call(QStringLiteral("Play"));
+  ASSERT_TRUE(Within(3000, [&] { return service.notices.size() == 3; }));
+  EXPECT_EQ(service.notices[2].summary, QStringLiteral("b.wav"));
+  EXPECT_EQ(service.notices[2].replaces, 42u);
+}
+
+// Without the key nothing is sent; with it and no service, the player plays on and says so in
+// one line at most.
+TEST_F(DesktopTest, NoNoticeUnlessSwitchedOnAndNoServiceStopsNothing) {
+  {
+    NoticeService service;
+    ASSERT_TRUE(service.registered);
+    ASSERT_TRUE(FirstStart({Media("a.wav"), Media("b.wav")}));
+    ASSERT_TRUE(Within(5000, [&] { return Status() == QStringLiteral("Playing"); }));
+    Call(QStringLiteral("Next"));
+    ASSERT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+    EXPECT_FALSE(Within(1500, [&] { return !service.notices.isEmpty(); }));
+  }
+  Quit();
+  ASSERT_TRUE(first.waitForFinished(5000));
+
+  home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\nNOTIFY=1\r\n");
+  ASSERT_TRUE(FirstStart({Media("a.wav"), Media("b.wav")}));
+  ASSERT_TRUE(Within(5000, [&] { return Status() == QStringLiteral("Playing"); }));
+  Call(QStringLiteral("Next"));
+  ASSERT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+  EXPECT_EQ(Status(), QStringLiteral("Playing"));
+  Quit();
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_EQ(first.exitCode(), 0);
+  const QString errors = QString::fromUtf8(first.readAllStandardError());
+  EXPECT_LE(errors.count(QStringLiteral("通知")), 1) << errors.toStdString();
 }
 
 TEST_F(DesktopTest, SecondStartHandsItsFileToTheRunningPlayerAndEndsAtOnce) {

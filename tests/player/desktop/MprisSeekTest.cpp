@@ -49,7 +49,7 @@ class SeekRig {
   SeekRig()
       : p(QStringLiteral("[QRVMAIN]\r\nMIDIxx=0\r\n")),
         state(p.context->control, p.context->fileList),
-        mpris(&host, {p.context->control, state, p.window(), {}}) {
+        mpris(&host, {p.context->control, state, p.window(), *p.context->volume, {}}) {
     QObject::connect(&mpris, &player::MprisPlayer::Seeked,
                      [this](qlonglong position) { seeks << position; });
     p.window().FilesOpen(

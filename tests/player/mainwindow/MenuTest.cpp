@@ -3,6 +3,10 @@
 // open command and the CD commands. Items are triggered through their actions.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/EventWait.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -76,6 +80,36 @@ TEST(Menu, TogglesWriteTheirKeysAtOnceAndSurviveARestart) {
   EXPECT_EQ(1, p.record().doubleSpeedSeek);
 }
 
+// "ボリューム" opens the desktop's mixer when there is one; without one it says which packages
+// give one and how the player's own volume is changed.
+TEST(Menu, VolumeOpensTheMixerOrNamesThePackagesThatGiveOne) {
+  RealPlayer p(kSettings);
+  QTemporaryDir bin;  // the only folder on the search path
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()));
+  p.Click("mmuboryum");
+  ASSERT_EQ(1, p.messages.texts.size());
+  const QString text = p.messages.texts.front();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("音量ミキサーが見つかりませんでした。")))
+      << text.toStdString();
+  for (const char* package : {"pavucontrol", "gnome-control-center", "alsa-utils"})
+    EXPECT_TRUE(text.contains(QLatin1String(package))) << package;
+  EXPECT_TRUE(text.contains(QStringLiteral("マウスホイール")));
+
+  // a mixer on the path is started, and nothing is said
+  const QString started = bin.filePath(QStringLiteral("started"));
+  QFile mixer(bin.filePath(QStringLiteral("pavucontrol")));
+  ASSERT_TRUE(mixer.open(QIODevice::WriteOnly));
+  mixer.write("#!/bin/sh\n: > '" + QFile::encodeName(started) + "'\n");
+  mixer.close();
+  mixer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  p.messages.texts.clear();
+  p.Click("mmuboryum");
+  EXPECT_TRUE(Within(5000, [&] { return QFile::exists(started); }));
+  EXPECT_TRUE(p.messages.texts.isEmpty());
+  qputenv("PATH", path);
+}
+
 TEST(Menu, HighSpeedModeEndsARunningAnalyzerLoop) {
   RealPlayer p(kSettings);  // the mode is on by default
   p.Click("mmu_Mp3Speed");
@@ -134,6 +168,104 @@ TEST(Menu, OpenOffersTheMediaFiltersFromTheLastFolderChosen) {
   EXPECT_EQ(QStringLiteral("[") + wave + QStringLiteral("]"), p.window().InfoLine(1));
   EXPECT_EQ(p.home.path(), p.dialogs.requests[1].folder + QLatin1Char('/'));
   EXPECT_EQ(p.home.path(), QDir::currentPath() + QLatin1Char('/'));
+}
+
+// Several files picked at once form a list in the order picked, on the real engines; a file of
+// a kind the player does not take is named as a drop names it.
+TEST(Menu, OpenTakesSeveralPickedFilesAsAListInTheOrderPicked) {
+  RealPlayer p(kSettings);
+  const QString c = p.Wave(QStringLiteral("c.wav"));
+  const QString a = p.Wave(QStringLiteral("a.wav"));
+  const QString b = p.Wave(QStringLiteral("b.wav"));
+  const QString notes = p.home.write(QStringLiteral("notes.txt"), "not a track");
+  p.dialogs.answers = {c, a, notes, b};
+  p.Click("mmu_Open");
+  EXPECT_EQ(1, p.g().playMode);
+  ASSERT_EQ(3, p.context->fileList.FileCount());
+  EXPECT_EQ(c, p.context->fileList.FileGet(1, 1));
+  EXPECT_EQ(a, p.context->fileList.FileGet(1, 2));
+  EXPECT_EQ(b, p.context->fileList.FileGet(1, 3));
+  ASSERT_EQ(1, p.messages.texts.size());
+  EXPECT_TRUE(p.messages.texts[0].endsWith(QStringLiteral("\r\n") + notes));
+  p.Click("mmuPLAY");
+  EXPECT_EQ(1, p.g().playState);
+  EXPECT_EQ(c, p.context->control.CurrentFile());
+}
+
+// The search path of programs, replaced for the lifetime.
+class SearchPath {
+ public:
+  explicit SearchPath(const QString& folder) : old_(qgetenv("PATH")) {
+    qputenv("PATH", folder.toLocal8Bit());
+  }
+  ~SearchPath() { qputenv("PATH", old_); }
+  SearchPath(const SearchPath&) = delete;
+  SearchPath& operator=(const SearchPath&) = delete;
+
+ private:
+  QByteArray old_;
+};
+
+// "マニュアル" gives word whenever the manual does not show: no manual, no desktop opener, or an
+// opener that finds no browser. The word names the manual's full path.
+TEST(Menu, TheManualNamesItsFileWhenNothingCanShowIt) {
+  const QString noBrowser = QStringLiteral(
+      "マニュアルを表示できるブラウザが見つかりませんでした。\r\n"
+      "次のファイルをブラウザで開いてください。\r\n");
+  const struct {
+    const char* title;
+    bool manual;         // the program folder holds the manual
+    const char* opener;  // the body of the xdg-open found first; none: none is installed
+    QString word;        // before the manual's path; empty: no message
+  } cases[] = {
+      {"no manual", false, "exit 0", QStringLiteral("マニュアルが見つかりませんでした。\r\n")},
+      {"no opener", true, nullptr, noBrowser},
+      {"no browser", true, "exit 3", noBrowser},
+      {"shown", true, "exit 0", QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    RealPlayer p(kSettings);
+    const QString manual = p.home.file(QStringLiteral("qrvhelp.html"));
+    if (c.manual) p.home.write(QStringLiteral("qrvhelp.html"), "<html></html>");
+    QTemporaryDir bin;
+    const QString given = bin.filePath(QStringLiteral("given"));
+    if (c.opener) {
+      const QString script = bin.filePath(QStringLiteral("xdg-open"));
+      QFile file(script);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("#!/bin/sh\necho \"$1\" > '" + given.toLocal8Bit() + "'\n" + c.opener + "\n");
+      file.close();
+      file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const SearchPath path(bin.path());
+    p.Click("mmu_Help");
+    if (c.word.isEmpty()) {
+      EXPECT_TRUE(Within(5000, [&] { return QFile::exists(given); }));
+      Within(300, [] { return false; });  // the opener's end is handled
+      EXPECT_TRUE(p.messages.texts.isEmpty()) << p.messages.texts.join(u'|').toStdString();
+    } else {
+      EXPECT_TRUE(Within(5000, [&] { return !p.messages.texts.isEmpty(); }));
+      EXPECT_EQ(p.messages.texts, QStringList{c.word + manual});
+    }
+    if (c.manual && c.opener) {  // the opener was handed the manual's full path
+      QFile file(given);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(QString::fromLocal8Bit(file.readAll()).trimmed(), manual);
+    }
+  }
+}
+
+TEST(Menu, TheVersionBoxShowsTheVersionsAndTheAuthorOnly) {
+  RealPlayer p(kSettings);
+  p.Click("mmubajyon");
+  ASSERT_EQ(1U, p.messages.shown.size());
+  const QStringList lines = p.messages.shown[0].text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(3, lines.size()) << lines.join(u'|').toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ZAVIVUVer : ")));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("VBMP3DLLVer : ")));
+  EXPECT_EQ(lines[2], QStringLiteral("作者 : qrvplay 開発チーム"));
+  EXPECT_EQ(p.messages.shown[0].title, QStringLiteral("RUREzavazLiteVer1.64情報"));
 }
 
 // A list plays its second entry; a list file chosen then: Yes appends, No empties first.

@@ -7,20 +7,36 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
+#include <functional>
+#include <optional>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "player/PlayerContext.h"
+#include "player/control/PlayerVolume.h"
 #include "player/mainwindow/DockPlacement.h"
+#include "player/mainwindow/KeyTable.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/SeekTooltip.h"
 #include "player/skin/BuiltInLayout.h"
+#include "support/EventWait.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
 #include "support/player/RecordingFace.h"
 #include "support/player/RecordingTransport.h"
+
+// The window system's mouse entry (QtGui): events through it take the way a real pointer's do,
+// double-click detection included.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
 
 using namespace qrv::player;
 using qrv::forms::PictureBox;
@@ -42,6 +58,31 @@ void Click(QWidget* target) {
   MouseSend(target, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
   MouseSend(target, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
+
+// A pointer on a shown window: presses, moves and releases at screen pixels, with its own
+// clock so that two presses count as a double click only when meant to.
+class Pointer {
+ public:
+  explicit Pointer(QWidget& window) : window_(*window.windowHandle()) {}
+  void Press(QPoint at) { Send(at, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress); }
+  void Move(QPoint at) { Send(at, held_, Qt::NoButton, QEvent::MouseMove); }
+  void Release(QPoint at) { Send(at, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease); }
+  // Time passes beyond any double-click interval.
+  void Pause() { time_ += 5000; }
+
+ private:
+  void Send(QPoint at, Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type) {
+    held_ = state;
+    time_ += 20;
+    qt_handleMouseEvent(&window_, window_.mapFromGlobal(QPointF(at)), QPointF(at), state, button,
+                        type, Qt::NoModifier, time_);
+    QApplication::processEvents();
+  }
+
+  QWindow& window_;
+  Qt::MouseButtons held_ = Qt::NoButton;
+  int time_ = 100000;
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -184,6 +225,9 @@ class RecordingMenus final : public PopupMenu, public ToolsMenu {
   void ItemEnable(FaceMenuItem, bool on) override {
     calls << QStringLiteral("ItemEnable(%1)").arg(on);
   }
+  void CommandRun(MenuCommand command) override {
+    calls << QStringLiteral("CommandRun(%1)").arg(static_cast<int>(command));
+  }
   void Show_Menu(QWidget&, const QString& file) override {
     calls << QStringLiteral("Show_Menu(%1)").arg(file);
   }
@@ -202,9 +246,16 @@ void ButtonSend(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoi
             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button));
 }
 
-void KeySend(QWidget* target, Qt::KeyboardModifiers modifiers) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Menu, modifiers);
+void KeySend(QWidget* target, Qt::KeyboardModifiers modifiers, int key = Qt::Key_Menu) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
   QApplication::sendEvent(target, &press);
+}
+
+void WheelSend(QWidget* target, int angle) {
+  const QPointF at(5, 5);
+  QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &wheel);
 }
 
 // Drops `urls` at `at` (window pixels); true when the window took the drop.
@@ -306,6 +357,126 @@ TEST_F(MainInputTest, ContextMenuKeyWithShiftOpensTheToolsMenuAndOtherwiseThePop
   EXPECT_TRUE(menus.calls.isEmpty());
 }
 
+TEST(KeyTable, EachKeyHasItsCommandOnlyWithItsOwnModifiers) {
+  using K = KeyCommand;
+  const struct {
+    int key;
+    Qt::KeyboardModifiers held;
+    std::optional<KeyCommand> command;
+  } cases[] = {
+      {Qt::Key_Space, Qt::NoModifier, K::PlayPause},
+      {Qt::Key_Left, Qt::NoModifier, K::SeekBack},
+      {Qt::Key_Right, Qt::KeypadModifier, K::SeekForward},  // the keypad's arrows too
+      {Qt::Key_Up, Qt::NoModifier, K::VolumeUp},
+      {Qt::Key_Down, Qt::KeypadModifier, K::VolumeDown},
+      {Qt::Key_Z, Qt::NoModifier, K::Previous},
+      {Qt::Key_X, Qt::NoModifier, K::Play},
+      {Qt::Key_C, Qt::NoModifier, K::Pause},
+      {Qt::Key_V, Qt::NoModifier, K::Stop},
+      {Qt::Key_B, Qt::NoModifier, K::Next},
+      {Qt::Key_O, Qt::ControlModifier, K::Open},
+      {Qt::Key_L, Qt::ControlModifier, K::PlayList},
+      {Qt::Key_F1, Qt::NoModifier, K::Manual},
+      {Qt::Key_O, Qt::NoModifier, std::nullopt},
+      {Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+      {Qt::Key_Z, Qt::ControlModifier, std::nullopt},
+      {Qt::Key_Space, Qt::ShiftModifier, std::nullopt},
+      {Qt::Key_Left, Qt::AltModifier, std::nullopt},
+      {Qt::Key_Menu, Qt::NoModifier, std::nullopt},  // the context-menu key keeps its own meaning
+      {Qt::Key_A, Qt::NoModifier, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.command, KeyCommandOf(c.key, c.held)) << c.key << " " << c.held.toInt();
+}
+
+// Space, X and C act by the play state as a user of other players expects; the rest always.
+TEST_F(MainInputTest, KeysDrivePlaybackByThePlayState) {
+  constexpr std::int16_t kStopped = 2, kPlaying = 1, kPaused = 3, kRepeat = 4;
+  const struct {
+    int key;
+    std::int16_t state;
+    QStringList calls;
+  } cases[] = {
+      {Qt::Key_Space, kStopped, {"PlayStart"}},
+      {Qt::Key_Space, kPlaying, {"PauseToggle"}},
+      {Qt::Key_Space, kRepeat, {"PauseToggle"}},
+      {Qt::Key_Space, kPaused, {"PauseToggle"}},
+      {Qt::Key_X, kStopped, {"PlayStart"}},
+      {Qt::Key_X, kPaused, {"PauseToggle"}},
+      {Qt::Key_X, kPlaying, {}},
+      {Qt::Key_C, kPlaying, {"PauseToggle"}},
+      {Qt::Key_C, kPaused, {"PauseToggle"}},
+      {Qt::Key_C, kStopped, {}},
+      {Qt::Key_V, kPlaying, {"PlayStop"}},
+      {Qt::Key_Z, kPlaying, {"TrackSkip(2)"}},
+      {Qt::Key_B, kStopped, {"TrackSkip(1)"}},
+      {Qt::Key_Left, kPlaying, {"SeekStep(2,5)"}},
+      {Qt::Key_Right, kPaused, {"SeekStep(1,5)"}},
+  };
+  for (const auto& c : cases) {
+    transport.calls.clear();
+    context.playback.playState = c.state;
+    KeySend(&Main(), Qt::NoModifier, c.key);
+    EXPECT_EQ(c.calls, transport.calls) << c.key << " in state " << c.state;
+  }
+  EXPECT_TRUE(menus.calls.isEmpty());
+}
+
+TEST_F(MainInputTest, MenuKeysRunTheirMenuItems) {
+  KeySend(&Main(), Qt::ControlModifier, Qt::Key_O);
+  KeySend(&Main(), Qt::ControlModifier, Qt::Key_L);
+  KeySend(&Main(), Qt::NoModifier, Qt::Key_F1);
+  KeySend(&Main(), Qt::NoModifier, Qt::Key_O);  // no command
+  EXPECT_EQ((QStringList{QStringLiteral("CommandRun(%1)").arg(int(MenuCommand::Open)),
+                         QStringLiteral("CommandRun(%1)").arg(int(MenuCommand::PlayList)),
+                         QStringLiteral("CommandRun(%1)").arg(int(MenuCommand::Manual))}),
+            menus.calls);
+  EXPECT_TRUE(transport.calls.isEmpty());
+}
+
+// The wheel (whole notches, fine turns added up) and the arrow keys move the volume in steps of
+// 5 within 0..100; the output follows at once, the title line shows the volume for a moment, and
+// the settings file gets the value when the window closes.
+TEST_F(MainInputTest, WheelAndArrowKeysChangeTheVolumeAndShowIt) {
+  context.settings.record.volume = 80;
+  PlayerVolume volume(context.settings);
+  Main().VolumeSet(&volume);
+  const auto& audio = qrv::audio::AudioOutput::Instance();
+  const struct {
+    std::function<void()> input;
+    int expected;
+  } steps[] = {
+      {[&] { WheelSend(&Main(), -120); }, 75},
+      {[&] { KeySend(&Main(), Qt::NoModifier, Qt::Key_Up); }, 80},
+      {[&] { WheelSend(&Main(), 60); }, 80},  // half a notch: nothing yet
+      {[&] { WheelSend(&Main(), 60); }, 85},
+      {[&] { WheelSend(&Main(), 120 * 5); }, 100},
+      {[&] { KeySend(&Main(), Qt::KeypadModifier, Qt::Key_Up); }, 100},
+      {[&] { WheelSend(&Main(), -120 * 30); }, 0},
+      {[&] { KeySend(&Main(), Qt::NoModifier, Qt::Key_Down); }, 0},
+      {[&] { KeySend(&Main(), Qt::NoModifier, Qt::Key_Up); }, 5},
+  };
+  int n = 0;
+  for (const auto& step : steps) {
+    step.input();
+    EXPECT_EQ(step.expected, volume.Percent()) << "step " << n;
+    EXPECT_EQ(step.expected, audio.Volume()) << "step " << n;
+    ++n;
+  }
+  EXPECT_TRUE(context.panel.TitleNoticeShown());
+  TimerFire(Main(), "VolumeNotice");
+  EXPECT_FALSE(context.panel.TitleNoticeShown());
+  EXPECT_EQ(QStringLiteral("(none)"), qrv::profile::IniTextRead("QRVMAIN", "VOLUME", "(none)"))
+      << "written once the changes pause, not at every step";
+  const auto stored = [] { return qrv::profile::IniTextRead("QRVMAIN", "VOLUME", "(none)"); };
+  EXPECT_TRUE(qrv::test::Within(3000, [&] { return stored() == QStringLiteral("5"); }));
+  KeySend(&Main(), Qt::NoModifier, Qt::Key_Up);
+  Main().close();  // a change still waiting is written at once
+  EXPECT_EQ(QStringLiteral("10"), stored());
+  Main().VolumeSet(nullptr);
+  qrv::audio::AudioOutput::Instance().SetVolume(100);
+}
+
 TEST_F(MainInputTest, DroppedFilesReachDropOpenInTheirOrder) {
   const QList<QUrl> files{QUrl::fromLocalFile("/m/One.mp3"), QUrl::fromLocalFile("/m/two b.mid"),
                           QUrl::fromLocalFile("/m/three.wav")};
@@ -337,6 +508,54 @@ TEST_F(MainInputTest, AnalyzerKindStepsOnDoubleClickAndIsWritten) {
               Qt::LeftButton);
     EXPECT_EQ(c.to, context.settings.record.analyzerKind) << c.from;
     EXPECT_EQ(c.to, qrv::profile::IniIntRead("QRVMAIN", "SPECTRAM", 0)) << c.from;
+  }
+}
+
+// A hand's double click moves the pointer a little between the presses; the style changes
+// every time and the window stays where it is.
+TEST_F(MainInputTest, EveryDoubleClickOnTheAnalyzerStepsTheStyleWithoutMovingTheWindow) {
+  Main().show();
+  Main().move(100, 100);
+  context.settings.record.analyzerKind = 28;
+  Pointer pointer(Main());
+  const QPoint pm = Main().mapToGlobal(C()[Control::PM]->geometry().center());
+  const QPoint jitter(2, 1);
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE(n);
+    pointer.Pause();
+    pointer.Press(pm);
+    pointer.Move(pm + jitter);
+    pointer.Release(pm + jitter);
+    pointer.Press(pm + jitter);  // the second press of the double click
+    pointer.Move(pm);
+    pointer.Release(pm);
+    EXPECT_EQ(28 + n % 11, context.settings.record.analyzerKind);
+    EXPECT_EQ(QPoint(100, 100), Main().pos());
+  }
+  EXPECT_EQ(28 + 16 % 11, qrv::profile::IniIntRead("QRVMAIN", "SPECTRAM", 0));
+}
+
+TEST_F(MainInputTest, PressingAndMovingOnTheAnalyzerMovesTheWindowUnlessFixed) {
+  Main().show();
+  Pointer pointer(Main());
+  const QPoint onPm = C()[Control::PM]->geometry().center();
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed" : "free");
+    context.settings.record.formFixed = fixed ? 1 : 0;
+    Main().move(100, 100);
+    const QPoint pm = Main().mapToGlobal(onPm);
+    pointer.Pause();
+    pointer.Press(pm);
+    pointer.Move(pm + QPoint(2, 0));  // within the drag distance: not yet
+    EXPECT_EQ(QPoint(100, 100), Main().pos());
+    pointer.Move(pm + QPoint(40, 25));
+    EXPECT_EQ(fixed ? QPoint(100, 100) : QPoint(140, 125), Main().pos());
+    pointer.Move(pm + QPoint(60, 35));
+    pointer.Release(pm + QPoint(60, 35));
+    const QPoint moved = fixed ? QPoint(100, 100) : QPoint(160, 135);
+    EXPECT_EQ(moved, Main().pos());
+    pointer.Move(pm);  // released: no longer follows
+    EXPECT_EQ(moved, Main().pos());
   }
 }
 
@@ -440,6 +659,57 @@ TEST_F(MainInputTest, DockedWindowsFollowTheFaceOnlyWhenAsked) {
   EXPECT_EQ(main.left(), list.x());
   MouseSend(&Main(), QEvent::MouseMove, {2, 60}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(QPoint(main.left() + 40, main.top()), list.pos());
+}
+
+// With the built-in face the lyrics window goes beside the play-list window, on the side of the
+// main window the automatic rule picks; a skin's placement stays as the skin says.
+TEST_F(MainInputTest, BuiltInFaceSetsTheLyricsBesideThePlayList) {
+  QWidget lyrics;
+  QWidget list;
+  Main().CompanionSet(Companion::Lyrics, &lyrics);
+  Main().CompanionSet(Companion::PlayList, &list);
+  const QRect screen = Main().screen()->availableGeometry();
+  const int w = Main().width();
+  const struct {
+    const char* name;
+    QPoint main;
+    bool skin;
+    QPoint listAt;    // relative to the main window
+    QPoint lyricsAt;  // relative to the main window
+  } cases[] = {
+      {"upper half: below, right",
+       {screen.left() + 20, screen.top() + 10},
+       false,
+       {0, 142},
+       {w, 142}},
+      {"lower half: above, right",
+       {screen.left() + 20, screen.bottom() - 150},
+       false,
+       {0, -100},
+       {w, -92}},
+      {"no room on the right: left",
+       {screen.right() - w - 20, screen.top() + 10},
+       false,
+       {0, 142},
+       {-w, 142}},
+      {"a skin's automatic rule",
+       {screen.left() + 20, screen.top() + 10},
+       true,
+       {0, 142},
+       {0, 142}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (DockLook& look : context.skin.dockLooks)
+      look.pictureState = c.skin ? kDockSkinPicture : kDockNoSkin;
+    lyrics.setGeometry(0, 0, 150, 92);
+    list.setGeometry(0, 0, 150, 100);
+    Main().move(c.main);
+    Main().FormMove();
+    EXPECT_EQ(QRect(c.main + c.listAt, QSize(w, 100)), list.geometry());
+    EXPECT_EQ(QRect(c.main + c.lyricsAt, QSize(w, 92)), lyrics.geometry());
+    EXPECT_EQ(c.skin, list.geometry().intersects(lyrics.geometry()));
+  }
 }
 
 TEST_F(MainInputTest, StatusTickThenTheFrameRateExceptForAvi) {

@@ -81,6 +81,9 @@ TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
   Get<QCheckBox>("chk_SSTP").setChecked(true);  // its frame is off without the SSTP library
   Get<QSlider>("hs_speed").setValue(100);
   Get<QCheckBox>("ChkGRADE").click();
+  EXPECT_FALSE(Get<QCheckBox>("chkNotify").isChecked()) << "off by default";
+  Get<QCheckBox>("chkNotify").click();
+  EXPECT_EQ(1, p.record().trackNotice) << "at once, for the next track";
   const QString skin = QStringLiteral("/skins/") + QString(300, u'ス') + ".qrk";
   Get<QLineEdit>("SKINFILE").setText(skin);
   Get<QLineEdit>("txtFontName").setText(QStringLiteral("IPAPGothic"));
@@ -94,11 +97,14 @@ TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
   EXPECT_EQ(QStringLiteral("1"), p.Key("SSTP_SET"));
   EXPECT_EQ(QStringLiteral("100"), p.Key("SP_SPEC"));
   EXPECT_EQ(QStringLiteral("1"), p.Key("MOJIGR"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("NOTIFY"));
   EXPECT_EQ(QStringLiteral("500"), p.Key("JSPD"));
   EXPECT_EQ(QStringLiteral("IPAPGothic"), p.Key("NAME", "Font"));
   EXPECT_EQ(skin, p.Key("File", "Skin"));
   EXPECT_EQ(QStringLiteral("RUREzavazLiteVer1.64"), p.Key("QRVVER", "QRVSYSTEM"));
   EXPECT_EQ(QStringLiteral("this line"), p.Key("Keep", "Mine"));
+  window->show();
+  EXPECT_TRUE(Get<QCheckBox>("chkNotify").isChecked());
 }
 
 // A settings file with one value out of range early: the window shows the later settings as

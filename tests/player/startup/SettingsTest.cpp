@@ -56,6 +56,8 @@ TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
   EXPECT_EQ(16777215, r.analyzerColorEnd);
   EXPECT_FALSE(r.notMci);
   EXPECT_TRUE(r.cdDrive.isEmpty());
+  EXPECT_EQ(100, r.volume);
+  EXPECT_EQ(0, r.trackNotice);
 }
 
 // Every key of the table with a value other than its default.
@@ -65,7 +67,7 @@ const QString kEveryKey = QStringLiteral(
     "CGSEEK=0\r\nCGBITBLT=1\r\nCGSKRL=1\r\nCGGAMEN=1\r\nCGKOTEI=1\r\nCGTEMAE=1\r\nCGLAST=1\r\n"
     "CGxx=1\r\nSP_SPEC=64\r\nPROBAC=1\r\nMP3KASI=1\r\nALLWMA=1\r\nSPDLOW=1\r\nWAVEWMA=1\r\n"
     "LISTKASI=1\r\nMOJIGR=1\r\nSPECTRAM=12\r\nJMODE=0\r\nJSPD=100\r\nAVIANARAI=1\r\nMPSEEK=1\r\n"
-    "NOTMCI=True\r\n"
+    "NOTMCI=True\r\nVOLUME=37\r\nNOTIFY=1\r\n"
     "[Font]\r\nName=IPAPGothic\r\nBool=True\r\n"
     "[Color]\r\nHAL1=1\r\nHAL2=1\r\nLCOLOR=255\r\nRCOLOR=65280\r\nJCOLOR=123\r\nKCOLOR=456\r\n"
     "[MCODE]\r\nRET=7\r\nTCH=8\r\n[Dir]\r\nDrive=/music\r\nDir=/music/jazz\r\n"
@@ -96,8 +98,9 @@ TEST_F(SettingsTest, AValueOutOfRangeDefaultsOnlyItsOwnKey) {
       {"Color", "HAL2", "-32769", [](StrtMO& s) { s.record.rainbowInfo = 0; }},
       {"MCODE", "RET", "65536", [](StrtMO& s) { s.kept.mcodeRet = 0; }},
       {"KeyCode", "OPEN", "40000", [](StrtMO& s) { s.kept.keyOpen = 0; }},
-      // the last integer key; its field then takes flag 5 as before
+      // its field then takes flag 5 as before
       {"QRVMAIN", "MPSEEK", "40000", [](StrtMO&) {}},
+      {"QRVMAIN", "NOTIFY", "40000", [](StrtMO& s) { s.record.trackNotice = 0; }},  // the last
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -205,6 +208,28 @@ TEST_F(SettingsTest, NotMciReadsBooleanTexts) {
   }
 }
 
+// The volume is kept within 0..100; a full save leaves its line alone, its own write changes it.
+TEST_F(SettingsTest, VolumeIsReadWithinItsRangeAndWrittenOnItsOwn) {
+  const struct {
+    const char* stored;
+    int expected;
+  } cases[] = {{"40", 40}, {"0", 0}, {"100", 100}, {"150", 100}, {"-3", 0}, {"abc", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Write(QStringLiteral("[QRVMAIN]\r\nVOLUME=%1\r\n").arg(QLatin1String(c.stored)));
+    StrtMO fresh;
+    fresh.SettingsLoad();
+    EXPECT_EQ(c.expected, fresh.record.volume);
+    fresh.SettingsSave();
+    EXPECT_EQ(QString::fromLatin1(c.stored), Stored("QRVMAIN", "VOLUME"));
+  }
+  for (const auto& [set, want] : {std::pair{55, "55"}, {250, "100"}, {-1, "0"}}) {
+    store.VolumeWrite(set);
+    EXPECT_EQ(QString::fromLatin1(want), Stored("QRVMAIN", "VOLUME")) << set;
+    EXPECT_EQ(QString::fromLatin1(want).toInt(), store.record.volume);
+  }
+}
+
 TEST_F(SettingsTest, ScrollFlagIsReadButSavedAsZero) {
   Write(QStringLiteral("[QRVMAIN]\r\nCGSKRL=1\r\nALLWMA=1\r\n"));
   store.SettingsLoad();
@@ -278,6 +303,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTripAndSaveUndoesRecordOnlyChanges) {
   store.record.fontBold = true;
   store.record.titleInterval = 100;
   store.record.textColor = 255;
+  store.record.trackNotice = 1;
   store.record.skinFile = QStringLiteral("/skins/日本語.qrk");
   store.SettingsSave();
   EXPECT_EQ(1, store.record.repeatOn);
@@ -290,6 +316,7 @@ TEST_F(SettingsTest, SaveAndLoadRoundTripAndSaveUndoesRecordOnlyChanges) {
   EXPECT_TRUE(reloaded.record.fontBold);
   EXPECT_EQ(100, reloaded.record.titleInterval);
   EXPECT_EQ(255, reloaded.record.textColor);
+  EXPECT_EQ(1, reloaded.record.trackNotice);
   EXPECT_EQ(QStringLiteral("/skins/日本語.qrk"), reloaded.record.skinFile);
   EXPECT_EQ(1, reloaded.record.highSpeedMode);
 }
@@ -351,7 +378,7 @@ TEST_F(SettingsTest, SaveIntoANewFileWritesTheKeysInTheirOrder) {
                                "MIDIRUP MIDISKIP MIDIPRO MP3LIMIT MIDIxx MP3RUP MP3x1 MP3x2 MP3x3 "
                                "MP3x4 WAVERUP PRORUP PRORUN PROINT CGSEEK CGBITBLT CGSKRL CGGAMEN "
                                "CGKOTEI CGTEMAE CGxx SP_SPEC CD-ROM PROBAC MP3KASI ALLWMA SPDLOW "
-                               "WAVEWMA LISTKASI JMODE JSPD MOJIGR AVIANARAI MPSEEK")
+                               "WAVEWMA LISTKASI JMODE JSPD MOJIGR AVIANARAI MPSEEK NOTIFY")
                                .split(u' ');
   QStringList expected{QStringLiteral("QRVSYSTEM/QRVVER"), QStringLiteral("QRVSYSTEM/QRVBUILD"),
                        QStringLiteral("QRVSYSTEM/QRVBUILDSP")};

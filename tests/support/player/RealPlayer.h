@@ -25,7 +25,14 @@ class ScriptedDialogs final : public player::FileDialogService {
     requests.push_back(request);
     return answer;
   }
+  // `answers`, else `answer` alone
+  QStringList ShowSeveral(const player::FileDialogRequest& request) override {
+    requests.push_back(request);
+    if (!answers.isEmpty()) return answers;
+    return answer.isEmpty() ? QStringList{} : QStringList{answer};
+  }
   QString answer;
+  QStringList answers;  // the files the open dialog of several files picks
   std::vector<player::FileDialogRequest> requests;
 };
 

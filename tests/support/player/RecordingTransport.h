@@ -17,6 +17,9 @@ class RecordingTransport final : public player::Transport {
   void TrackSkip(std::int16_t direction) override {
     calls << QStringLiteral("TrackSkip(%1)").arg(direction);
   }
+  void SeekStep(std::int16_t direction, std::int32_t seconds) override {
+    calls << QStringLiteral("SeekStep(%1,%2)").arg(direction).arg(seconds);
+  }
   void SeekTo(std::int32_t x) override { calls << QStringLiteral("SeekTo(%1)").arg(x); }
   void SectionMark(std::int32_t x) override { calls << QStringLiteral("SectionMark(%1)").arg(x); }
   void Mp3StepPitchSet(std::int16_t step) override {

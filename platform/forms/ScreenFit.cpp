@@ -1,0 +1,69 @@
+// Pulling a window back onto the screens.
+#include "platform/forms/ScreenFit.h"
+
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+
+namespace qrv::forms {
+namespace {
+
+std::int64_t Area(const QRect& r) { return r.isEmpty() ? 0 : std::int64_t{r.width()} * r.height(); }
+
+// Squared distance from the frame's centre to the nearest point of `area`.
+std::int64_t Distance(const QRect& frame, const QRect& area) {
+  const QPoint c = frame.center();
+  const std::int64_t dx = c.x() - std::clamp(c.x(), area.left(), area.right());
+  const std::int64_t dy = c.y() - std::clamp(c.y(), area.top(), area.bottom());
+  return dx * dx + dy * dy;
+}
+
+const QRect& TargetArea(const QRect& frame, const QList<QRect>& areas) {
+  const auto overlap = [&frame](const QRect& a, const QRect& b) {
+    return Area(frame.intersected(a)) < Area(frame.intersected(b));
+  };
+  const QRect& most = *std::max_element(areas.begin(), areas.end(), overlap);
+  if (Area(frame.intersected(most)) > 0) return most;
+  return *std::min_element(areas.begin(), areas.end(), [&frame](const QRect& a, const QRect& b) {
+    return Distance(frame, a) < Distance(frame, b);
+  });
+}
+
+}  // namespace
+
+QRect OnScreenPlace(const QRect& frame, const QList<QRect>& allAreas) {
+  QList<QRect> areas;
+  for (const QRect& a : allAreas) {
+    if (!a.isEmpty()) areas << a;
+  }
+  if (areas.isEmpty() || frame.isEmpty()) return frame;
+  QRegion covered;
+  for (const QRect& a : areas) covered += a;
+  if (QRegion(frame).subtracted(covered).isEmpty()) return frame;
+  const QRect& area = TargetArea(frame, areas);
+  QRect placed = frame;
+  // right and bottom first, so that a frame larger than the area keeps its top-left inside
+  if (placed.right() > area.right()) placed.moveRight(area.right());
+  if (placed.bottom() > area.bottom()) placed.moveBottom(area.bottom());
+  if (placed.left() < area.left()) placed.moveLeft(area.left());
+  if (placed.top() < area.top()) placed.moveTop(area.top());
+  return placed;
+}
+
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+  return areas;
+}
+
+void OnScreenKeep(QWidget& widget) {
+  QWidget& window = *widget.window();
+  const QRect frame = window.frameGeometry();
+  const QRect placed = OnScreenPlace(frame, ScreenAreas());
+  if (placed != frame) window.move(window.pos() + (placed.topLeft() - frame.topLeft()));
+}
+
+}  // namespace qrv::forms
