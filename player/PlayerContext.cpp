@@ -9,10 +9,10 @@
 #include "player/mainwindow/LinkMenu.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
-#include "player/options/option13.h"
-#include "player/playlist/editor/filelist.h"
-#include "player/windows/sKasi.h"
-#include "player/windows/sList.h"
+#include "player/windows/docked/sKasi.h"
+#include "player/windows/docked/sList.h"
+#include "player/windows/editor/filelist.h"
+#include "player/windows/options/option13.h"
 
 namespace qrv::player {
 
