@@ -281,7 +281,6 @@ void filelist::FolderShow(const QModelIndex& index) {
 }
 
 QLabel& filelist::lbl_file(int i) { return *lblFile_[static_cast<size_t>(i)]; }
-QLabel& filelist::SearchProgressLine() { return *progress_; }
 QTreeView& filelist::MainDir() { return *mainDir_; }
 
 void filelist::showEvent(QShowEvent* event) {

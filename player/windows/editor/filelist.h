@@ -71,7 +71,6 @@ class filelist final : public QWidget {
   QListWidget& list_xml_file() { return *listXmlFile_; }
   QLabel& lbl_file(int i);
   QComboBox& Drv_seek() { return *drvSeek_; }
-  QLabel& SearchProgressLine();
   QComboBox& MainDrv() { return *mainDrv_; }
   QTreeView& MainDir();
   QListView& MainFile() { return *mainFile_; }

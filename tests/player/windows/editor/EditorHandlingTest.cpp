@@ -116,7 +116,9 @@ TEST_F(EditorHandling, TheWindowKeepsItsSizeWhateverTextsItShows) {
   ASSERT_EQ(1, Editor().list_xml_file().count());
   const QString found = Editor().list_xml_file().item(0)->text();
   Editor().FileShow(found);
-  Editor().SearchProgressLine().setText(QString(400, u'進'));
+  auto* progress = Editor().findChild<QLabel*>(QStringLiteral("SearchProgress"));
+  ASSERT_NE(nullptr, progress);
+  progress->setText(QString(400, u'進'));
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(size, Editor().size());

@@ -232,9 +232,11 @@ TEST_F(FileListTest, ASearchWhoseListCannotBeWrittenSaysSo) {
     Editor().SearchStart();
     ASSERT_TRUE(EventsUntil([&] { return !Editor().Searching(); }, 10000));
   }
+  const auto* progress = Editor().findChild<QLabel*>(QStringLiteral("SearchProgress"));
+  ASSERT_NE(nullptr, progress);
   EXPECT_EQ(
       QStringLiteral("1 個のファイルが見つかりました。検索結果ファイルを作成できませんでした。"),
-      Editor().SearchProgressLine().text());
+      progress->text());
   EXPECT_EQ(QStringLiteral("MP3  1個のファイルがあります。"), Editor().cmb_xml().itemText(3));
   EXPECT_EQ(QByteArray("the last search"), p.home.read(QStringLiteral("qrv_seek.xml")));
   EXPECT_TRUE(p.messages.texts.contains(QStringLiteral("ファイルを作成できませんでした。\r\n") +
