@@ -66,13 +66,13 @@ void PlayerContext::PlaybackConnect() {
   volume = std::make_unique<PlayerVolume>(settings);
   mainWindow->VolumeSet(volume.get());
   popupMenu = std::make_unique<mmumenu>(
-      mmumenu::Links{*mainWindow, settings, control, startup,
+      mmumenu::Links{*mainWindow, settings, control, *engines, startup,
                      [this] { return engines->Mp3().HelperVersionText(); },
                      [this] { return MP3D2::Mp3VersionText(mp3Library); }});
   mainWindow->PopupMenuSet(popupMenu.get());
   toolsMenu = std::make_unique<LinkMenu>(startup, fileList, control);
   mainWindow->ToolsMenuSet(toolsMenu.get());
-  listEditor = std::make_unique<filelist>(fileList, control);
+  listEditor = std::make_unique<filelist>(fileList, control, *mainWindow);
   mainWindow->CompanionSet(Companion::Editor, listEditor.get());
   commonDialogs = std::make_unique<CDilogOS>(fileDialogs);
   optionsWindow = std::make_unique<option13>(

@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 
 #include "platform/text/NulTrim.h"
+#include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
+#include "player/display/Face.h"
 #include "player/mediainfo/MP3ID.h"
 #include "player/playlist/ListFile.h"
 #include "player/playlist/ListSave.h"
@@ -60,10 +62,11 @@ void VolumesFill(QComboBox& box) {
 
 }  // namespace
 
-filelist::filelist(playlist::clsFileCL& fileList, botan& control)
+filelist::filelist(playlist::clsFileCL& fileList, botan& control, Face& face)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
       fileList_(fileList),
-      control_(control) {
+      control_(control),
+      face_(face) {
   setObjectName(QStringLiteral("filelist"));
   setWindowTitle(QStringLiteral("再生リスト編集"));
   setAcceptDrops(false);  // only the list box takes drops
@@ -340,7 +343,7 @@ void filelist::RowDelete() {
 // The list file's entries are added as the play list would take them: relative lines and
 // "file:" URLs as full paths, each row keeping the title the list gives it.
 void filelist::ListFileOpen() {
-  const QString chosen = control_.FileDialogOpen(3, this);
+  const QString chosen = FileDialogAsk(control_.Dialogs(), false, 3, this);
   if (chosen.isEmpty()) return;
   for (const playlist::ListEntry& entry : playlist::ListFileAccepted(chosen)) {
     auto* row = new QListWidgetItem(entry.path, lstFilelist_);
@@ -354,11 +357,25 @@ void filelist::CurrentLoad() {
     lstFilelist_->addItem(fileList_.FileGet(1, static_cast<qint16>(n)));
 }
 
-void filelist::Apply() { control_.ListApply(Rows()); }
+// What plays stops, and the rows the play list model takes become the play list, played from its
+// first entry.
+void filelist::Apply() {
+  const QStringList rows = Rows();
+  if (!control_.Connected() || rows.isEmpty()) return;
+  control_.PlayStop();
+  control_.CdLeave();
+  fileList_.FileDel(99, 0);
+  for (const QString& row : rows) fileList_.FileSet(1, row, 0);
+  control_.globals.entryNumber = 1;
+  control_.globals.playMode = 1;
+  // the counters as the editor shows them: padded on the right
+  face_.TrackNoDraw(QStringLiteral("1").leftJustified(3),
+                    QString::number(fileList_.FileCount()).leftJustified(3));
+}
 
 void filelist::ListFileCreate() {
   if (lstFilelist_->count() == 0) return;
-  const QString chosen = control_.FileDialogSave(2, this);
+  const QString chosen = FileDialogAsk(control_.Dialogs(), true, 2, this);
   if (chosen.isEmpty()) return;
   playlist::ListSave(chosen, RowEntries());
 }

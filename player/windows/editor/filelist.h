@@ -29,14 +29,15 @@ namespace qrv::player {
 
 class botan;
 class ElidedLabel;
+class Face;
 class FolderTree;
 
 class filelist final : public QWidget {
   Q_OBJECT
 
  public:
-  // The play list model and playback control outlive the window.
-  filelist(playlist::clsFileCL& fileList, botan& control);
+  // The play list model, playback control and the main window's face outlive the window.
+  filelist(playlist::clsFileCL& fileList, botan& control, Face& face);
   ~filelist() override;
 
   // Fills the five category collections from found paths and lists their counts in `cmb_xml`.
@@ -99,6 +100,7 @@ class filelist final : public QWidget {
 
   playlist::clsFileCL& fileList_;
   botan& control_;
+  Face& face_;  // where "適用" shows the new list's counters
   bool loaded_ = false;
 
   QComboBox* mainDrv_ = nullptr;

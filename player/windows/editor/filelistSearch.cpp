@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
+#include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/playlist/FileSearch.h"
 #include "player/playlist/MediaKind.h"
@@ -111,7 +112,8 @@ void filelist::SearchFolderChoose() {
   if (Searching()) return;
   const QString current = drvSeek_->currentData().toString();
   const bool mountPoint = current.isEmpty() || QStorageInfo(current).rootPath() == current;
-  const QString chosen = control_.FolderDialog(mountPoint ? QString() : current, this);
+  const QString chosen =
+      FolderDialogAsk(control_.Dialogs(), mountPoint ? QString() : current, this);
   if (chosen.isEmpty()) return;
   const QString folder = QDir(chosen).absolutePath();
   int index = drvSeek_->findData(folder);

@@ -119,6 +119,27 @@ TEST_F(FileListTest, ApplyingOnlyRefusedFilesLeavesAnEmptyListInListMode) {
   EXPECT_EQ(0, p.context->fileList.FileCount());
 }
 
+// A disc that plays stops for the applied list, which then plays from its first entry.
+TEST(EditorApply, ADiscThatPlaysMakesWayForTheList) {
+  TempHome disc;
+  const QString cue = mci::test::WriteDiscImage(disc.path());
+  RealPlayer p(kSettings + QStringLiteral("CD-ROM=") + cue + QStringLiteral("\r\n"));
+  p.Click("mmu_CDDA");
+  p.context->control.PlayStart();
+  ASSERT_EQ(QStringLiteral("playing"), p.context->engines->CdMode());
+  const QString song = p.Wave(QStringLiteral("song.wav"));
+  player::filelist& editor = *p.context->listEditor;
+  editor.RowsAppend({song});
+  editor.Apply();
+  EXPECT_NE(QStringLiteral("playing"), p.context->engines->CdMode());
+  EXPECT_EQ(1, p.g().playMode);
+  EXPECT_EQ(1, p.g().entryNumber);
+  EXPECT_EQ(song, p.context->control.CurrentFile());
+  p.context->control.PlayStart();
+  EXPECT_EQ(1, p.g().playState);
+  EXPECT_EQ(QStringLiteral("playing"), p.context->engines->WaveMode().toLower());
+}
+
 TEST_F(FileListTest, ListFilesAreWrittenAndReadBackIntoTheListBox) {
   const QString a = p.Wave(QStringLiteral("a.wav"));
   Editor().RowsAppend({a, QStringLiteral("  "), QStringLiteral("/gone.mp3")});
