@@ -100,7 +100,7 @@ void FolderVariablesFix() {
 // relative path the user gives (the dialogs' start, files named in settings) counts from it
 // wherever the player was started.
 void ProgramFolderEnter(PlayerContext& ctx) {
-  ctx.startup.programFolder = ctx.control.AppDirGet();
+  ctx.startup.programFolder = sys::ProgramFolder();
   ctx.startup.libraryFolder = sys::LibraryFolder();
   ctx.startup.settingsFolder = sys::SettingsFolder();
   QDir::setCurrent(ctx.startup.settingsFolder);

@@ -1,4 +1,4 @@
-// The file-dialog filter sets and the QFileDialog behind the dialog service.
+// The file-dialog filter sets, the editor's dialogs and the QFileDialog behind the dialog service.
 #include "player/control/FileDialogs.h"
 
 #include <QDir>
@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 
@@ -49,6 +51,29 @@ QString DialogStartFolder(const QString& last) {
   const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
   if (!music.isEmpty() && QFileInfo(music).isDir()) return music;
   return QDir::homePath();
+}
+
+QString FileDialogAsk(FileDialogService* dialogs, bool save, std::int16_t filterSet,
+                      QWidget* owner) {
+  if (!dialogs) return {};
+  const bool listFiles = filterSet == 2 || filterSet == 3;
+  FileDialogRequest request;
+  request.save = save;
+  request.filters = FileFilterSet(filterSet);
+  request.folder = listFiles ? DialogStartFolder(StrtMO::ListFolderRead()) : QDir::currentPath();
+  request.owner = owner;
+  const QString chosen = dialogs->Show(request);
+  if (listFiles && !chosen.isEmpty()) StrtMO::ListFolderWrite(QFileInfo(chosen).absolutePath());
+  return chosen;
+}
+
+QString FolderDialogAsk(FileDialogService* dialogs, const QString& start, QWidget* owner) {
+  if (!dialogs) return {};
+  FileDialogRequest request;
+  request.folderOnly = true;
+  request.folder = DialogStartFolder(start);
+  request.owner = owner;
+  return dialogs->Show(request);
 }
 
 namespace {

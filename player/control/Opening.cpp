@@ -1,11 +1,10 @@
 // `botan`: opening from the command line and from drops (names handed to the play list model one
-// by one), the dropped skin file, and the file dialogs with their filter sets.
+// by one), and the dropped skin file.
 #include <QDir>
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
 #include "player/control/Engines.h"
-#include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/display/Face.h"
 #include "player/playlist/MediaKind.h"
@@ -176,38 +175,6 @@ void botan::SkinFileOffer(const QString& name) {
   if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
   links_.settings.SkinFileChoose(name);
   forms::MsgBox(QStringLiteral("Skinファイルを次回起動時に使用できるように設定しました。"));
-}
-
-// Skin files are looked for from the settings folder; list files from the folder of the last
-// list file, else the music folder, which the next list dialog starts in.
-QString botan::FileDialog(bool save, std::int16_t filterSet, QWidget* owner) {
-  if (!dialogs_) return {};
-  const bool listFiles = filterSet == 2 || filterSet == 3;
-  FileDialogRequest request;
-  request.save = save;
-  request.filters = FileFilterSet(filterSet);
-  request.folder = listFiles ? DialogStartFolder(StrtMO::ListFolderRead()) : QDir::currentPath();
-  request.owner = owner;
-  const QString chosen = dialogs_->Show(request);
-  if (listFiles && !chosen.isEmpty()) StrtMO::ListFolderWrite(QFileInfo(chosen).absolutePath());
-  return chosen;
-}
-
-QString botan::FolderDialog(const QString& start, QWidget* owner) {
-  if (!dialogs_) return {};
-  FileDialogRequest request;
-  request.folderOnly = true;
-  request.folder = DialogStartFolder(start);
-  request.owner = owner;
-  return dialogs_->Show(request);
-}
-
-QString botan::FileDialogOpen(std::int16_t filterSet, QWidget* owner) {
-  return FileDialog(false, filterSet, owner);
-}
-
-QString botan::FileDialogSave(std::int16_t filterSet, QWidget* owner) {
-  return FileDialog(true, filterSet, owner);
 }
 
 }  // namespace qrv::player

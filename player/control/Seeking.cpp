@@ -1,19 +1,18 @@
-// `botan`: the step buttons, click-to-seek on the seek bar, the section marks and the drawing
-// of the seek bar.
+// `botan`: the step buttons, click-to-seek on the seek bar, the section marks and when the seek
+// bar is drawn.
 #include <cmath>
 
 #include "player/control/Engines.h"
+#include "player/control/FaceDrawing.h"
 #include "player/control/MsTexts.h"
 #include "player/control/botan.h"
 #include "player/display/Face.h"
-#include "player/skin/SkinLayout.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 namespace {
 
 constexpr int kReservedKind = 10;
-constexpr std::int16_t kMarkRadius = 4;
 
 }  // namespace
 
@@ -167,46 +166,10 @@ void botan::SectionJump(int kind) {
   }
 }
 
-// Base line, played part or position marker, and the section marks. A track without a length
-// keeps the empty bar.
+// Nothing for the reserved kind, which has no engine.
 void botan::SeekBarDraw() {
   if (!Connected() || Kind() == kReservedKind) return;
-  const SkinLayout& skin = links_.skin;
-  const int width = face_->SeekBarWidth();
-  face_->SeekBarClear();
-  face_->SeekBarLine(0, 2, width, 2, skin.seekBaseLineColor);
-  const std::int32_t length = globals.trackLength;
-  if (length <= 0) {
-    face_->SeekBarRefresh();
-    return;
-  }
-  const double perSecond = static_cast<double>(width) / length;
-  const std::int32_t d = RoundHalfEven(perSecond * globals.trackPosition);
-  const std::int32_t a = RoundHalfEven(perSecond * globals.sectionStart);
-  const std::int32_t b = RoundHalfEven(perSecond * globals.sectionEnd);
-  const bool markers = skin.seekMarkStyle == 0;
-  const std::int16_t state = globals.sectionState;
-  if (markers) {
-    face_->SeekMarkDraw(d, kMarkRadius, 5, skin.seekPositionColor);
-  } else if (state != 2) {
-    face_->SeekBarLine(0, 2, d, 2, skin.seekPositionColor);
-  }
-  if (state == 1 || state == 2) {
-    if (markers) {
-      face_->SeekMarkDraw(a, kMarkRadius, 6, skin.seekMarkAColor);
-    } else {
-      if (state == 2) face_->SeekBarLine(a, 2, d, 2, skin.seekPositionColor);
-      face_->SeekBarLine(a, 1, a, 4, skin.seekMarkAColor);
-    }
-  }
-  if (state == 2) {
-    if (markers) {
-      face_->SeekMarkDraw(b, kMarkRadius, 6, skin.seekMarkBColor);
-    } else {
-      face_->SeekBarLine(b, 1, b, 4, skin.seekMarkBColor);
-    }
-  }
-  face_->SeekBarRefresh();
+  SeekBarShow(*face_, links_.skin, globals);
 }
 
 }  // namespace qrv::player

@@ -11,9 +11,10 @@ set(layers
   "player/skin"     # skin data and its reader
   "player/display"
   "player/engines"
-  "player/windows"  # the play-list and lyrics windows
   "player/control"
-  "player/mainwindow;player/playlist/editor;player/options"  # the windows that playback control serves
+  # the main window and its companion windows (docked, options, editor), which playback control
+  # serves
+  "player/mainwindow;player/windows/docked;player/windows/options;player/windows/editor"
   "player/desktop"  # the desktop's media controls over the controller and the main window
   "player"          # the entry routine and the player context
   "tagsmith;changer")

@@ -108,6 +108,13 @@ TEST_F(ProgramFolderTest, InstalledProgramUsesItsPrefixAndTheConfigFolder) {
   EXPECT_EQ(relocated.program, relocated.library);
 }
 
+// The running program's folders end in exactly one "/", however the variable was written.
+TEST_F(ProgramFolderTest, FolderVariableWithTrailingSlashesEndsInExactlyOne) {
+  ScopedVariable program{"QRVPLAY_PROGRAM_DIR", root.path() + QStringLiteral("/elsewhere//")};
+  EXPECT_EQ(root.path() + QStringLiteral("/elsewhere/"), ProgramFolder());
+  EXPECT_EQ(root.path() + QStringLiteral("/elsewhere/"), LibraryFolder());
+}
+
 TEST_F(ProgramFolderTest, UserFilesAreLookedForInTheSettingsFolderFirst) {
   const QString settings = Make(QStringLiteral("settings"));
   const QString program = Make(QStringLiteral("program"));

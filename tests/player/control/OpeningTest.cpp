@@ -412,9 +412,9 @@ TEST_F(ControlTest, SeveralFilesPickedInTheOpenDialogAreTakenAsADropOfThem) {
 
 TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
   dialogs.answer = QStringLiteral("/x/skin.qrk");
-  EXPECT_EQ(control.FileDialogOpen(1, nullptr), "/x/skin.qrk");
+  EXPECT_EQ(player::FileDialogAsk(&dialogs, false, 1, nullptr), "/x/skin.qrk");
   dialogs.answer.clear();
-  EXPECT_EQ(control.FileDialogSave(2, nullptr), QString());
+  EXPECT_EQ(player::FileDialogAsk(&dialogs, true, 2, nullptr), QString());
   ASSERT_EQ(dialogs.requests.size(), 2U);
   const player::FileDialogRequest& open = dialogs.requests[0];
   EXPECT_FALSE(open.save);

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "RealEnginesFixture.h"
-#include "player/windows/sListPages.h"
+#include "player/windows/docked/sListPages.h"
 
 namespace qrv::test {
 namespace {
