@@ -10,10 +10,10 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/mci/MidiSynth.h"
-#include "platform/mci/TempoMap.h"
+#include "platform/midi/MidiSynth.h"
+#include "platform/midi/TempoMap.h"
 
-namespace qrv::mci {
+namespace qrv::midi {
 
 struct FluidSettingsDeleter {
   void operator()(fluid_settings_t* settings) const;
@@ -70,4 +70,4 @@ class FluidMidiSynth final : public MidiSynth {
   std::vector<float> scratch_;  // stereo buffer for a mono output and for dropped frames
 };
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi

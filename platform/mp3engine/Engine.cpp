@@ -1,5 +1,5 @@
 // The decoder library's state: the open file, its playback, a WAVE decode and the lyrics.
-#include "platform/vbmp3/Engine.h"
+#include "platform/mp3engine/Engine.h"
 
 #include <QFile>
 #include <algorithm>
@@ -10,10 +10,10 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/lyrics/TimedLyrics.h"
-#include "platform/vbmp3/PlaybackSource.h"
-#include "platform/vbmp3/WaveDecodeJob.h"
+#include "platform/mp3engine/PlaybackSource.h"
+#include "platform/mp3engine/WaveDecodeJob.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 namespace {
 
 constexpr int kMinFreqLimit = 4000;  // the output keeps at least telephone bandwidth
@@ -275,4 +275,4 @@ bool Engine::DecodeWave(const std::string& outputPath) {
   return true;
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -1,9 +1,9 @@
 // Reads a Standard MIDI File into one list of events in playing order.
-#include "platform/mci/MidiFile.h"
+#include "platform/midi/MidiFile.h"
 
 #include <algorithm>
 
-namespace qrv::mci {
+namespace qrv::midi {
 namespace {
 
 constexpr int kMaxTracks = 65535;
@@ -169,4 +169,4 @@ bool ParseMidiFile(const QByteArray& raw, MidiFile* file) {
   return true;
 }
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi

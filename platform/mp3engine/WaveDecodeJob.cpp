@@ -1,7 +1,7 @@
 // Decodes a whole file to a WAVE file on worker threads, with progress and cancel.
-#include "platform/vbmp3/WaveDecodeJob.h"
+#include "platform/mp3engine/WaveDecodeJob.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 namespace {
 
 constexpr int kChunkFrames = 16384;
@@ -102,4 +102,4 @@ bool WaveDecodeJob::FinishFile() {
   return complete_;
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/mci/MidiFile.h"
+#include "platform/midi/MidiFile.h"
 
-namespace qrv::mci {
+namespace qrv::midi {
 
 class MidiSynth : public audio::AudioSource {
  public:
@@ -42,4 +42,4 @@ class MidiSynthFactory {
 inline constexpr char kMidiSynthLibrary[] = "libqrvmidi.so";
 inline constexpr char kMidiSynthEntry[] = "qrv_midi_synth_factory";
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi

@@ -6,7 +6,7 @@
 
 #include "platform/media/FfmpegHandles.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 class Analyzer {
  public:
@@ -30,4 +30,4 @@ class Analyzer {
   std::array<float, kWindow> window_{};  // Hann window
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

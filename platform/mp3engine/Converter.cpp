@@ -1,12 +1,12 @@
 // Converts decoded frames to the output layout: rate, channel count and packed sample format.
-#include "platform/vbmp3/Converter.h"
+#include "platform/mp3engine/Converter.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 }
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 bool Converter::Setup(const AVChannelLayout& inLayout, AVSampleFormat inFormat, int inRate,
                       const AudioFormat& out) {
@@ -76,4 +76,4 @@ void Converter::Run(const uint8_t** in, int inCount, std::vector<uint8_t>& out) 
   out.resize(before + static_cast<size_t>(std::max(got, 0)) * out_.BytesPerFrame());
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -1,11 +1,11 @@
 // One playing file as a source of the shared audio output (see PlaybackSource.h).
-#include "platform/vbmp3/PlaybackSource.h"
+#include "platform/mp3engine/PlaybackSource.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 namespace {
 
 constexpr int kRingFrames = 1 << 18;  // about six seconds
@@ -155,4 +155,4 @@ void PlaybackSource::Remember(const float* out, int produced, int frames) {
   }
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

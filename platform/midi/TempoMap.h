@@ -4,9 +4,9 @@
 #include <QtGlobal>
 #include <vector>
 
-#include "platform/mci/MidiFile.h"
+#include "platform/midi/MidiFile.h"
 
-namespace qrv::mci {
+namespace qrv::midi {
 
 class TempoMap {
  public:
@@ -30,4 +30,4 @@ class TempoMap {
   double lengthMs_ = 0.0;
 };
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi

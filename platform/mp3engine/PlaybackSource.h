@@ -12,9 +12,9 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/media/SampleRing.h"
-#include "platform/vbmp3/Decoder.h"
+#include "platform/mp3engine/Decoder.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 class PlaybackSource : public audio::AudioSource {
  public:
@@ -73,4 +73,4 @@ class PlaybackSource : public audio::AudioSource {
   std::vector<float> history_;       // the last kHistoryFrames frames heard
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

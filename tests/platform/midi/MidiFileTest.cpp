@@ -4,13 +4,14 @@
 
 #include <QRandomGenerator>
 
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/TempoMap.h"
+#include "platform/midi/MidiFile.h"
+#include "platform/midi/TempoMap.h"
 #include "support/media/MediaFixtures.h"
 
-namespace qrv::mci {
+namespace qrv::midi {
 namespace {
 
+namespace test = mci::test;
 using test::MidiBuilder;
 
 TEST(MidiFile, MergesTracksInTimeOrderAndFollowsTheTempoMap) {
@@ -120,4 +121,4 @@ TEST(MidiFile, DamagedFilesEndEarlyWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace qrv::mci
+}  // namespace qrv::midi

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/vbmp3/vbmp3.h"
+#include "platform/mp3engine/Vbmp3Records.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 class Mp3Engine {
  public:
@@ -30,4 +30,4 @@ class Mp3Engine {
   virtual bool DecodeWave(const std::string& outputPath) = 0;
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

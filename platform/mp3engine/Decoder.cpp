@@ -1,5 +1,5 @@
 // Reads an MPEG audio (layers I-III) or WAVE file and delivers PCM in a chosen layout.
-#include "platform/vbmp3/Decoder.h"
+#include "platform/mp3engine/Decoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "platform/media/Demuxer.h"
 #include "platform/media/Resampler.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 namespace {
 
 // Containers and codecs this library plays: MPEG audio streams and WAVE files.
@@ -217,4 +217,4 @@ bool Decoder::Seek(double seconds) {
   return true;
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -1,5 +1,5 @@
 // Plays a parsed MIDI file through FluidSynth as a source of the shared audio output.
-#include "platform/mci/FluidMidiSynth.h"
+#include "platform/midi/FluidMidiSynth.h"
 
 #include "platform/loader/InternalLibrary.h"
 
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace qrv::mci {
+namespace qrv::midi {
 namespace {
 
 constexpr double kSynthGain = 0.4;
@@ -192,9 +192,9 @@ class FluidFactory final : public MidiSynthFactory {
 
 }  // namespace
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi
 
-QRV_INTERNAL_ENTRY const qrv::mci::MidiSynthFactory* qrv_midi_synth_factory() {
-  static const qrv::mci::FluidFactory factory;
+QRV_INTERNAL_ENTRY const qrv::midi::MidiSynthFactory* qrv_midi_synth_factory() {
+  static const qrv::midi::FluidFactory factory;
   return &factory;
 }

@@ -1,11 +1,11 @@
 // Turns the last frames heard into the wave block and the spectrum block of the analyzer.
-#include "platform/vbmp3/Analyzer.h"
+#include "platform/mp3engine/Analyzer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 namespace {
 
 // A sample of full scale is worth this much in the wave block: loud music (mean absolute
@@ -58,4 +58,4 @@ void Analyzer::Channel(const float* frames, int channels, int channel, Block& ou
   }
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

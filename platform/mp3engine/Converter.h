@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/media/FfmpegHandles.h"
-#include "platform/vbmp3/AudioFormat.h"
+#include "platform/mp3engine/AudioFormat.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 class Converter {
  public:
@@ -34,4 +34,4 @@ class Converter {
   int inRate_ = 0;
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/vbmp3/Decoder.h"
-#include "platform/vbmp3/WaveFileWriter.h"
+#include "platform/mp3engine/Decoder.h"
+#include "platform/mp3engine/WaveFileWriter.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 class WaveDecodeJob {
  public:
@@ -54,4 +54,4 @@ class WaveDecodeJob {
   int rate_ = 1;
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

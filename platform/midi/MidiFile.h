@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <vector>
 
-namespace qrv::mci {
+namespace qrv::midi {
 
 struct MidiEvent {
   qint64 tick = 0;     // absolute time in ticks
@@ -30,4 +30,4 @@ inline constexpr size_t kMaxMidiEvents = 1'000'000;
 // it is beyond the limits above. A track that breaks off early keeps its events up to the break.
 bool ParseMidiFile(const QByteArray& data, MidiFile* file);
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/media/FfmpegHandles.h"
-#include "platform/vbmp3/AudioFormat.h"
-#include "platform/vbmp3/Converter.h"
+#include "platform/mp3engine/AudioFormat.h"
+#include "platform/mp3engine/Converter.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 // The file's own audio parameters.
 struct SourceParams {
@@ -65,4 +65,4 @@ class Decoder {
   int64_t startSamples_ = 0;      // time stamp of the first audible sample (encoder delay)
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 class WaveFileWriter {
  public:
@@ -32,4 +32,4 @@ class WaveFileWriter {
   int channels_ = 0;
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

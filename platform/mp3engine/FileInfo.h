@@ -4,11 +4,11 @@
 #include <QByteArray>
 #include <string>
 
-#include "platform/vbmp3/Decoder.h"
+#include "platform/mp3engine/Decoder.h"
 
 struct Vbmp3InfoRecord;
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 struct FileInfo {
   QByteArray title;        // code page 932 bytes, at most 127
@@ -26,4 +26,4 @@ struct FileInfo {
 // the file has no Xing/VBRI/Info header, so variable bit rate files come out right).
 FileInfo ProbeFile(const std::string& path);
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

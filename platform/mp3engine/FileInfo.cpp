@@ -1,5 +1,5 @@
 // What the library tells about a file when it opens it: tag texts, audio parameters, length.
-#include "platform/vbmp3/FileInfo.h"
+#include "platform/mp3engine/FileInfo.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,11 +11,11 @@
 
 #include "platform/id3/Id3v1.h"
 #include "platform/id3/Id3v2.h"
+#include "platform/mp3engine/Vbmp3Records.h"
 #include "platform/text/Cp932Field.h"
 #include "platform/text/NulTrim.h"
-#include "platform/vbmp3/vbmp3.h"
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 namespace {
 
 constexpr int kFieldBytes = 127;  // a 128-byte record field keeps a terminating NUL
@@ -130,4 +130,4 @@ FileInfo ProbeFile(const std::string& path) {
   return info;
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

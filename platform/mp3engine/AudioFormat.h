@@ -5,7 +5,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 struct AudioFormat {
   int rate = 0;                               // frames per second
@@ -16,4 +16,4 @@ struct AudioFormat {
   bool operator==(const AudioFormat&) const = default;
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -1,9 +1,9 @@
 // Plays a parsed MIDI file through the synthesizer library, loaded on first use.
-#include "platform/mci/MidiSynth.h"
+#include "platform/midi/MidiSynth.h"
 
 #include "platform/loader/InternalLibrary.h"
 
-namespace qrv::mci {
+namespace qrv::midi {
 namespace {
 
 constexpr char kDebianSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -29,4 +29,4 @@ std::shared_ptr<MidiSynth> MidiSynth::Create(const MidiFile& file, audio::Device
   return factory ? factory->Create(file, format, soundFont) : nullptr;
 }
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi

@@ -6,17 +6,17 @@
 #include <mutex>
 #include <string>
 
-#include "platform/vbmp3/Analyzer.h"
-#include "platform/vbmp3/AudioFormat.h"
-#include "platform/vbmp3/FileInfo.h"
-#include "platform/vbmp3/Mp3Engine.h"
-#include "platform/vbmp3/vbmp3.h"
+#include "platform/mp3engine/Analyzer.h"
+#include "platform/mp3engine/AudioFormat.h"
+#include "platform/mp3engine/FileInfo.h"
+#include "platform/mp3engine/Mp3Engine.h"
+#include "platform/mp3engine/Vbmp3Records.h"
 
 namespace qrv::lyrics {
 class LyricsText;
 }
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 
 class PlaybackSource;
 class WaveDecodeJob;
@@ -73,4 +73,4 @@ class Engine final : public Mp3Engine {
   Analyzer analyzer_;
 };
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

@@ -1,5 +1,5 @@
 // Writes 16-bit PCM to a WAVE file, from one or more threads at known frame positions.
-#include "platform/vbmp3/WaveFileWriter.h"
+#include "platform/mp3engine/WaveFileWriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace qrv::vbmp3 {
+namespace qrv::mp3engine {
 namespace {
 
 constexpr uint64_t kHeaderBytes = 44;
@@ -93,4 +93,4 @@ bool WaveFileWriter::WriteHeader(uint64_t frames) {
   return WriteAll(fd_, h.data(), h.size(), 0);
 }
 
-}  // namespace qrv::vbmp3
+}  // namespace qrv::mp3engine

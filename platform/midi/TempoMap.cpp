@@ -1,10 +1,10 @@
 // Converts MIDI ticks to milliseconds and back along a file's tempo changes.
-#include "platform/mci/TempoMap.h"
+#include "platform/midi/TempoMap.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace qrv::mci {
+namespace qrv::midi {
 namespace {
 
 constexpr double kDefaultMicrosPerQuarter = 500000.0;
@@ -55,4 +55,4 @@ qint64 TempoMap::MsToTick(double ms) const {
   return segment.tick + static_cast<qint64>(std::max(ticks, 0.0));
 }
 
-}  // namespace qrv::mci
+}  // namespace qrv::midi
