@@ -40,7 +40,6 @@ class MediaFactory {
 // The factory, loading the library on first use; null when the library cannot be loaded.
 const MediaFactory* MediaLibrary();
 
-inline constexpr char kMediaLibraryFile[] = "libqrvmedia.so";
 inline constexpr char kMediaLibraryEntry[] = "qrv_media_factory";
 
 }  // namespace qrv::medialib

@@ -2,6 +2,7 @@
 #include "platform/midi/MidiSynth.h"
 
 #include "platform/loader/InternalLibrary.h"
+#include "platform/loader/LibraryFiles.h"
 
 namespace qrv::midi {
 namespace {
@@ -10,7 +11,7 @@ constexpr char kDebianSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 const MidiSynthFactory* Factory() {
   static const MidiSynthFactory* const factory =
-      loader::InternalFactory<MidiSynthFactory>(kMidiSynthLibrary, kMidiSynthEntry);
+      loader::InternalFactory<MidiSynthFactory>(loader::kMidiLibraryFile, kMidiSynthEntry);
   return factory;
 }
 

@@ -39,7 +39,6 @@ class MidiSynthFactory {
                                             const QString& soundFont) const = 0;
 };
 
-inline constexpr char kMidiSynthLibrary[] = "libqrvmidi.so";
 inline constexpr char kMidiSynthEntry[] = "qrv_midi_synth_factory";
 
 }  // namespace qrv::midi
