@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/loader/LibraryFiles.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/NulTrim.h"
 #include "player/display/Face.h"
@@ -15,7 +16,6 @@
 #include "player/engines/QrvdLibrary.h"
 #include "player/lyrics/mediakm.h"
 #include "player/mediainfo/MP3ID.h"
-#include "player/startup/Mp3EngineInit.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {
@@ -141,8 +141,7 @@ std::int32_t MP3D2::Mp3LyricsGet(Vbmp3Routines& library, mediakm::LyricsLines& l
 void MP3D2::Mp3StepPitchSet(std::int16_t n) { library_.vbmp3_setStepPitch(n, kPieceTenMs); }
 
 QString MP3D2::Mp3VersionText(Vbmp3Routines& library) {
-  if (!QFileInfo(sys::LibraryFolder() + QString::fromLatin1(kMp3LibraryFile)).isFile())
-    return {};
+  if (!QFileInfo(sys::LibraryFolder() + QLatin1String(loader::kMp3LibraryFile)).isFile()) return {};
   return QString::number(library.vbmp3_getVersion() / 100.0);
 }
 

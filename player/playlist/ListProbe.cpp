@@ -4,9 +4,9 @@
 #include <QFile>
 #include <cmath>
 
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/TempoMap.h"
 #include "platform/medialib/MediaLibrary.h"
+#include "platform/midi/MidiFile.h"
+#include "platform/midi/TempoMap.h"
 
 namespace qrv::playlist {
 namespace {
@@ -20,10 +20,10 @@ bool IsMidiName(const QString& path) {
 
 ListedFacts MidiFacts(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > mci::kMaxMidiFileBytes) return {};
-  mci::MidiFile midi;
-  if (!mci::ParseMidiFile(file.readAll(), &midi)) return {};
-  return {RoundedSeconds(mci::TempoMap(midi).LengthMs()), {}};
+  if (!file.open(QIODevice::ReadOnly) || file.size() > midi::kMaxMidiFileBytes) return {};
+  midi::MidiFile parsed;
+  if (!midi::ParseMidiFile(file.readAll(), &parsed)) return {};
+  return {RoundedSeconds(midi::TempoMap(parsed).LengthMs()), {}};
 }
 
 }  // namespace

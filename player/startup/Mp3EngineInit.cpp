@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/loader/LibraryFiles.h"
 
 namespace qrv::player {
 
@@ -11,7 +12,7 @@ void Mp3EngineInit(StartupState& state, const Mp3LibraryStart& start) {
   const auto present = [&](const char* name) {
     return QFileInfo(state.libraryFolder + QString::fromLatin1(name)).isFile();
   };
-  const bool filesPresent = present(kMp3LibraryFile) && present(kHelperLibraryFile);
+  const bool filesPresent = present(loader::kMp3LibraryFile) && present(loader::kHelperLibraryFile);
   if (filesPresent && state.engineInitialised) return;
   if (filesPresent && start && start()) {
     state.engineInitialised = true;

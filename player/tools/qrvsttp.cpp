@@ -3,9 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/loader/LibraryFiles.h"
+#include "platform/loader/NamedLibrary.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/CodePage.h"
@@ -13,7 +14,6 @@
 namespace qrv::tools {
 namespace {
 
-const QString kLibraryName = QStringLiteral("libqsocket.so");
 const QString kMessageFile = QStringLiteral("qrvmsg.ini");
 constexpr char kSender[] = "RUREzavazLiteVer1.64SSTP";
 constexpr int kDefaultPort = 11000;
@@ -22,10 +22,14 @@ constexpr qsizetype kTemplateLimit = 127;  // characters of a template that are 
 using MainSstp = int (*)(const char*, const char*, int);
 using MstVer = int (*)();
 
-// Resolves an entry of the library in the library folder; null when it cannot.
-QFunctionPointer Entry(const char* name) {
-  QLibrary library(sys::LibraryFolder() + kLibraryName);
-  return library.load() ? library.resolve(name) : nullptr;
+// Binds the entry `name` of the library in the library folder; null when it cannot.
+template <typename Fn>
+Fn Entry(const char* name) {
+  Fn entry = nullptr;
+  loader::NamedLibrary library(loader::kSstpLibraryFile);
+  library.Load(sys::LibraryFolder(), entry,
+               [name](loader::RoutineBinder& bind, Fn& found) { bind(name, found); });
+  return entry;
 }
 
 void NotSupported() { forms::MsgBox(QStringLiteral("DLLが対応していません。")); }
@@ -45,10 +49,12 @@ QString ScriptText(const QString& text) {
 
 }  // namespace
 
-qrvsttp::qrvsttp() : libraryPresent_(QFileInfo(sys::LibraryFolder() + kLibraryName).isFile()) {}
+qrvsttp::qrvsttp()
+    : libraryPresent_(
+          QFileInfo(sys::LibraryFolder() + QLatin1String(loader::kSstpLibraryFile)).isFile()) {}
 
 QString qrvsttp::Ver() const {
-  const auto version = reinterpret_cast<MstVer>(Entry("MST_VER"));
+  const auto version = Entry<MstVer>("MST_VER");
   if (!version) {
     NotSupported();
     return QStringLiteral("0");
@@ -67,7 +73,7 @@ void qrvsttp::send(const QString& id) const {
   const QByteArray script = text::ToCp932Lossy(MsgExpand(message));
   const int port =
       profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_PORT"), kDefaultPort);
-  const auto mainsstp = reinterpret_cast<MainSstp>(Entry("mainsstp"));
+  const auto mainsstp = Entry<MainSstp>("mainsstp");
   if (!mainsstp) {
     NotSupported();
     return;

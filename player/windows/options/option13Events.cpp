@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +16,8 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/loader/LibraryFiles.h"
+#include "platform/loader/NamedLibrary.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/system/CdDrive.h"
 #include "platform/system/ProgramFolder.h"
@@ -120,8 +121,8 @@ void option13::FormLoad() {
   txtPort_->setText(
       QString::number(profile::IniIntRead(kMain, QStringLiteral("SSTP_PORT"), 11000)));
   chkSstp_->setChecked(profile::IniIntRead(kMain, QStringLiteral("SSTP_SET"), 0) == 1);
-  QLibrary sstp(sys::LibraryFolder() + QStringLiteral("libqsocket.so"));
-  const bool sstpPresent = sstp.load();
+  loader::NamedLibrary sstp(loader::kSstpLibraryFile);
+  const bool sstpPresent = sstp.Load(sys::LibraryFolder());
   sstpFrame_->setEnabled(sstpPresent);
   sstpVer_->setText(sstpPresent ? QString::number(qrvsstp::SstpVer()) : QString());
   CdFill();
