@@ -1,6 +1,7 @@
 // The media-kind table: both columns, the three switches, and names that only look alike.
 #include <gtest/gtest.h>
 
+#include "player/playlist/FileSearch.h"
 #include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
@@ -98,6 +99,66 @@ TEST(MediaKind, SearchGroupsOfEndingsInAnyCase) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(SearchGroupOf(QString::fromUtf8(c.name)), c.group) << c.name;
+}
+
+// The three spellings of an ending every reader must take alike, and the ending without a dot.
+QStringList Spellings(const char* ending) {
+  const QString lower = QString::fromLatin1(ending);
+  const QString mixed = lower.left(1).toUpper() + lower.mid(1);
+  return {QStringLiteral("/m/a.") + lower, QStringLiteral("/m/a.") + lower.toUpper(),
+          QStringLiteral("/m/a.") + mixed, QStringLiteral("/m/song") + lower};
+}
+
+// What each reader of the endings takes, ending by ending: the play list model (a file given
+// alone and a list entry, no switches on), the list-file reader, the drive search with its
+// groups, and the names of list files.
+TEST(MediaKind, EveryReaderOfTheEndingsTakesTheseEndings) {
+  const struct {
+    const char* ending;
+    KindResult single;
+    KindResult entry;
+    bool listed;  // an entry a list file may hold
+    SearchGroup group;
+    bool listFile;
+  } rows[] = {
+      {"mp3", M(1), M(1), true, SearchGroup::Mp3, false},
+      {"mp1", M(1), M(1), true, SearchGroup::OtherMpeg, false},
+      {"rmp", M(1), M(1), true, SearchGroup::OtherMpeg, false},
+      {"mid", M(2), M(2), true, SearchGroup::Midi, false},
+      {"rmi", M(2), M(2), true, SearchGroup::None, false},
+      {"wav", M(3), M(3), true, SearchGroup::Wave, false},
+      {"avi", M(4), M(4), true, SearchGroup::Avi, false},
+      {"asf", M(5), M(5), true, SearchGroup::WindowsMedia, false},
+      {"wma", M(5), M(5), true, SearchGroup::WindowsMedia, false},
+      {"mpg", M(5), M(5), true, SearchGroup::WindowsMedia, false},
+      {"mp2", M(5), M(5), true, SearchGroup::OtherMpeg, false},
+      {"mov", M(5), kNone, false, SearchGroup::None, false},
+      {"qrv", kList, kList, false, SearchGroup::None, true},
+      {"m3u", kList, kList, false, SearchGroup::None, true},
+      {"m3u8", kList, kList, false, SearchGroup::None, true},
+      // endings only the device layer, the skin or nobody knows
+      {"midi", kNone, kNone, false, SearchGroup::None, false},
+      {"kar", kNone, kNone, false, SearchGroup::None, false},
+      {"cue", kNone, kNone, false, SearchGroup::None, false},
+      {"qrk", kNone, kNone, false, SearchGroup::None, false},
+      {"mp4", kNone, kNone, false, SearchGroup::None, false},
+      {"txt", kNone, kNone, false, SearchGroup::None, false},
+  };
+  for (const auto& row : rows) {
+    for (const QString& name : Spellings(row.ending)) {
+      SCOPED_TRACE(name.toStdString());
+      const KindResult single = MediaKindOf(name, KindColumn::Single, kOff);
+      const KindResult entry = MediaKindOf(name, KindColumn::Entry, kOff);
+      EXPECT_EQ(single.verdict, row.single.verdict);
+      EXPECT_EQ(single.kind, row.single.kind);
+      EXPECT_EQ(entry.verdict, row.entry.verdict);
+      EXPECT_EQ(entry.kind, row.entry.kind);
+      EXPECT_EQ(IsListedMediaName(name), row.listed);
+      EXPECT_EQ(SearchGroupOf(name), row.group);
+      EXPECT_EQ(IsSearchedMediaName(name), row.group != SearchGroup::None);
+      EXPECT_EQ(IsListFileName(name), row.listFile);
+    }
+  }
 }
 
 }  // namespace
