@@ -325,7 +325,9 @@ TEST_F(ControlTest, AutoPlayStartsOneDroppedOrChosenFileByItsEnding) {
       Clear();
       control.DropOpen({file});
       EXPECT_EQ(g.playState == 1, row.badge != nullptr) << "dropped";
-      if (row.badge) EXPECT_EQ(Badges().value(0), QStringLiteral("BadgeDraw(%1)").arg(row.badge));
+      if (row.badge) {
+        EXPECT_EQ(Badges().value(0), QStringLiteral("BadgeDraw(%1)").arg(row.badge));
+      }
       control.PlayStop();
       control.ChosenOpen(file);
       EXPECT_EQ(fileList.FileGet(0, 0), file);

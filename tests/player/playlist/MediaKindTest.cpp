@@ -1,6 +1,7 @@
 // The media-kind table: both columns, the three switches, and names that only look alike.
 #include <gtest/gtest.h>
 
+#include "platform/mci/DeviceKind.h"
 #include "player/playlist/FileSearch.h"
 #include "player/playlist/MediaKind.h"
 
@@ -157,6 +158,49 @@ TEST(MediaKind, EveryReaderOfTheEndingsTakesTheseEndings) {
       EXPECT_EQ(SearchGroupOf(name), row.group);
       EXPECT_EQ(IsSearchedMediaName(name), row.group != SearchGroup::None);
       EXPECT_EQ(IsListFileName(name), row.listFile);
+    }
+  }
+}
+
+// The table's own promises: endings in lower case, found at the end of a name in any case and
+// without a dot, and none the end of another, so a name fits one row at most.
+TEST(MediaKind, EachNameFitsOneRowAtMost) {
+  for (const Ending& row : Endings()) {
+    const QString letters = row.letters.toString();
+    SCOPED_TRACE(letters.toStdString());
+    EXPECT_EQ(letters, letters.toLower());
+    for (const QString& name : Spellings(row.letters.toLatin1().constData()))
+      EXPECT_EQ(EndingOf(name), &row) << name.toStdString();
+    EXPECT_EQ(EndingOf(letters + u' '), nullptr);
+    EXPECT_EQ(EndingOf(letters.chopped(1)), nullptr);
+    for (const Ending& other : Endings()) {
+      if (&other != &row)
+        EXPECT_FALSE(row.letters.endsWith(other.letters, Qt::CaseInsensitive))
+            << other.letters.toLatin1().constData();
+    }
+  }
+  EXPECT_EQ(EndingOf(u""), nullptr);
+}
+
+// Every ending the player plays through a sound device is one the device layer also knows by
+// itself, for the device that engine opens.
+TEST(MediaKind, DeviceEndingsAreKnownToTheDeviceLayer) {
+  for (const Ending& row : Endings()) {
+    const QString name = QStringLiteral("/m/a.") + row.letters.toString().toUpper();
+    const QString device = mci::DeviceTypeForFile(name);
+    switch (row.kind) {
+      case EndingKind::Midi:
+        EXPECT_EQ(device, QLatin1String(mci::kSequencer)) << name.toStdString();
+        break;
+      case EndingKind::Wave:
+        EXPECT_EQ(device, QLatin1String(mci::kWaveAudio)) << name.toStdString();
+        break;
+      case EndingKind::Avi:
+        EXPECT_EQ(device, QLatin1String(mci::kAviVideo)) << name.toStdString();
+        break;
+      default:
+        EXPECT_TRUE(device.isEmpty()) << name.toStdString();
+        break;
     }
   }
 }
