@@ -78,8 +78,8 @@ void botan::ListedTitleShow() {
   if (!listed.isEmpty()) face_->InfoLineSet(2, listed);
 }
 
-// Starts kinds 1 to 5: the engine, the play state, the timers and the badge. False when the
-// engine could not take the file; then nothing runs (play state 0, no timers).
+// Starts the kinds MP3 to Windows Media: the engine, the play state, the timers and the badge.
+// False when the engine could not take the file; then nothing runs (play state 0, no timers).
 bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
   const SettingsRecord& settings = links_.settings.record;
   const bool lyricsAuto = settings.lyricsAuto == 1;
@@ -201,7 +201,7 @@ void botan::PlayStop() {
   if (globals.playMode == 1) CountersDraw(255);
 }
 
-// Stops and closes the engine of a kind (1 to 6; other kinds have none).
+// Stops and closes the engine of a kind (MP3 to audio CD; other kinds have none).
 void botan::EngineRelease(int kind) {
   switch (kind) {
     case playlist::kKindMp3:
@@ -228,8 +228,8 @@ void botan::EngineRelease(int kind) {
   }
 }
 
-// Stops kinds 1 to 6 for good: engine, status timer, play state; the analyzer box is cleaned
-// after an engine that draws into it.
+// Stops the kinds MP3 to audio CD for good: engine, status timer, play state; the analyzer box
+// is cleaned after an engine that draws into it.
 void botan::StopEngine(int kind) {
   if (kind == playlist::kKindMp3) globals.mp3Playing = 0;
   EngineRelease(kind);

@@ -17,7 +17,7 @@ enum MediaKind : qint16 {
   kKindAvi = 4,
   kKindWindowsMedia = 5,
   kKindCdda = 6,
-  kKindReserved = 10,  // an entry the list keeps but nothing plays
+  kKindReserved = 10,  // a name kept as the current file that no engine starts
 };
 
 // The mode badge of a kind ("MP3", "MID", "WAV", "AVI", "WMA", "CDA"); empty for the others.
