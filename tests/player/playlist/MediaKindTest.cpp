@@ -172,11 +172,11 @@ TEST(MediaKind, EachNameFitsOneRowAtMost) {
     for (const QString& name : Spellings(row.letters.toLatin1().constData()))
       EXPECT_EQ(EndingOf(name), &row) << name.toStdString();
     EXPECT_EQ(EndingOf(letters + u' '), nullptr);
-    EXPECT_EQ(EndingOf(letters.chopped(1)), nullptr);
+    EXPECT_EQ(EndingOf(letters + u'x'), nullptr);
     for (const Ending& other : Endings()) {
-      if (&other != &row)
-        EXPECT_FALSE(row.letters.endsWith(other.letters, Qt::CaseInsensitive))
-            << other.letters.toLatin1().constData();
+      if (&other == &row) continue;
+      EXPECT_FALSE(row.letters.endsWith(other.letters, Qt::CaseInsensitive))
+          << other.letters.toLatin1().constData();
     }
   }
   EXPECT_EQ(EndingOf(u""), nullptr);
