@@ -15,16 +15,10 @@
 namespace qrv::player {
 namespace {
 
-bool EndsIn(const QString& name, std::initializer_list<const char*> endings) {
-  for (const char* e : endings)
-    if (name.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
-  return false;
-}
-
 // Endings that auto play starts after "開く".
 bool AutoPlayable(const QString& name) {
-  return EndsIn(name, {"mp3", "mp1", "rmp", "mid", "rmi", "wav", "avi", "asf", "wma", "mp2", "mpg",
-                       "qrv", "m3u", "m3u8"});
+  const playlist::Ending* ending = playlist::EndingOf(name);
+  return ending && ending->autoPlay;
 }
 
 }  // namespace

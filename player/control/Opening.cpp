@@ -21,18 +21,9 @@ struct DropBadge {
 };
 
 DropBadge DropBadgeOf(const QString& file) {
-  const QString end = file.right(3).toLower();
-  const auto is = [&](std::initializer_list<const char*> endings) {
-    for (const char* e : endings)
-      if (end == QLatin1String(e)) return true;
-    return false;
-  };
-  if (is({"mp3", "mp1", "rmp"})) return {"MP3", false};
-  if (is({"mid", "rmi"})) return {"MID", false};
-  if (is({"wav"})) return {"WAV", false};
-  if (is({"avi"})) return {"AVI", false};
-  if (is({"asf", "wma", "mp2", "mpg"})) return {"WMA", true};
-  return {};
+  const playlist::Ending* ending = playlist::EndingOf(file);
+  if (!ending || !ending->badge) return {};
+  return {ending->badge, ending->kind == playlist::EndingKind::WindowsMedia};
 }
 
 // The message for names the play list model does not take; a long list is cut after a few.
@@ -89,7 +80,8 @@ void botan::CommandLineOpen(const OpenTarget& target) {
   globals.playMode = names.size() == 1 ? 0 : 1;
   NamesSet(names, names.size() == 1);  // a list file switches the play mode to 1 itself
   const int kind = links_.fileList.TypeGet(globals.playMode, 1).toInt();
-  if (kind >= 1 && kind <= 5 && (kind != 5 || settings.wmpPresent)) {
+  if (kind >= playlist::kKindMp3 && kind <= playlist::kKindWindowsMedia &&
+      (kind != playlist::kKindWindowsMedia || settings.wmpPresent)) {
     Badge(playlist::KindBadge(kind));
     if (settings.autoPlay == 1) {
       PlayStop();

@@ -7,14 +7,10 @@
 #include "player/control/MsTexts.h"
 #include "player/control/botan.h"
 #include "player/display/Face.h"
+#include "player/playlist/MediaKind.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {
-namespace {
-
-constexpr int kReservedKind = 10;
-
-}  // namespace
 
 void botan::StepForward() { Step(1, links_.settings.record.seekStep5 == 1 ? 5 : 1, true); }
 
@@ -28,26 +24,26 @@ void botan::Step(std::int16_t direction, std::int32_t s, bool button) {
   if (!Connected()) return;
   const SettingsRecord& settings = links_.settings.record;
   switch (Kind()) {
-    case 1:
+    case playlist::kKindMp3:
       // with double-speed seek on, holding the forward button changes the pitch instead
       if (!button || direction == 2 || settings.doubleSpeedSeek != 1)
         engines_->Mp3Step(direction, s);
       break;
-    case 2:
+    case playlist::kKindMidi:
       engines_->MidiEnd(2);
       engines_->MidiStep(direction, s);
       engines_->MidiRestart();
       break;
-    case 3:
+    case playlist::kKindWave:
       engines_->WaveStep(direction, s);
       break;
-    case 4:
+    case playlist::kKindAvi:
       engines_->AviStep(direction, s);
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpStep(direction, s);
       break;
-    case 6:
+    case playlist::kKindCdda:
       engines_->CdSeek(s, direction);
       break;
     default:
@@ -67,31 +63,31 @@ void botan::SeekTo(std::int32_t x) {
 bool botan::TimeSeek(double t) {
   if (!Connected() || t < 0.0) return false;
   switch (Kind()) {
-    case 1:
+    case playlist::kKindMp3:
       engines_->vbmp3_seek(RoundHalfEven(t));
       break;
-    case 2:
+    case playlist::kKindMidi:
       if (engines_->MidiMode() != QLatin1String("PLAYING")) return false;
       engines_->MidiStop();
       engines_->MidiSeek(QString::number(RoundHalfEven(t * 1000.0)));
       engines_->MidiRestart();
       break;
-    case 3:
+    case playlist::kKindWave:
       if (engines_->WaveMode() != QLatin1String("PLAYING")) return false;
       engines_->WaveStop();
       engines_->WaveSeek(MsText(t * 1000.0));
       engines_->WaveRestart();
       break;
-    case 4:
+    case playlist::kKindAvi:
       if (engines_->AviMode() != 1) return false;
       engines_->AviStop();
       engines_->AviSeek(MsText(t * 1000.0));
       engines_->AviPlay();
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpStep(3, RoundHalfEven(t));
       break;
-    case 6:
+    case playlist::kKindCdda:
       if (globals.playState != 1 && globals.playState != 4) return false;
       engines_->CdSeek(RoundHalfEven(t), 0);
       break;
@@ -129,36 +125,36 @@ void botan::SectionMark(std::int32_t x) {
 void botan::SectionJump(int kind) {
   const float start = globals.sectionStart;
   switch (kind) {
-    case 1:
+    case playlist::kKindMp3:
       if (engines_->vbmp3_getState() != 1) return;
       if (globals.sectionEnd >= static_cast<float>(globals.trackLength))
         globals.sectionEnd = static_cast<float>(globals.trackLength);
       engines_->vbmp3_seek(RoundHalfEven(start));
       break;
-    case 2:
+    case playlist::kKindMidi:
       if (engines_->MidiMode() != QLatin1String("PLAYING")) return;
       engines_->MidiStop();
       engines_->MidiSeek(MidiMsText(start * 1000.0));
       engines_->MidiRestart();
       break;
-    case 3:
+    case playlist::kKindWave:
       if (engines_->WaveMode() != QLatin1String("PLAYING")) return;
       engines_->WaveStop();
       engines_->WaveSeek(MsText(std::floor(start * 1000.0)));
       engines_->WaveRestart();
       break;
-    case 4:
+    case playlist::kKindAvi:
       if (engines_->AviMode() != 1) return;
       engines_->AviStop();
       engines_->AviSeek(MsText(start * 1000.0));
       engines_->AviPlay();
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpStop(1);
       engines_->WmpPosSet(RoundHalfEven(start));
       engines_->WmpPlay();
       break;
-    case 6:
+    case playlist::kKindCdda:
       engines_->CdSeek(RoundHalfEven(start), 0);
       break;
     default:
@@ -168,7 +164,7 @@ void botan::SectionJump(int kind) {
 
 // Nothing for the reserved kind, which has no engine.
 void botan::SeekBarDraw() {
-  if (!Connected() || Kind() == kReservedKind) return;
+  if (!Connected() || Kind() == playlist::kKindReserved) return;
   SeekBarShow(*face_, links_.skin, globals);
 }
 

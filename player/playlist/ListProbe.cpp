@@ -7,6 +7,7 @@
 #include "platform/medialib/MediaLibrary.h"
 #include "platform/midi/MidiFile.h"
 #include "platform/midi/TempoMap.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 qint64 RoundedSeconds(double ms) { return static_cast<qint64>(std::llround(ms / 1000.0)); }
 
 bool IsMidiName(const QString& path) {
-  return path.endsWith(QLatin1String("mid"), Qt::CaseInsensitive) ||
-         path.endsWith(QLatin1String("rmi"), Qt::CaseInsensitive);
+  const Ending* ending = EndingOf(path);
+  return ending && ending->kind == EndingKind::Midi;
 }
 
 ListedFacts MidiFacts(const QString& path) {

@@ -60,6 +60,14 @@ void VolumesFill(QComboBox& box) {
   }
 }
 
+// "*.mp3", ...: the endings the file browser shows.
+QStringList BrowsedPatterns() {
+  QStringList patterns;
+  for (const playlist::Ending& ending : playlist::Endings())
+    if (ending.browsed) patterns << QStringLiteral("*.") + ending.letters.toString();
+  return patterns;
+}
+
 }  // namespace
 
 filelist::filelist(playlist::clsFileCL& fileList, botan& control, Face& face)
@@ -105,10 +113,7 @@ QGroupBox* filelist::BrowserFrame() {
   dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   fileModel_ = new QFileSystemModel(frame);
   fileModel_->setFilter(QDir::Files);
-  fileModel_->setNameFilters({QStringLiteral("*.mp3"), QStringLiteral("*.mid"),
-                              QStringLiteral("*.wav"), QStringLiteral("*.avi"),
-                              QStringLiteral("*.mpg"), QStringLiteral("*.asf"),
-                              QStringLiteral("*.wma")});
+  fileModel_->setNameFilters(BrowsedPatterns());  // the model matches them in any case
   fileModel_->setNameFilterDisables(false);
   mainDir_ = new FolderTree(frame);
   mainDir_->setObjectName(QStringLiteral("MainDir"));

@@ -171,6 +171,35 @@ TEST_F(EditorHandling, TheFileListFollowsTheTreeAndAClickDoesNotScrollIt) {
   EXPECT_TRUE(Editor().lbl_file(0).text().endsWith(QStringLiteral(".mp3")));
 }
 
+// The file list of the browser shows the endings it offers in any spelling; the other media
+// endings, list files and a name without a dot stay out.
+TEST_F(EditorHandling, TheFileListShowsItsEndingsInAnySpelling) {
+  Show();
+  QTemporaryDir root;
+  QStringList files;
+  QStringList shown;
+  const auto spellings = [](const QString& lower) {
+    return QStringList{lower, lower.toUpper(), lower.left(1).toUpper() + lower.mid(1)};
+  };
+  for (const char* ending : {"mp3", "mid", "wav", "avi", "mpg", "asf", "wma"}) {
+    for (const QString& e : spellings(QString::fromLatin1(ending))) {
+      files << QStringLiteral("d/a.") + e;
+      shown << QStringLiteral("a.") + e;
+    }
+  }
+  for (const char* ending : {"mp1", "mp2", "rmp", "rmi", "mov", "qrv", "m3u", "m3u8", "txt"}) {
+    for (const QString& e : spellings(QString::fromLatin1(ending)))
+      files << QStringLiteral("d/a.") + e;
+  }
+  files << QStringLiteral("d/songmp3");
+  Touch(root.path(), files);
+  BrowseFrom(root.path(), 1);
+  QTreeView& tree = Editor().MainDir();
+  tree.setCurrentIndex(tree.model()->index(0, 0, tree.rootIndex()));
+  shown.sort();
+  EXPECT_EQ(shown, FilesShown(static_cast<int>(shown.size())));
+}
+
 // "ファイルを作成" and "ファイルを開く" start in the folder of the last list file saved or read,
 // else in the music folder (the home folder without one), never in the program folder.
 TEST_F(EditorHandling, ListDialogsStartInTheLastListFolderElseTheMusicFolder) {
