@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "platform/qsocket/SstpTestServer.h"
 #include "platform/qsocket/qsocket.h"
+#include "support/SstpTestServer.h"
 
 namespace qrv {
 namespace {

@@ -24,6 +24,7 @@
 
 #include "support/EventWait.h"
 #include "support/TempDir.h"
+#include "support/id3/Id3v1Bytes.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/StagedCopy.h"
 
@@ -276,8 +277,9 @@ QByteArray TaggedMp3(const TempHome& folder, double seconds, const QByteArray& t
   if (!mci::test::WriteTone(path, spec)) return {};
   QByteArray bytes = folder.read(QStringLiteral("tone.mp3"));
   QFile::remove(path);
-  return bytes + "TAG" + title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') +
-         album.leftJustified(30, '\0') + "2024" + QByteArray(30, '\0') + char(12);
+  return bytes +
+         id3v1::Record(
+             {.title = title, .artist = artist, .album = album, .year = "2024", .genre = 12});
 }
 
 // With "NOTIFY=1" each track that starts, the first by auto play, the next when the first ends,
