@@ -1,8 +1,8 @@
 // A track plays to its last sound before the player moves on: each kind, 1.4 s long (a length
 // that rounds down to whole seconds), played through the real engines into the disk audio
 // driver at the pace of a sound card, gives 1.4 s of sound, within one output period.
-#include "RealEnginesFixture.h"
 #include "support/media/DiskAudio.h"
+#include "support/player/RealEngines.h"
 
 namespace qrv::test {
 namespace {

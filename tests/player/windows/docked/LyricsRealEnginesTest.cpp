@@ -1,8 +1,8 @@
 // The lyrics window follows a WAVE, a MIDI and an MP3 track that play on the real engines, with
 // the ".txt" beside them read by the shared reader (by the MP3 library for the MP3).
 #include "WindowsFixture.h"
-#include "player/control/RealEnginesFixture.h"
 #include "player/engines/MP3D2.h"
+#include "support/player/RealEngines.h"
 
 using namespace qrv::player;
 

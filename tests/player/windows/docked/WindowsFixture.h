@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "player/PlayerContext.h"
 #include "player/windows/docked/sKasi.h"
 #include "player/windows/docked/sList.h"
+#include "support/MouseSend.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -22,13 +22,6 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace qrv::test {
-
-inline void MouseSend(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
-                      Qt::MouseButtons buttons) {
-  const QPointF global = target->mapToGlobal(QPointF(local));
-  QMouseEvent event(type, QPointF(local), global, button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
 
 // A picture of `size` in `fill` with its top-left pixel in the key colour, saved as a BMP.
 inline QString PictureWrite(const TempHome& home, const QString& name, QSize size, QRgb fill,

@@ -1,18 +1,15 @@
 // Both windows in a running player: shown through the menu, docked to the main window, playing
 // from the list, and as a person sees them (built-in look and the sample skin) against reference
 // pictures.
-//
-// The references in tests/data/screens were made by this test with QRV_SCREENS_UPDATE=1 and
-// looked at before they were committed. A failing comparison writes the render beside the test
-// binary (screens-actual/) for a look.
+// The references in tests/data/screens were made by this test (support/ScreenCompare.h).
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 
 #include "WindowsFixture.h"
 #include "player/Kidou.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
+#include "support/ScreenCompare.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/PlayerFiles.h"
 
@@ -21,62 +18,12 @@ using qrv::test::MouseSend;
 
 namespace {
 
-const QString kScreens = QStringLiteral(QRV_TEST_DATA "/screens/");
 const QString kSampleSkin =
     QStringLiteral(QRV_TEST_DATA "/../../assets/stage/skins/yuuyake/yuuyake.qrk");
 
-// The window as it shows on a desktop: the outline's outside is black.
-QImage Render(QWidget& window) {
-  QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QRegion outline = window.mask();
-  if (outline.isEmpty()) return shot;
-  for (int y = 0; y < shot.height(); ++y) {
-    for (int x = 0; x < shot.width(); ++x) {
-      if (!outline.contains(QPoint(x, y))) shot.setPixel(x, y, qRgb(0, 0, 0));
-    }
-  }
-  return shot;
-}
-
 // Font rendering may differ by a few pixels between machines; a line of text is far larger.
-constexpr int kAllowedPixels = 6;
-constexpr int kChannelSlack = 24;
-
-int PixelsThatDiffer(const QImage& expected, const QImage& actual) {
-  int count = 0;
-  for (int y = 0; y < expected.height(); ++y) {
-    for (int x = 0; x < expected.width(); ++x) {
-      const QRgb p = expected.pixel(x, y);
-      const QRgb q = actual.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(q)) > kChannelSlack ||
-          std::abs(qGreen(p) - qGreen(q)) > kChannelSlack ||
-          std::abs(qBlue(p) - qBlue(q)) > kChannelSlack)
-        ++count;
-    }
-  }
-  return count;
-}
-
 void CompareWithReference(QWidget& window, const QString& name) {
-  const QImage shot = Render(window);
-  const QString reference = kScreens + name + QStringLiteral(".png");
-  if (qEnvironmentVariableIsSet("QRV_SCREENS_UPDATE")) {
-    QDir().mkpath(kScreens);
-    ASSERT_TRUE(shot.save(reference));
-    return;
-  }
-  const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-  ASSERT_EQ(expected.size(), shot.size());
-  const int differ = PixelsThatDiffer(expected, shot);
-  const QString actualDir =
-      QCoreApplication::applicationDirPath() + QStringLiteral("/screens-actual/");
-  const QString actual = actualDir + name + QStringLiteral(".png");
-  if (differ > kAllowedPixels) {
-    QDir().mkpath(actualDir);
-    shot.save(actual);
-  }
-  EXPECT_LE(differ, kAllowedPixels) << "render written to " << actual.toStdString();
+  qrv::test::CompareWithReference(qrv::test::ScreenRender(window), name, {24, 6});
 }
 
 class PlayerWindowsTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include "WindowsFixture.h"
 #include "player/windows/docked/sListPages.h"
+#include "support/id3/Id3v1Bytes.h"
 
 using namespace qrv::player;
 using namespace qrv::player::sListPages;
@@ -57,11 +58,8 @@ namespace {
 
 // An MP3 file holding only an ID3v1 tag with the title "Song n".
 QString Tagged(const qrv::test::TempHome& home, std::int32_t n) {
-  QByteArray tag(128, '\0');
-  tag.replace(0, 3, "TAG");
   const QByteArray title = QStringLiteral("Song %1").arg(n).toLatin1();
-  tag.replace(3, title.size(), title);
-  return home.write(QStringLiteral("t%1.mp3").arg(n), tag);
+  return home.write(QStringLiteral("t%1.mp3").arg(n), qrv::test::id3v1::Record({.title = title}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "player/windows/editor/filelist.h"
 #include "support/FailingFileCalls.h"
+#include "support/id3/Id3v1Bytes.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -176,13 +177,8 @@ TEST_F(FileListTest, RelativeLinesOfAListFileEnterAsTheFilesTheyName) {
 }
 
 TEST_F(FileListTest, ShowingAFileReadsItsTitle) {
-  const QString song = p.home.write(QStringLiteral("song.mp3"), [] {
-    QByteArray bytes(1000, '\0');
-    QByteArray tag(128, '\0');
-    tag.replace(0, 3, "TAG");
-    tag.replace(3, 8, "Title   ");
-    return bytes + tag;
-  }());
+  const QString song = p.home.write(QStringLiteral("song.mp3"),
+                                    QByteArray(1000, '\0') + id3v1::Record({.title = "Title   "}));
   Editor().FileShow(song);
   EXPECT_EQ(song, Editor().lbl_file(0).text());
   EXPECT_EQ(QStringLiteral("Title"), Editor().lbl_file(1).text());

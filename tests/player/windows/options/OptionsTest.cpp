@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +14,7 @@
 #include "platform/forms/ColorRef.h"
 #include "player/windows/options/option13.h"
 #include "support/FileCommits.h"
+#include "support/ScreenCompare.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -258,32 +258,18 @@ TEST_F(OptionsTest, PickersRememberTheirLastChoice) {
   EXPECT_TRUE(bold);
 }
 
-// The window as the user sees it, against a reference made with QRV_SCREENS_UPDATE=1 and looked
-// at before it was committed. The texts that depend on the machine are fixed first; a failing
-// comparison writes the render beside the test binary.
+// The window as the user sees it, against its reference picture (support/ScreenCompare.h). The
+// texts that depend on the machine are fixed first.
 TEST_F(OptionsTest, LooksLikeItsReference) {
   Get<QLabel>("sOS").setText(QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
   Get<QLabel>("mmpo").setText(QStringLiteral("インストールされていません"));
   Get<QComboBox>("CB").clear();
   Get<QComboBox>("CB").addItem(QStringLiteral("/dev/sr0"));
   window->layout()->activate();
-  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QString reference = QStringLiteral(QRV_TEST_DATA "/screens/options.png");
-  if (qEnvironmentVariableIsSet("QRV_SCREENS_UPDATE")) {
-    ASSERT_TRUE(shot.save(reference));
-    return;
-  }
-  const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(expected.size(), shot.size());
-  qsizetype differing = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) differing += expected.pixel(x, y) != shot.pixel(x, y);
   // font rendering may move a few pixels between machines; a missing frame moves thousands
-  EXPECT_LT(differing, shot.width() * shot.height() / 100);
-  if (differing >= shot.width() * shot.height() / 100) {
-    QDir().mkpath(QStringLiteral("screens-actual"));
-    shot.save(QStringLiteral("screens-actual/options.png"));
-  }
+  const QImage shot = test::ScreenRender(*window);
+  test::CompareWithReference(shot, QStringLiteral("options"),
+                             {0, shot.width() * shot.height() / 100 - 1});
 }
 
 TEST(CornerPlaceTest, CornersOfA1024By768Screen) {
