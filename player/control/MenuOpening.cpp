@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
@@ -62,10 +63,8 @@ void botan::ChosenOpen(const QString& chosen) {
   playlist::clsFileCL& list = links_.fileList;
   const bool listFile = playlist::IsListFileName(chosen);
   if (listFile && list.FileCount() > 0 && globals.playMode == 1) {
-    const QString question = QStringLiteral("すでに再生リストがセットされています") +
-                             QStringLiteral("\r\n") +
-                             QStringLiteral("再生リストに追加してもかまいませんか？");
-    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) {
+    if (forms::MsgBox(Messages::ListAddQuestion(), forms::MsgButtons::YesNo) !=
+        forms::MsgAnswer::Yes) {
       PlayStop();
       list.FileDel(99, 0);
     }
@@ -96,14 +95,13 @@ void botan::CdDaCommand() {
   if (!Connected()) return;
   PlayStop();
   if (links_.settings.record.cdDrive.isEmpty()) {
-    forms::MsgBox(QStringLiteral("使用するドライブが選択されていません。"));
+    forms::MsgBox(Messages::NoDriveChosen());
     return;
   }
   MediaClose();
   engines_->CdReload();
   if (!engines_->CdMediaPresent()) {
-    forms::MsgBox(
-        QStringLiteral("CDがセットされていない又は他のアプリケーションがCDを使用しています。"));
+    forms::MsgBox(Messages::NoCd());
     engines_->CdClose();
     return;
   }
@@ -118,10 +116,9 @@ void botan::CdTrayCommand() {
   if (!Connected()) return;
   engines_->CdClose();
   engines_->CdReload();
-  forms::MsgBox(QStringLiteral("OKボタンを押すとＣＤトレイが開きます。"));
+  forms::MsgBox(Messages::TrayOpens());
   engines_->CdDoor(1);
-  forms::MsgBox(QStringLiteral("音楽CDをセットしてください。") + QStringLiteral("\r\n") +
-                QStringLiteral("OKボタンを押すとＣＤトレイが閉じます。"));
+  forms::MsgBox(Messages::TrayCloses());
   engines_->CdDoor(2);
   PlayStop();
   NextPrevMenuSet(2);

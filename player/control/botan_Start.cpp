@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
@@ -47,11 +48,11 @@ botan::EntryStartResult botan::EntryStart() {
   const int kind = Kind();
   if (kind == 6) return CdPlayStart() ? EntryStartResult::Started : EntryStartResult::Failed;
   if (kind == 5 && !MediaPlayerUsable(links_.startup)) {
-    forms::MsgBox(QStringLiteral("この環境では再生できません。"));
+    forms::MsgBox(Messages::NotPlayableHere());
     return EntryStartResult::NotPlayed;
   }
   if ((kind < 1 || kind > 5) && kind != kKindReserved) {
-    face_->InfoLineSet(1, QStringLiteral("[ファイルが選択されていません]"));
+    face_->InfoLineSet(1, Messages::NoFileChosen());
     if (links_.notify) links_.notify(QStringLiteral("_ERR_1"), QString(), QString());
     return EntryStartResult::NotPlayed;
   }
@@ -311,10 +312,8 @@ void botan::LyricsOffer(const QString& file) {
   if (!Connected()) return;
   const QString name = mediakm::LyricsFileOf(file);
   if (!QFileInfo(name).isFile()) return;
-  const QString question = QStringLiteral("再生ファイルと同じテキストファイルがあります。") +
-                           QStringLiteral("\r\n") +
-                           QStringLiteral("歌詞ファイルとして読み込みますか？");
-  if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+  if (forms::MsgBox(Messages::LyricsQuestion(), forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+    return;
   links_.lyrics.Load(name);
   globals.lyricsAvailable = 1;
   if (links_.settings.record.lyricsAuto == 1) face_->LyricsWindowShow();

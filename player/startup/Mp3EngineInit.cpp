@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 
 namespace qrv::player {
 
@@ -17,7 +18,7 @@ void Mp3EngineInit(StartupState& state, const Mp3LibraryStart& start) {
     state.engineInitialised = true;
     return;
   }
-  forms::MsgBox(QStringLiteral("DLLの読み込みに失敗しました。"));
+  forms::MsgBox(Messages::LibraryNotLoaded());
 }
 
 }  // namespace qrv::player
