@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
@@ -51,10 +52,8 @@ void botan::ChosenOpen(const QString& chosen) {
   playlist::clsFileCL& list = links_.fileList;
   const bool listFile = playlist::IsListFileName(chosen);
   if (listFile && list.FileCount() > 0 && globals.playMode == 1) {
-    const QString question = QStringLiteral("すでに再生リストがセットされています") +
-                             QStringLiteral("\r\n") +
-                             QStringLiteral("再生リストに追加してもかまいませんか？");
-    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) {
+    if (forms::MsgBox(Messages::ListAddQuestion(), forms::MsgButtons::YesNo) !=
+        forms::MsgAnswer::Yes) {
       PlayStop();
       list.FileDel(99, 0);
     }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
 #include "player/control/botan.h"
 #include "player/display/Face.h"
@@ -29,10 +30,9 @@ DropBadge DropBadgeOf(const QString& file) {
 // The message for names the play list model does not take; a long list is cut after a few.
 QString RefusedText(const QStringList& refused) {
   constexpr qsizetype kShown = 10;
-  QStringList lines{QStringLiteral("次のファイルは再生できない種類のため、開けませんでした。")};
+  QStringList lines{Messages::NotPlayableHeading()};
   lines << refused.mid(0, kShown);
-  if (refused.size() > kShown)
-    lines << QStringLiteral("ほか %1 個のファイル").arg(refused.size() - kShown);
+  if (refused.size() > kShown) lines << Messages::MoreFiles(refused.size() - kShown);
   return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -162,11 +162,11 @@ void botan::NamesTake(const QStringList& names) {
 
 // A dropped skin file is offered for the next start; nothing is opened.
 void botan::SkinFileOffer(const QString& name) {
-  const QString question =
-      QStringLiteral("このSkinファイルを使用しますか？") + QStringLiteral("\r\n") + name;
-  if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+  if (forms::MsgBox(Messages::SkinUseQuestion(name), forms::MsgButtons::YesNo) !=
+      forms::MsgAnswer::Yes)
+    return;
   links_.settings.SkinFileChoose(name);
-  forms::MsgBox(QStringLiteral("Skinファイルを次回起動時に使用できるように設定しました。"));
+  forms::MsgBox(Messages::SkinChosen());
 }
 
 }  // namespace qrv::player

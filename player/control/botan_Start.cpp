@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
@@ -46,12 +47,12 @@ botan::EntryStartResult botan::EntryStart() {
   if (kind == playlist::kKindCdda)
     return CdPlayStart() ? EntryStartResult::Started : EntryStartResult::Failed;
   if (kind == playlist::kKindWindowsMedia && !MediaPlayerUsable(links_.startup)) {
-    forms::MsgBox(QStringLiteral("この環境では再生できません。"));
+    forms::MsgBox(Messages::NotPlayableHere());
     return EntryStartResult::NotPlayed;
   }
   if ((kind < playlist::kKindMp3 || kind > playlist::kKindWindowsMedia) &&
       kind != playlist::kKindReserved) {
-    face_->InfoLineSet(1, QStringLiteral("[ファイルが選択されていません]"));
+    face_->InfoLineSet(1, Messages::NoFileChosen());
     if (links_.notify) links_.notify(QStringLiteral("_ERR_1"), QString(), QString());
     return EntryStartResult::NotPlayed;
   }
@@ -313,10 +314,8 @@ void botan::LyricsOffer(const QString& file) {
   if (!Connected()) return;
   const QString name = mediakm::LyricsFileOf(file);
   if (!QFileInfo(name).isFile()) return;
-  const QString question = QStringLiteral("再生ファイルと同じテキストファイルがあります。") +
-                           QStringLiteral("\r\n") +
-                           QStringLiteral("歌詞ファイルとして読み込みますか？");
-  if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+  if (forms::MsgBox(Messages::LyricsQuestion(), forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+    return;
   links_.lyrics.Load(name);
   globals.lyricsAvailable = 1;
   if (links_.settings.record.lyricsAuto == 1) face_->LyricsWindowShow();

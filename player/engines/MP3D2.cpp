@@ -10,6 +10,7 @@
 #include "platform/loader/LibraryFiles.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/NulTrim.h"
+#include "player/Messages.h"
 #include "player/display/Face.h"
 #include "player/display/STRVIEW.h"
 #include "player/engines/PlaybackGlobals.h"
@@ -38,7 +39,7 @@ MP3D2::MP3D2(Vbmp3Routines& library, EngineLinks links)
 
 bool MP3D2::Mp3Init(Vbmp3Library& library, const QString& folder) {
   if (!library.Load(folder)) {
-    forms::MsgBox(QStringLiteral("MP3Err"));
+    forms::MsgBox(Messages::Mp3Err());
     return false;
   }
   library.vbmp3_init();
@@ -50,7 +51,7 @@ void MP3D2::Mp3Free(Vbmp3Routines& library) { library.vbmp3_free(); }
 void MP3D2::Mp3DecodeOptionSet() {
   const Vbmp3DecodeOption option{links_.settings.mp3Rate, links_.settings.mp3Channel,
                                  kFrequencyLimit};
-  if (library_.vbmp3_setDecodeOption(option) == 0) forms::MsgBox(QStringLiteral("error"));
+  if (library_.vbmp3_setDecodeOption(option) == 0) forms::MsgBox(Messages::DecodeOptionRefused());
 }
 
 std::int32_t MP3D2::Mp3Open(const QString& file, QString& minutes, QString& seconds) {
@@ -61,7 +62,7 @@ std::int32_t MP3D2::Mp3Open(const QString& file, QString& minutes, QString& seco
   minutes = length.minutes;
   seconds = length.secondsInMinute;
   if (length.seconds == 0) {
-    forms::MsgBox(QStringLiteral("ファイルに異常があります。"));
+    forms::MsgBox(Messages::FileDamaged());
     return 0;
   }
   links_.playback.seekBarScale = SeekBarScaleOf(links_.face, length.seconds);

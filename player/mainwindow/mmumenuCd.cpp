@@ -1,6 +1,7 @@
 // `mmumenu`: the audio CD commands "CD-DA", "出し入れ" and "再読み込み": the drive of the
 // settings opened again, its tray, and the disc taken as what plays.
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
 #include "player/control/FaceDrawing.h"
 #include "player/control/botan.h"
@@ -16,15 +17,14 @@ void mmumenu::CdDaCommand() {
   if (!control.Connected()) return;
   control.PlayStop();
   if (links_.settings.record.cdDrive.isEmpty()) {
-    forms::MsgBox(QStringLiteral("使用するドライブが選択されていません。"));
+    forms::MsgBox(Messages::NoDriveChosen());
     return;
   }
   control.MediaClose();
   Engines& engines = links_.engines;
   engines.CdReload();
   if (!engines.CdMediaPresent()) {
-    forms::MsgBox(
-        QStringLiteral("CDがセットされていない又は他のアプリケーションがCDを使用しています。"));
+    forms::MsgBox(Messages::NoCd());
     engines.CdClose();
     return;
   }
@@ -42,10 +42,9 @@ void mmumenu::CdTrayCommand() {
   Engines& engines = links_.engines;
   engines.CdClose();
   engines.CdReload();
-  forms::MsgBox(QStringLiteral("OKボタンを押すとＣＤトレイが開きます。"));
+  forms::MsgBox(Messages::TrayOpens());
   engines.CdDoor(1);
-  forms::MsgBox(QStringLiteral("音楽CDをセットしてください。") + QStringLiteral("\r\n") +
-                QStringLiteral("OKボタンを押すとＣＤトレイが閉じます。"));
+  forms::MsgBox(Messages::TrayCloses());
   engines.CdDoor(2);
   control.PlayStop();
   control.NextPrevMenuSet(2);

@@ -5,6 +5,7 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/loader/LibraryFiles.h"
+#include "player/Messages.h"
 
 namespace qrv::player {
 
@@ -18,7 +19,7 @@ void Mp3EngineInit(StartupState& state, const Mp3LibraryStart& start) {
     state.engineInitialised = true;
     return;
   }
-  forms::MsgBox(QStringLiteral("DLLの読み込みに失敗しました。"));
+  forms::MsgBox(Messages::LibraryNotLoaded());
 }
 
 }  // namespace qrv::player

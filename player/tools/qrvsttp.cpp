@@ -10,13 +10,14 @@
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/CodePage.h"
+#include "player/Messages.h"
+#include "player/startup/StrtMO.h"
 
 namespace qrv::tools {
 namespace {
 
 const QString kMessageFile = QStringLiteral("qrvmsg.ini");
 constexpr char kSender[] = "RUREzavazLiteVer1.64SSTP";
-constexpr int kDefaultPort = 11000;
 constexpr qsizetype kTemplateLimit = 127;  // characters of a template that are used
 
 using MainSstp = int (*)(const char*, const char*, int);
@@ -32,7 +33,7 @@ Fn Entry(const char* name) {
   return entry;
 }
 
-void NotSupported() { forms::MsgBox(QStringLiteral("DLLが対応していません。")); }
+void NotSupported() { forms::MsgBox(player::Messages::SstpNotSupported()); }
 
 // A name or title as plain text of the script: a backslash would start a script tag and a
 // percent sign a variable, so each gets a backslash in front. The yen sign becomes the same
@@ -65,14 +66,13 @@ QString qrvsttp::Ver() const {
 void qrvsttp::send(const QString& id) const {
   if (!libraryPresent_) return;
   QDir::setCurrent(sys::SettingsFolder());
-  if (profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_SET"), 0) != 1) return;
+  if (player::StrtMO::KeyIntRead(player::ini::SSTP_SET) != 1) return;
   const QString message = profile::IniTextRead(QStringLiteral("QRVMSG"), QStringLiteral("ID") + id,
                                                QString(), sys::UserFileFind(kMessageFile))
                               .left(kTemplateLimit);
   if (message.isEmpty()) return;
   const QByteArray script = text::ToCp932Lossy(MsgExpand(message));
-  const int port =
-      profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_PORT"), kDefaultPort);
+  const int port = player::StrtMO::KeyIntRead(player::ini::SSTP_PORT);
   const auto mainsstp = Entry<MainSstp>("mainsstp");
   if (!mainsstp) {
     NotSupported();

@@ -14,6 +14,7 @@ set(layers
   "platform/profile;platform/handover"
   "platform/mediaplayer"
   "qrvd"            # the helper library
+  "player/Messages.h"  # the player's texts: a file of its own below every player folder
   "player/startup"  # the settings store and what start-up learns
   "player/mediainfo;player/playlist;player/lyrics;player/tools"
   "player/skin"     # skin data and its reader
@@ -56,7 +57,10 @@ foreach(source IN LISTS sources)
     if(to STREQUAL from)
       continue()
     endif()
-    layer_of("${to}" to_layer)
+    layer_of("${target}" to_layer)  # a file with a layer of its own
+    if(to_layer EQUAL -1)
+      layer_of("${to}" to_layer)
+    endif()
     if(to_layer EQUAL -1 OR from_layer EQUAL -1 OR to_layer GREATER_EQUAL from_layer)
       string(APPEND faults "  ${source} imports ${target}\n")
     endif()

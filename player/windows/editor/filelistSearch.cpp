@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
+#include "player/Messages.h"
 #include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/playlist/FileSearch.h"
@@ -60,7 +61,7 @@ void filelist::listdateset(const QStringList& found) {
   const char* const names[] = {"MIDI ", "WAVE ", "AVI  ", "MP3  ", "WMA  "};
   for (size_t i = 0; i < categories_.size(); ++i) {
     cmbXml_->addItem(QString::fromLatin1(names[i]) + QString::number(categories_[i].size()) +
-                     QStringLiteral("個のファイルがあります。"));
+                     Messages::KindCount());
   }
   cmbXml_->setCurrentIndex(-1);
 }
@@ -96,8 +97,7 @@ void filelist::SearchStart() {
           QMetaObject::invokeMethod(
               this,
               [this, folders, files] {
-                progress_->setText(
-                    QStringLiteral("%1 個のフォルダ、%2 個のファイル").arg(folders).arg(files));
+                progress_->setText(Messages::SearchProgress(folders, files));
               },
               Qt::QueuedConnection);
         });
@@ -130,9 +130,7 @@ void filelist::SearchCancel() { searchCancel_ = true; }
 void filelist::SearchFinished(const QStringList& found, const QString& drive) {
   if (searchThread_.joinable()) searchThread_.join();
   const bool cancelled = searchCancel_;
-  progress_->setText(cancelled
-                         ? QStringLiteral("検索を中止しました。")
-                         : QStringLiteral("%1 個のファイルが見つかりました。").arg(found.size()));
+  progress_->setText(cancelled ? Messages::SearchCancelled() : Messages::SearchFound(found.size()));
   if (!cancelled) {
     playlist::clsFileSeek seek;
     seek.Drive = drive;
@@ -141,8 +139,7 @@ void filelist::SearchFinished(const QStringList& found, const QString& drive) {
     // a failed write was told by the writer; the line says the result was not kept, while the
     // found files are still shown
     if (seek.W_HTTP(1) == playlist::clsFileSeek::Export::Failed)
-      progress_->setText(progress_->text() +
-                         QStringLiteral("検索結果ファイルを作成できませんでした。"));
+      progress_->setText(progress_->text() + Messages::SearchNotKept());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     listdateset(seek.filelist());
     QApplication::restoreOverrideCursor();

@@ -18,9 +18,9 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/loader/LibraryFiles.h"
 #include "platform/loader/NamedLibrary.h"
-#include "platform/profile/QRVINIREJ.h"
 #include "platform/system/CdDrive.h"
 #include "platform/system/ProgramFolder.h"
+#include "player/Messages.h"
 #include "player/display/ANIMESYON.h"
 #include "player/display/PanelLook.h"
 #include "player/engines/PlaybackGlobals.h"
@@ -32,7 +32,6 @@
 namespace qrv::player {
 namespace {
 
-const QString kMain = QStringLiteral("QRVMAIN");
 constexpr int kTaskBarHeight = 28;
 constexpr std::int16_t kDefaultInterval = 500;
 constexpr int kInfoTextWidth = 280;  // pixels
@@ -118,9 +117,8 @@ void option13::FormLoad() {
   chkNotice_->setChecked(r.trackNotice == 1);
   hsSpeed_->setValue(r.analyzerPeriod);
   lblSpeed_->setText(SpeedLabelText(r.analyzerPeriod));
-  txtPort_->setText(
-      QString::number(profile::IniIntRead(kMain, QStringLiteral("SSTP_PORT"), 11000)));
-  chkSstp_->setChecked(profile::IniIntRead(kMain, QStringLiteral("SSTP_SET"), 0) == 1);
+  txtPort_->setText(QString::number(StrtMO::KeyIntRead(ini::SSTP_PORT)));
+  chkSstp_->setChecked(StrtMO::KeyIntRead(ini::SSTP_SET) == 1);
   loader::NamedLibrary sstp(loader::kSstpLibraryFile);
   const bool sstpPresent = sstp.Load(sys::LibraryFolder());
   sstpFrame_->setEnabled(sstpPresent);
@@ -150,9 +148,9 @@ void option13::FormUnload() {
   // one replace of the file: a stop part way never leaves some of the window's changes stored
   // and others not ("SP_SPEC" is among the saved keys)
   links_.settings.SettingsSave(
-      {{kMain, QStringLiteral("SSTP_PORT"), txtPort_->text()},
-       {kMain, QStringLiteral("SSTP_SET"),
-        chkSstp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}});
+      {StrtMO::KeyEntry(ini::SSTP_PORT, txtPort_->text()),
+       StrtMO::KeyEntry(ini::SSTP_SET,
+                        chkSstp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))});
   place_ = pos();
 }
 
@@ -186,7 +184,7 @@ void option13::CueOpenClick() {
       this, {{QStringLiteral("CUEシート(*.cue)"), QStringLiteral("*.cue")}}, QString());
   if (cue.isEmpty()) return;
   if (StrtMO::CdDriveCheck(cue) != 4) {
-    forms::MsgBox(QStringLiteral("CDイメージとして開けませんでした。"));
+    forms::MsgBox(Messages::NotACdImage());
     return;
   }
   if (cdList_->findText(cue) < 0) cdList_->addItem(cue);
