@@ -19,6 +19,11 @@ else()
 endif()
 option(QRV_PRECOMPILED_HEADERS "Precompile the common Qt, standard and test headers"
        ${qrv_pch_default})
+if(QRV_PRECOMPILED_HEADERS)
+  # SDL's compile flags define _REENTRANT, which the C library headers test; defined everywhere
+  # (it changes nothing with glibc), the files over SDL share the headers with the others.
+  add_compile_definitions(_REENTRANT)
+endif()
 
 set(QRV_PCH_CORE
   <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <memory>
@@ -105,9 +110,6 @@ function(qrv_precompile_headers)
   if(NOT QRV_PRECOMPILED_HEADERS)
     return()
   endif()
-  # SDL's compile flags define _REENTRANT, which the C library headers test; defined everywhere
-  # (it changes nothing with glibc), the files over SDL share the headers with the others.
-  add_compile_definitions(_REENTRANT)
   qrv_pch_host(core HEADERS ${QRV_PCH_CORE} LIBS Qt6::Core)
   qrv_pch_host(gui HEADERS ${QRV_PCH_CORE} ${QRV_PCH_GUI} LIBS Qt6::Gui)
   qrv_pch_host(widgets HEADERS ${QRV_PCH_CORE} ${QRV_PCH_GUI} ${QRV_PCH_WIDGETS} LIBS Qt6::Widgets)
