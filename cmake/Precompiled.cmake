@@ -34,7 +34,7 @@ set(QRV_PCH_GUI <QColor> <QFont> <QImage> <QPainter> <QPixmap>)
 set(QRV_PCH_WIDGETS <QApplication> <QLabel> <QMouseEvent> <QPushButton> <QWidget>)
 set(QRV_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h>)
 
-# qrv_pch_host(<set> <header>... LIBS <library>...): the target that compiles the header set.
+# qrv_pch_host(<set> HEADERS <header>... LIBS <library>...): the target that compiles the set.
 function(qrv_pch_host set)
   cmake_parse_arguments(H "" "" "HEADERS;LIBS" ${ARGN})
   set(host qrv_pch_${set})
