@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "platform/text/CodePage.h"
+#include "player/control/FileDialogs.h"
 #include "player/control/PlayerVolume.h"
 #include "support/player/RealPlayer.h"
 
@@ -137,7 +138,7 @@ TEST(SettingsSession, ATypicalSessionWritesTheSameBytes) {
   p.dialogs.answers = {home + QStringLiteral("music/gone.mp3")};
   p.Click("mmu_Open");
   p.dialogs.answer = home + QStringLiteral("lists/a.qrv");
-  p.context->control.FileDialogOpen(2, nullptr);
+  player::FileDialogAsk(p.context->control.Dialogs(), false, 2, nullptr);
   p.messages.Answer(forms::MsgAnswer::Yes);
   p.context->control.DropOpen({home + QStringLiteral("skins/夕焼け.qrk")});
   p.context->volume->Set(40);
