@@ -1,26 +1,22 @@
 // Decodes MP3 files to WAVE files with the MP3 library's own worker; polled for the position.
 #include "changer/MP3DLite.h"
 
-#include "platform/loader/ResolveByName.h"
-
 namespace qrv::changer {
 
-using loader::ResolveByName;
-
 bool MP3DLite::Load(const QString& folder) {
-  library_.setFileName(folder + QStringLiteral("libvbmp3.so"));
-  Routines r;
-  const bool bound = library_.load() && ResolveByName(library_, "vbmp3_init", r.init) &&
-                     ResolveByName(library_, "vbmp3_free", r.free) &&
-                     ResolveByName(library_, "vbmp3_open", r.open) &&
-                     ResolveByName(library_, "vbmp3_decodeWave", r.decodeWave) &&
-                     ResolveByName(library_, "vbmp3_getState", r.getState) &&
-                     ResolveByName(library_, "vbmp3_stop", r.stop) &&
-                     ResolveByName(library_, "vbmp3_close", r.close);
-  if (!bound) return false;
-  r_ = r;
+  if (!library_.Load(folder, r_, Bind)) return false;
   r_.init();
   return true;
+}
+
+void MP3DLite::Bind(loader::RoutineBinder& bind, Routines& r) {
+  bind("vbmp3_init", r.init);
+  bind("vbmp3_free", r.free);
+  bind("vbmp3_open", r.open);
+  bind("vbmp3_decodeWave", r.decodeWave);
+  bind("vbmp3_getState", r.getState);
+  bind("vbmp3_stop", r.stop);
+  bind("vbmp3_close", r.close);
 }
 
 bool MP3DLite::Begin(const QString& input, const QString& output, qint32& total) {

@@ -1,9 +1,9 @@
 // MP3 to WAVE through libvbmp3.so, loaded by name from the library folder.
 #pragma once
 
-#include <QLibrary>
-
 #include "changer/Conversion.h"
+#include "platform/loader/LibraryFiles.h"
+#include "platform/loader/NamedLibrary.h"
 #include "platform/vbmp3/vbmp3.h"
 
 namespace qrv::changer {
@@ -29,7 +29,9 @@ class MP3DLite final : public Conversion {
     void (*close)() = nullptr;
   };
 
-  QLibrary library_;
+  static void Bind(loader::RoutineBinder& bind, Routines& r);
+
+  loader::NamedLibrary library_{loader::kMp3LibraryFile};
   Routines r_;
 };
 

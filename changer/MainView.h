@@ -25,8 +25,6 @@ class MainView final : public QWidget {
  public:
   MainView(Conversion& conversion, const ViewFile& file, QWidget* parent = nullptr);
 
-  // Width of the filled part of the progress bar, in pixels.
-  int ShSetWidth() const { return shSetWidth_; }
   const QLabel& CountLabel() const { return lblCount_; }
   QPushButton& CancelButton() { return cmdCancel_; }
 

@@ -37,7 +37,6 @@ class QRChanger final : public QObject {
   static QString PartName(const QString& output);
 
   qint16 State() const { return state_; }
-  const QStringList& Queue() const { return queue_; }
   // True once a file did not convert (a file the user cancelled or chose not to replace is not
   // counted).
   bool AnyFailed() const { return anyFailed_; }

@@ -3,13 +3,10 @@
 
 #include <cstring>
 
-#include "platform/loader/ResolveByName.h"
 #include "platform/text/CodePage.h"
 
 namespace qrv::changer {
 namespace {
-
-using loader::ResolveByName;
 
 // The trimmed text in the code page, NUL terminated, the rest of the field blanks.
 template <std::size_t N>
@@ -23,18 +20,18 @@ void PutText(char (&field)[N], const QString& text) {
 }  // namespace
 
 bool VBWAV2WMA::Load(const QString& folder) {
-  library_.setFileName(folder + QStringLiteral("libvbwav2wma.so"));
-  Routines r;
-  const bool bound = library_.load() && ResolveByName(library_, "vbww_init", r.init) &&
-                     ResolveByName(library_, "vbww_free", r.free) &&
-                     ResolveByName(library_, "vbww_encodeOpen", r.encodeOpen) &&
-                     ResolveByName(library_, "vbww_encodeStart", r.encodeStart) &&
-                     ResolveByName(library_, "vbww_getEncodeState", r.getEncodeState) &&
-                     ResolveByName(library_, "vbww_encodeStop", r.encodeStop);
-  if (!bound) return false;
-  r_ = r;
+  if (!library_.Load(folder, r_, Bind)) return false;
   r_.init();
   return true;
+}
+
+void VBWAV2WMA::Bind(loader::RoutineBinder& bind, Routines& r) {
+  bind("vbww_init", r.init);
+  bind("vbww_free", r.free);
+  bind("vbww_encodeOpen", r.encodeOpen);
+  bind("vbww_encodeStart", r.encodeStart);
+  bind("vbww_getEncodeState", r.getEncodeState);
+  bind("vbww_encodeStop", r.encodeStop);
 }
 
 VbwwEncodeOption VBWAV2WMA::Options() {

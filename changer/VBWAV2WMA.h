@@ -1,9 +1,9 @@
 // WAVE to WMA through libvbwav2wma.so, loaded by name from the library folder.
 #pragma once
 
-#include <QLibrary>
-
 #include "changer/Conversion.h"
+#include "platform/loader/LibraryFiles.h"
+#include "platform/loader/NamedLibrary.h"
 #include "platform/vbwav2wma/vbwav2wma.h"
 
 namespace qrv::changer {
@@ -32,7 +32,9 @@ class VBWAV2WMA final : public Conversion {
     void (*encodeStop)() = nullptr;
   };
 
-  QLibrary library_;
+  static void Bind(loader::RoutineBinder& bind, Routines& r);
+
+  loader::NamedLibrary library_{loader::kWmaLibraryFile};
   Routines r_;
 };
 

@@ -9,3 +9,6 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
 add_link_options(-fsanitize=address,undefined)
+# A fault report needs the file and line of each frame, not the debugger's full view of
+# variables and types, which would take a good part of the compile time.
+add_compile_options(-gline-tables-only)

@@ -16,6 +16,7 @@
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/profile/Registry.h"
 #include "platform/system/ProgramFolder.h"
+#include "player/Messages.h"
 #include "player/PlayerContext.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/skin/SkinRead.h"
@@ -100,7 +101,7 @@ void FolderVariablesFix() {
 // relative path the user gives (the dialogs' start, files named in settings) counts from it
 // wherever the player was started.
 void ProgramFolderEnter(PlayerContext& ctx) {
-  ctx.startup.programFolder = ctx.control.AppDirGet();
+  ctx.startup.programFolder = sys::ProgramFolder();
   ctx.startup.libraryFolder = sys::LibraryFolder();
   ctx.startup.settingsFolder = sys::SettingsFolder();
   QDir::setCurrent(ctx.startup.settingsFolder);
@@ -127,8 +128,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
   if (!lock->Placed()) {
     std::fputs(kNoRuntimeFolderLine, stderr);  // runs alone, without lock and hand-over
   } else if (!lock->TryLock()) {
-    if (!HandOverToRunning(*lock, args, startFolder))
-      forms::MsgBox(QStringLiteral("既に起動されています"));
+    if (!HandOverToRunning(*lock, args, startFolder)) forms::MsgBox(Messages::AlreadyRunning());
     return false;
   } else {
     ctx.instanceLock = std::move(lock);

@@ -9,10 +9,10 @@
 #include "player/mainwindow/LinkMenu.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
-#include "player/options/option13.h"
-#include "player/playlist/editor/filelist.h"
-#include "player/windows/sKasi.h"
-#include "player/windows/sList.h"
+#include "player/windows/docked/sKasi.h"
+#include "player/windows/docked/sList.h"
+#include "player/windows/editor/filelist.h"
+#include "player/windows/options/option13.h"
 
 namespace qrv::player {
 
@@ -66,13 +66,13 @@ void PlayerContext::PlaybackConnect() {
   volume = std::make_unique<PlayerVolume>(settings);
   mainWindow->VolumeSet(volume.get());
   popupMenu = std::make_unique<mmumenu>(
-      mmumenu::Links{*mainWindow, settings, control, startup,
+      mmumenu::Links{*mainWindow, settings, control, *engines, startup,
                      [this] { return engines->Mp3().HelperVersionText(); },
                      [this] { return MP3D2::Mp3VersionText(mp3Library); }});
   mainWindow->PopupMenuSet(popupMenu.get());
   toolsMenu = std::make_unique<LinkMenu>(startup, fileList, control);
   mainWindow->ToolsMenuSet(toolsMenu.get());
-  listEditor = std::make_unique<filelist>(fileList, control);
+  listEditor = std::make_unique<filelist>(fileList, control, *mainWindow);
   mainWindow->CompanionSet(Companion::Editor, listEditor.get());
   commonDialogs = std::make_unique<CDilogOS>(fileDialogs);
   optionsWindow = std::make_unique<option13>(

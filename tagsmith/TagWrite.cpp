@@ -5,34 +5,18 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system/FileCalls.h"
 #include "platform/system/FileDescriptor.h"
 #include "platform/text/NulTrim.h"
 #include "tagsmith/MP3ID.h"
-#include "tagsmith/TagFileCalls.h"
 
 namespace qrv::tagsmith {
-
-int TagFileCalls::Open(const char* path, int flags) { return ::open(path, flags); }
-
-ssize_t TagFileCalls::PWrite(int fd, const void* buffer, size_t size, off_t offset) {
-  return ::pwrite(fd, buffer, size, offset);
-}
-
-int TagFileCalls::FSync(int fd) { return ::fsync(fd); }
-
 namespace {
 
-std::atomic<TagFileCalls*> g_calls{nullptr};
-
-TagFileCalls& Calls() {
-  static TagFileCalls system;
-  TagFileCalls* c = g_calls.load();
-  return c ? *c : system;
-}
+sys::FileCalls& Calls() { return sys::FileCallsInUse(); }
 
 using Fd = sys::FileDescriptor;
 
@@ -63,14 +47,12 @@ bool HoldsTag(QByteArrayView tail) { return text::NulTrim(tail.first(3)).trimmed
 
 }  // namespace
 
-void SetTagFileCalls(TagFileCalls* calls) { g_calls.store(calls); }
-
 namespace MP3ID {
 
 WriteOutcome TagWrite(const QString& path, QByteArrayView record) {
   if (path.trimmed().isEmpty() || record.size() != kId3v1Size)
     return Outcome(WriteOutcome::State::CannotOpen);
-  const Fd fd(Calls().Open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+  const Fd fd(Calls().Open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC, 0));
   // a file another program holds locked is refused like one it opened without sharing; the
   // length is taken under the lock, so it is the length the tag is written against
   struct stat st {};

@@ -19,9 +19,9 @@
 #include "platform/mci/DeviceTable.h"
 #include "platform/mci/Mci.h"
 #include "platform/mci/MciQuote.h"
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/MidiSynth.h"
 #include "platform/mci/WindowHandles.h"
+#include "platform/midi/MidiFile.h"
+#include "platform/midi/MidiSynth.h"
 #include "support/media/MediaFixtures.h"
 
 namespace {
@@ -46,9 +46,10 @@ double ThreadCpuSeconds() {
 // FluidSynth's own share: renders `seconds` of the file as fast as it can on this thread and
 // returns the CPU time per second of music (independent of other load on the machine).
 double MeasureSynthesis(const QByteArray& midi, int seconds) {
-  qrv::mci::MidiFile file;
-  if (!qrv::mci::ParseMidiFile(midi, &file)) return -1;
-  auto synth = qrv::mci::MidiSynth::Create(file, {48000, 2}, qrv::mci::MidiSynth::SoundFontPath());
+  qrv::midi::MidiFile file;
+  if (!qrv::midi::ParseMidiFile(midi, &file)) return -1;
+  auto synth =
+      qrv::midi::MidiSynth::Create(file, {48000, 2}, qrv::midi::MidiSynth::SoundFontPath());
   if (!synth) return -1;
   std::vector<float> block(1024 * 2);
   synth->Play();

@@ -28,7 +28,6 @@ class PictureBox : public QWidget {
   // takes the picture's size. Uncovered parts are filled with the back colour.
   void PictureSet(const QImage& picture);
   void AutoSizeSet(bool on) { autoSize_ = on; }
-  bool AutoSize() const { return autoSize_; }
 
   // Moves and sizes the box (pixels of its parent); the image follows the size at once,
   // keeping its content and filling new parts with the back colour.

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/loader/LibraryFiles.h"
+
 namespace qrv::loader {
 namespace {
 
@@ -14,7 +16,7 @@ namespace {
 // staged together, so a library copied away from them (a test's program folder holding only
 // libvbmp3.so) still finds the others there.
 std::string AudioLibraryFolder() {
-  void* audio = dlopen("libqrvaudio.so", RTLD_LAZY | RTLD_NOLOAD);
+  void* audio = dlopen(kAudioLibraryFile, RTLD_LAZY | RTLD_NOLOAD);
   if (!audio) return {};
   link_map* map = nullptr;
   std::string path;

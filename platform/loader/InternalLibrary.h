@@ -5,7 +5,7 @@
 
 namespace qrv::loader {
 
-// The address of `routine` in the library file `fileName` (for example "libqrvmidi.so"),
+// The address of `routine` in the library file `fileName` (one of LibraryFiles.h),
 // loading it on first use; null when either is missing.
 void* InternalRoutine(const char* fileName, const char* routine);
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <cmath>
 
-#include "platform/mci/MidiFile.h"
+#include "platform/midi/MidiFile.h"
 
 namespace qrv::mci {
 
@@ -16,12 +16,12 @@ int SequencerDevice::Open(const QString& path) {
   QFile file(path);
   if (!file.exists()) return kFileNotFound;
   if (!file.open(QIODevice::ReadOnly)) return kFileRead;
-  if (file.size() > kMaxMidiFileBytes) return kInvalidFile;
-  MidiFile midi;
-  if (!ParseMidiFile(file.readAll(), &midi)) return kInvalidFile;
-  if (!MidiSynth::LibraryLoads()) return kCannotLoadDriver;
+  if (file.size() > midi::kMaxMidiFileBytes) return kInvalidFile;
+  midi::MidiFile parsed;
+  if (!midi::ParseMidiFile(file.readAll(), &parsed)) return kInvalidFile;
+  if (!midi::MidiSynth::LibraryLoads()) return kCannotLoadDriver;
   audio::AudioOutput& output = audio::AudioOutput::Instance();
-  synth_ = MidiSynth::Create(midi, output.Format(), MidiSynth::SoundFontPath());
+  synth_ = midi::MidiSynth::Create(parsed, output.Format(), midi::MidiSynth::SoundFontPath());
   if (!synth_) return kNoSoundFont;
   output.Attach(synth_);
   return kOk;

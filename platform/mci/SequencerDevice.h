@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/mci/FileDevice.h"
-#include "platform/mci/MidiSynth.h"
+#include "platform/midi/MidiSynth.h"
 
 namespace qrv::mci {
 
@@ -25,7 +25,7 @@ class SequencerDevice final : public FileDevice {
   bool EnginePlaying() override { return synth_->IsPlaying(); }
 
  private:
-  std::shared_ptr<MidiSynth> synth_;
+  std::shared_ptr<midi::MidiSynth> synth_;
 };
 
 }  // namespace qrv::mci

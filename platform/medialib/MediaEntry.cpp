@@ -9,7 +9,7 @@
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/Resampler.h"
 #include "platform/medialib/MediaLibrary.h"
-#include "platform/vbmp3/Engine.h"
+#include "platform/mp3engine/Engine.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -67,8 +67,8 @@ class FfmpegFactory final : public MediaFactory {
     return reader;
   }
 
-  std::shared_ptr<vbmp3::Mp3Engine> NewMp3Engine() const override {
-    return std::make_shared<vbmp3::Engine>();
+  std::shared_ptr<mp3engine::Mp3Engine> NewMp3Engine() const override {
+    return std::make_shared<mp3engine::Engine>();
   }
 
   std::optional<media::MediaInfo> ProbeInfo(const QString& path) const override {

@@ -2,12 +2,13 @@
 #include "platform/medialib/MediaLibrary.h"
 
 #include "platform/loader/InternalLibrary.h"
+#include "platform/loader/LibraryFiles.h"
 
 namespace qrv::medialib {
 
 const MediaFactory* MediaLibrary() {
   static const MediaFactory* const factory =
-      loader::InternalFactory<MediaFactory>(kMediaLibraryFile, kMediaLibraryEntry);
+      loader::InternalFactory<MediaFactory>(loader::kMediaLibraryFile, kMediaLibraryEntry);
   return factory;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/media/MediaInfo.h"
 #include "platform/media/PcmConverter.h"
 #include "platform/media/Playback.h"
-#include "platform/vbmp3/Mp3Engine.h"
+#include "platform/mp3engine/Mp3Engine.h"
 
 namespace qrv::medialib {
 
@@ -31,7 +31,7 @@ class MediaFactory {
   // decodable sound of known length.
   virtual std::unique_ptr<media::CdAudioReader> OpenCdAudio(const QString& path) const = 0;
   // The MP3 decoder library's engine, closed.
-  virtual std::shared_ptr<vbmp3::Mp3Engine> NewMp3Engine() const = 0;
+  virtual std::shared_ptr<mp3engine::Mp3Engine> NewMp3Engine() const = 0;
   // What the local file `path` holds (length, streams, title), read from its container without
   // opening any decoder or sound output; nullopt when it cannot be read.
   virtual std::optional<media::MediaInfo> ProbeInfo(const QString& path) const = 0;
@@ -40,7 +40,6 @@ class MediaFactory {
 // The factory, loading the library on first use; null when the library cannot be loaded.
 const MediaFactory* MediaLibrary();
 
-inline constexpr char kMediaLibraryFile[] = "libqrvmedia.so";
 inline constexpr char kMediaLibraryEntry[] = "qrv_media_factory";
 
 }  // namespace qrv::medialib

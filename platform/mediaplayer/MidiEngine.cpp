@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/mci/MidiFile.h"
+#include "platform/midi/MidiFile.h"
 
 namespace qrv::mediaplayer {
 
@@ -16,11 +16,11 @@ bool MidiEngine::LooksLikeMidi(QByteArrayView head) {
 
 std::unique_ptr<MidiEngine> MidiEngine::Open(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > mci::kMaxMidiFileBytes) return nullptr;
-  mci::MidiFile midi;
-  if (!mci::ParseMidiFile(file.readAll(), &midi)) return nullptr;
+  if (!file.open(QIODevice::ReadOnly) || file.size() > midi::kMaxMidiFileBytes) return nullptr;
+  midi::MidiFile parsed;
+  if (!midi::ParseMidiFile(file.readAll(), &parsed)) return nullptr;
   audio::AudioOutput& output = audio::AudioOutput::Instance();
-  auto synth = mci::MidiSynth::Create(midi, output.Format(), mci::MidiSynth::SoundFontPath());
+  auto synth = midi::MidiSynth::Create(parsed, output.Format(), midi::MidiSynth::SoundFontPath());
   if (!synth) return nullptr;
   output.Attach(synth);
   return std::unique_ptr<MidiEngine>(new MidiEngine(std::move(synth)));

@@ -4,8 +4,8 @@
 #include <QByteArrayView>
 #include <memory>
 
-#include "platform/mci/MidiSynth.h"
 #include "platform/mediaplayer/ControlEngine.h"
+#include "platform/midi/MidiSynth.h"
 
 namespace qrv::mediaplayer {
 
@@ -28,8 +28,8 @@ class MidiEngine final : public ControlEngine {
   QString Title() const override { return {}; }
 
  private:
-  explicit MidiEngine(std::shared_ptr<mci::MidiSynth> synth) : synth_(std::move(synth)) {}
-  std::shared_ptr<mci::MidiSynth> synth_;  // attached to the audio output while this lives
+  explicit MidiEngine(std::shared_ptr<midi::MidiSynth> synth) : synth_(std::move(synth)) {}
+  std::shared_ptr<midi::MidiSynth> synth_;  // attached to the audio output while this lives
 };
 
 }  // namespace qrv::mediaplayer

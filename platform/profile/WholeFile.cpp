@@ -1,6 +1,7 @@
 // Whole-file access over POSIX calls: errno tells a missing file from a locked one, and a folder
 // that refuses new files from a file that refuses writes.
 #include "platform/profile/WholeFile.h"
+#include "platform/system/FileCalls.h"
 #include "platform/system/FileDescriptor.h"
 
 #include <fcntl.h>
@@ -9,19 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <atomic>
 #include <cerrno>
 
 namespace qrv::profile {
 namespace {
 
-std::atomic<FileCalls*> g_calls{nullptr};
-
-FileCalls& Calls() {
-  static FileCalls system;
-  FileCalls* installed = g_calls.load();
-  return installed ? *installed : system;
-}
+sys::FileCalls& Calls() { return sys::FileCallsInUse(); }
 
 using Fd = sys::FileDescriptor;
 
@@ -163,20 +157,6 @@ Attempt RewriteInPlace(const QString& target, QByteArrayView bytes) {
 }
 
 }  // namespace
-
-int FileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-
-ssize_t FileCalls::Read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
-
-ssize_t FileCalls::PWrite(int fd, const void* buffer, size_t size, off_t offset) {
-  return ::pwrite(fd, buffer, size, offset);
-}
-
-int FileCalls::DataSync(int fd) { return ::fdatasync(fd); }
-
-int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
-
-void SetFileCalls(FileCalls* calls) { g_calls.store(calls); }
 
 ReadOutcome ReadWholeFile(const QString& path) {
   ReadOutcome out;

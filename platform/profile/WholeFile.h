@@ -4,7 +4,6 @@
 // the last write and sync included, leaves the old file as it was.
 #pragma once
 
-#include <sys/types.h>
 #include <QByteArray>
 #include <QString>
 
@@ -38,23 +37,7 @@ struct WriteOutcome {
 // rewritten in place: room for the new length is reserved first, then one write, a truncate to
 // the new length and a sync; a write or sync that fails puts the old content and length back.
 // A file that exists and may not be written is never replaced. A symbolic link stays a link:
-// its target is written.
+// its target is written. Both functions call the system through sys::FileCallsInUse().
 WriteOutcome ReplaceWholeFile(const QString& path, QByteArrayView bytes);
-
-// The system calls the two functions above open, read, write, sync and rename files with. Tests
-// install their own to make one of them fail as a locked folder, a locked file or a failing or
-// full disk would.
-class FileCalls {
- public:
-  virtual ~FileCalls() = default;
-  virtual int Open(const char* path, int flags, mode_t mode);
-  virtual ssize_t Read(int fd, void* buffer, size_t size);
-  virtual ssize_t PWrite(int fd, const void* buffer, size_t size, off_t offset);
-  virtual int DataSync(int fd);
-  virtual int Rename(const char* from, const char* to);
-};
-
-// Installs the calls (not owned) for the whole process; nullptr restores the system's.
-void SetFileCalls(FileCalls* calls);
 
 }  // namespace qrv::profile

@@ -39,9 +39,9 @@ bool Writable(const QString& folder) {
 }
 
 QString ConfigFolder() {
-  const QString folder = QDir::cleanPath(
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-      QStringLiteral("/qrvplay"));
+  const QString folder =
+      QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/qrvplay"));
   QDir().mkpath(folder);
   return text::WithTrailingSlash(folder);
 }
@@ -54,11 +54,12 @@ QString SettingsFolderOf(const QString& executableFolder, bool installed) {
 
 // The program and library folders; the settings folder is left empty.
 ProgramFolders OwnFolders(const QString& exe) {
-  if (const QString set = FolderVariable("QRVPLAY_PROGRAM_DIR"); !set.isEmpty()) return {set, set};
+  if (const QString set = FolderVariable("QRVPLAY_PROGRAM_DIR"); !set.isEmpty())
+    return {set, set, QString()};
   if (Installed(exe))
     return {Beside(exe, QStringLiteral("../share/qrvplay")),
-            Beside(exe, QStringLiteral("../lib/qrvplay"))};
-  return {exe, exe};
+            Beside(exe, QStringLiteral("../lib/qrvplay")), QString()};
+  return {exe, exe, QString()};
 }
 
 QString FoundFirst(const QString& name, const QString& user, const QString& program) {
@@ -77,7 +78,8 @@ ProgramFolders ProgramFoldersOf(const QString& executableFolder) {
 }
 
 QString ExecutableFolder() {
-  QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+  QString folder =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
   if (folder.isEmpty()) folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
   return text::WithTrailingSlash(folder);
 }

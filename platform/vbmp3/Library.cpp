@@ -20,7 +20,7 @@ void Library::Init() {
 }
 
 void Library::Free() {
-  std::shared_ptr<Mp3Engine> engine;
+  std::shared_ptr<mp3engine::Mp3Engine> engine;
   {
     std::lock_guard lock(mutex_);
     initialised_ = false;
@@ -29,12 +29,12 @@ void Library::Free() {
   if (engine) engine->Close();
 }
 
-std::shared_ptr<Mp3Engine> Library::Current() {
+std::shared_ptr<mp3engine::Mp3Engine> Library::Current() {
   std::lock_guard lock(mutex_);
   return engine_;
 }
 
-std::shared_ptr<Mp3Engine> Library::Made() {
+std::shared_ptr<mp3engine::Mp3Engine> Library::Made() {
   std::lock_guard lock(mutex_);
   if (engine_ || !initialised_) return engine_;
   if (const medialib::MediaFactory* media = medialib::MediaLibrary())

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/vbmp3/Mp3Engine.h"
+#include "platform/mp3engine/Mp3Engine.h"
 
 namespace qrv::vbmp3 {
 
@@ -17,16 +17,16 @@ class Library {
   void Free();
   // The engine, or null before init, after free and before anything made it. Callers keep it
   // alive while they use it.
-  std::shared_ptr<Mp3Engine> Current();
+  std::shared_ptr<mp3engine::Mp3Engine> Current();
   // The engine, made now when there is none yet; null before init, after free and when the
   // media library cannot be loaded.
-  std::shared_ptr<Mp3Engine> Made();
+  std::shared_ptr<mp3engine::Mp3Engine> Made();
 
  private:
   Library();
   std::mutex mutex_;
   bool initialised_ = false;
-  std::shared_ptr<Mp3Engine> engine_;
+  std::shared_ptr<mp3engine::Mp3Engine> engine_;
 };
 
 }  // namespace qrv::vbmp3

@@ -2,46 +2,20 @@
  *
  * One file at a time per process. Every routine may be called from any thread; playback and
  * decoding run on the library's own threads. File names are the file system's bytes; the
- * text fields of the records are 8-bit code page 932 texts, NUL padded. All integers are 32-bit
- * little-endian. */
+ * records are those the MP3 engine fills (platform/mp3engine/Vbmp3Records.h): their text fields
+ * are 8-bit code page 932 texts, NUL padded. All integers are 32-bit little-endian. */
 #ifndef QRV_VBMP3_H
 #define QRV_VBMP3_H
 
 #include <stdint.h>
+
+#include "platform/mp3engine/Vbmp3Records.h"
 
 #define VBMP3_API __attribute__((visibility("default")))
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* Decode options, 12 bytes. */
-typedef struct Vbmp3DecodeOption {
-  int32_t reduction;     /* 0 full rate, 1 half, 2 quarter of the file's sample rate */
-  int32_t convertToMono; /* 0 keep stereo, 1 mix to mono */
-  int32_t freqLimit;     /* highest frequency kept in Hz; the output rate is at most twice it */
-} Vbmp3DecodeOption;
-
-/* What vbmp3_open tells about the file, 272 bytes. */
-typedef struct Vbmp3InfoRecord {
-  char title[128];      /* the title: the ID3v2 frame, else the ID3v1 field; NUL padded */
-  char artist[128];     /* the artist, likewise; a character code page 932 lacks becomes its
-                           base letter ("e" for "é") or "?" */
-  int32_t sampleRate;   /* the file's sample rate in Hz */
-  int32_t channels;     /* the file's channel count */
-  int32_t bitRate;      /* average bit rate in kbit/s */
-  int32_t totalSeconds; /* total play time in whole seconds; 0 when nothing can be decoded */
-} Vbmp3InfoRecord;
-
-/* Lyric lines around the play position, 644 bytes. */
-typedef struct Vbmp3LyricsRecord {
-  int32_t found;     /* non-zero when the lines are valid */
-  char plus2[128];   /* the line after the next one */
-  char plus1[128];   /* the next line */
-  char current[128]; /* the current line */
-  char minus1[128];  /* the previous line */
-  char minus2[128];  /* the line before the previous one */
-} Vbmp3LyricsRecord;
 
 /* Prepares the library; must come before any other call. Idempotent. */
 VBMP3_API void vbmp3_init(void);
@@ -64,10 +38,6 @@ VBMP3_API void vbmp3_close(void);
 VBMP3_API void vbmp3_pause(void);
 /* Continues after a pause. */
 VBMP3_API void vbmp3_restart(void);
-/* What vbmp3_getState puts in `position` once a decode to WAVE has ended without completing
- * its file (the file could not be written, or the input not read to its end). */
-#define VBMP3_DECODE_FAILED (-1)
-
 /* Returns 0 stopped (also once the track has played out), 1 playing or decoding, 2 paused;
  * `position` receives the play position (rounded as the total play time is, and equal to it
  * once the track has played out), or the decoded length, in whole seconds. After a decode to

@@ -5,6 +5,7 @@
 #include "player/engines/MediaClt.h"
 #include "player/engines/QRVCL128.h"
 #include "player/engines/QRVContorl128b.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::player {
 namespace {
@@ -123,13 +124,13 @@ int EngineSet::WmpPlayState() { return wmp_->WmpPlayState(); }
 
 ExactTimes EngineSet::TrackExactTimes(int kind) {
   switch (kind) {
-    case 2:
+    case playlist::kKindMidi:
       return {mci_->MidiLength().ms, mci_->MidiPosition().ms};
-    case 3:
+    case playlist::kKindWave:
       return {mci_->WaveLength().ms, mci_->WavePosition().ms};
-    case 4:
+    case playlist::kKindAvi:
       return {mci_->AviLength().ms, mci_->AviPosition().ms};
-    case 5:
+    case playlist::kKindWindowsMedia:
       return wmp_->WmpExactTimes();
     default:
       return {};

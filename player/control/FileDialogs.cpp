@@ -1,4 +1,4 @@
-// The file-dialog filter sets and the QFileDialog behind the dialog service.
+// The file-dialog filter sets, the editor's dialogs and the QFileDialog behind the dialog service.
 #include "player/control/FileDialogs.h"
 
 #include <QDir>
@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <initializer_list>
+
+#include "player/playlist/MediaKind.h"
+
+#include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 
@@ -25,21 +30,40 @@ QList<FileFilter> FileFilterSet(std::int16_t set) {
   }
 }
 
-QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
-  QList<FileFilter> filters{
-      {QStringLiteral("全てのメディアファイル"),
-       QStringLiteral("*.mid;*.MID;*.wav;*.WAV;*.avi;*.AVI;*.mp3;*.MP3;*.asf;*.ASF;*.wma;*.WMA;"
-                      "*.mpg;*.MPG;*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8")},
-      {QStringLiteral("MIDIファイル(*.MID)"), QStringLiteral("*.mid;*.MID")},
-      {QStringLiteral("WAVEファイル(*.WAV)"), QStringLiteral("*.wav;*.WAV")},
-      {QStringLiteral("AVIファイル(*.AVI)"), QStringLiteral("*.avi;*.AVI")},
-      {QStringLiteral("MP3ファイル(*.MP3)"), QStringLiteral("*.mp3;*.MP3")}};
-  if (windowsMediaRow) {
-    filters.append({QStringLiteral("WMAファイル(*.asf,*.wma,*.mpg)"),
-                    QStringLiteral("*.asf;*.ASF;*.wma;*.WMA;*.mpg;*.MPG")});
+namespace {
+
+using playlist::OpenRow;
+
+// The patterns of the endings the table offers in `rows`, each in lower and in upper case, in
+// the order of the rows and of the table: "*.mid;*.MID".
+QString OpenPatterns(std::initializer_list<OpenRow> rows) {
+  QStringList patterns;
+  for (const OpenRow row : rows) {
+    for (const playlist::Ending& ending : playlist::Endings()) {
+      if (ending.openRow != row) continue;
+      const QString letters = ending.letters.toString();
+      patterns << QStringLiteral("*.") + letters << QStringLiteral("*.") + letters.toUpper();
+    }
   }
-  filters.append({QStringLiteral("リストファイル(*.qrv;*.m3u;*.m3u8)"),
-                  QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8")});
+  return patterns.join(u';');
+}
+
+}  // namespace
+
+QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
+  QList<FileFilter> filters{{QStringLiteral("全てのメディアファイル"),
+                             OpenPatterns({OpenRow::Midi, OpenRow::Wave, OpenRow::Avi, OpenRow::Mp3,
+                                           OpenRow::WindowsMedia, OpenRow::ListFile})},
+                            {QStringLiteral("MIDIファイル(*.MID)"), OpenPatterns({OpenRow::Midi})},
+                            {QStringLiteral("WAVEファイル(*.WAV)"), OpenPatterns({OpenRow::Wave})},
+                            {QStringLiteral("AVIファイル(*.AVI)"), OpenPatterns({OpenRow::Avi})},
+                            {QStringLiteral("MP3ファイル(*.MP3)"), OpenPatterns({OpenRow::Mp3})}};
+  if (windowsMediaRow) {
+    filters.append(
+        {QStringLiteral("WMAファイル(*.asf,*.wma,*.mpg)"), OpenPatterns({OpenRow::WindowsMedia})});
+  }
+  filters.append(
+      {QStringLiteral("リストファイル(*.qrv;*.m3u;*.m3u8)"), OpenPatterns({OpenRow::ListFile})});
   filters.append({QStringLiteral("全てのﾌｧｲﾙ(*.*)"), QStringLiteral("*")});
   return filters;
 }
@@ -49,6 +73,29 @@ QString DialogStartFolder(const QString& last) {
   const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
   if (!music.isEmpty() && QFileInfo(music).isDir()) return music;
   return QDir::homePath();
+}
+
+QString FileDialogAsk(FileDialogService* dialogs, bool save, std::int16_t filterSet,
+                      QWidget* owner) {
+  if (!dialogs) return {};
+  const bool listFiles = filterSet == 2 || filterSet == 3;
+  FileDialogRequest request;
+  request.save = save;
+  request.filters = FileFilterSet(filterSet);
+  request.folder = listFiles ? DialogStartFolder(StrtMO::ListFolderRead()) : QDir::currentPath();
+  request.owner = owner;
+  const QString chosen = dialogs->Show(request);
+  if (listFiles && !chosen.isEmpty()) StrtMO::ListFolderWrite(QFileInfo(chosen).absolutePath());
+  return chosen;
+}
+
+QString FolderDialogAsk(FileDialogService* dialogs, const QString& start, QWidget* owner) {
+  if (!dialogs) return {};
+  FileDialogRequest request;
+  request.folderOnly = true;
+  request.folder = DialogStartFolder(start);
+  request.owner = owner;
+  return dialogs->Show(request);
 }
 
 namespace {

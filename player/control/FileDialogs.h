@@ -1,5 +1,6 @@
-// The open and save file dialogs as a service, so tests can answer them like message boxes;
-// and the filter sets playback control hands to the options window and the play-list editor.
+// The open and save file dialogs as a service, so tests can answer them like message boxes; the
+// filter sets playback control hands to the options window, and the dialogs of the play-list
+// editor.
 #pragma once
 
 #include <QList>
@@ -46,6 +47,17 @@ QList<FileFilter> MediaOpenFilters(bool windowsMediaRow);
 // Where a dialog starts: `last` when it is a folder, else the music folder, else the home
 // folder; never the program folder.
 QString DialogStartFolder(const QString& last);
+
+// The dialog of filter set 1, 2 or 3 on `dialogs` (none: nothing is asked): the chosen path, or an
+// empty text. Skin files are looked for from the current folder (the settings folder); list
+// files from the folder of the last list file chosen, else the music folder, and the chosen
+// one's folder is kept for the next list dialog.
+QString FileDialogAsk(FileDialogService* dialogs, bool save, std::int16_t filterSet,
+                      QWidget* owner);
+
+// The chosen folder on `dialogs` (none: nothing is asked), or an empty text; the dialog starts
+// in `start` when it is a folder, else in the music folder.
+QString FolderDialogAsk(FileDialogService* dialogs, const QString& start, QWidget* owner);
 
 // QFileDialog, each pair becoming one name filter.
 class QtFileDialogs final : public FileDialogService {

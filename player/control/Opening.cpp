@@ -1,11 +1,11 @@
 // `botan`: opening from the command line and from drops (names handed to the play list model one
-// by one), the dropped skin file, and the file dialogs with their filter sets.
+// by one), and the dropped skin file.
 #include <QDir>
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
-#include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/display/Face.h"
 #include "player/playlist/MediaKind.h"
@@ -22,27 +22,17 @@ struct DropBadge {
 };
 
 DropBadge DropBadgeOf(const QString& file) {
-  const QString end = file.right(3).toLower();
-  const auto is = [&](std::initializer_list<const char*> endings) {
-    for (const char* e : endings)
-      if (end == QLatin1String(e)) return true;
-    return false;
-  };
-  if (is({"mp3", "mp1", "rmp"})) return {"MP3", false};
-  if (is({"mid", "rmi"})) return {"MID", false};
-  if (is({"wav"})) return {"WAV", false};
-  if (is({"avi"})) return {"AVI", false};
-  if (is({"asf", "wma", "mp2", "mpg"})) return {"WMA", true};
-  return {};
+  const playlist::Ending* ending = playlist::EndingOf(file);
+  if (!ending || !ending->badge) return {};
+  return {ending->badge, ending->kind == playlist::EndingKind::WindowsMedia};
 }
 
 // The message for names the play list model does not take; a long list is cut after a few.
 QString RefusedText(const QStringList& refused) {
   constexpr qsizetype kShown = 10;
-  QStringList lines{QStringLiteral("次のファイルは再生できない種類のため、開けませんでした。")};
+  QStringList lines{Messages::NotPlayableHeading()};
   lines << refused.mid(0, kShown);
-  if (refused.size() > kShown)
-    lines << QStringLiteral("ほか %1 個のファイル").arg(refused.size() - kShown);
+  if (refused.size() > kShown) lines << Messages::MoreFiles(refused.size() - kShown);
   return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -90,7 +80,8 @@ void botan::CommandLineOpen(const OpenTarget& target) {
   globals.playMode = names.size() == 1 ? 0 : 1;
   NamesSet(names, names.size() == 1);  // a list file switches the play mode to 1 itself
   const int kind = links_.fileList.TypeGet(globals.playMode, 1).toInt();
-  if (kind >= 1 && kind <= 5 && (kind != 5 || settings.wmpPresent)) {
+  if (kind >= playlist::kKindMp3 && kind <= playlist::kKindWindowsMedia &&
+      (kind != playlist::kKindWindowsMedia || settings.wmpPresent)) {
     Badge(playlist::KindBadge(kind));
     if (settings.autoPlay == 1) {
       PlayStop();
@@ -171,43 +162,11 @@ void botan::NamesTake(const QStringList& names) {
 
 // A dropped skin file is offered for the next start; nothing is opened.
 void botan::SkinFileOffer(const QString& name) {
-  const QString question =
-      QStringLiteral("このSkinファイルを使用しますか？") + QStringLiteral("\r\n") + name;
-  if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+  if (forms::MsgBox(Messages::SkinUseQuestion(name), forms::MsgButtons::YesNo) !=
+      forms::MsgAnswer::Yes)
+    return;
   links_.settings.SkinFileChoose(name);
-  forms::MsgBox(QStringLiteral("Skinファイルを次回起動時に使用できるように設定しました。"));
-}
-
-// Skin files are looked for from the settings folder; list files from the folder of the last
-// list file, else the music folder, which the next list dialog starts in.
-QString botan::FileDialog(bool save, std::int16_t filterSet, QWidget* owner) {
-  if (!dialogs_) return {};
-  const bool listFiles = filterSet == 2 || filterSet == 3;
-  FileDialogRequest request;
-  request.save = save;
-  request.filters = FileFilterSet(filterSet);
-  request.folder = listFiles ? DialogStartFolder(StrtMO::ListFolderRead()) : QDir::currentPath();
-  request.owner = owner;
-  const QString chosen = dialogs_->Show(request);
-  if (listFiles && !chosen.isEmpty()) StrtMO::ListFolderWrite(QFileInfo(chosen).absolutePath());
-  return chosen;
-}
-
-QString botan::FolderDialog(const QString& start, QWidget* owner) {
-  if (!dialogs_) return {};
-  FileDialogRequest request;
-  request.folderOnly = true;
-  request.folder = DialogStartFolder(start);
-  request.owner = owner;
-  return dialogs_->Show(request);
-}
-
-QString botan::FileDialogOpen(std::int16_t filterSet, QWidget* owner) {
-  return FileDialog(false, filterSet, owner);
-}
-
-QString botan::FileDialogSave(std::int16_t filterSet, QWidget* owner) {
-  return FileDialog(true, filterSet, owner);
+  forms::MsgBox(Messages::SkinChosen());
 }
 
 }  // namespace qrv::player

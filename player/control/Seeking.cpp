@@ -1,21 +1,16 @@
-// `botan`: the step buttons, click-to-seek on the seek bar, the section marks and the drawing
-// of the seek bar.
+// `botan`: the step buttons, click-to-seek on the seek bar, the section marks and when the seek
+// bar is drawn.
 #include <cmath>
 
 #include "player/control/Engines.h"
+#include "player/control/FaceDrawing.h"
 #include "player/control/MsTexts.h"
 #include "player/control/botan.h"
 #include "player/display/Face.h"
-#include "player/skin/SkinLayout.h"
+#include "player/playlist/MediaKind.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {
-namespace {
-
-constexpr int kReservedKind = 10;
-constexpr std::int16_t kMarkRadius = 4;
-
-}  // namespace
 
 void botan::StepForward() { Step(1, links_.settings.record.seekStep5 == 1 ? 5 : 1, true); }
 
@@ -29,26 +24,26 @@ void botan::Step(std::int16_t direction, std::int32_t s, bool button) {
   if (!Connected()) return;
   const SettingsRecord& settings = links_.settings.record;
   switch (Kind()) {
-    case 1:
+    case playlist::kKindMp3:
       // with double-speed seek on, holding the forward button changes the pitch instead
       if (!button || direction == 2 || settings.doubleSpeedSeek != 1)
         engines_->Mp3Step(direction, s);
       break;
-    case 2:
+    case playlist::kKindMidi:
       engines_->MidiEnd(2);
       engines_->MidiStep(direction, s);
       engines_->MidiRestart();
       break;
-    case 3:
+    case playlist::kKindWave:
       engines_->WaveStep(direction, s);
       break;
-    case 4:
+    case playlist::kKindAvi:
       engines_->AviStep(direction, s);
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpStep(direction, s);
       break;
-    case 6:
+    case playlist::kKindCdda:
       engines_->CdSeek(s, direction);
       break;
     default:
@@ -68,31 +63,31 @@ void botan::SeekTo(std::int32_t x) {
 bool botan::TimeSeek(double t) {
   if (!Connected() || t < 0.0) return false;
   switch (Kind()) {
-    case 1:
+    case playlist::kKindMp3:
       engines_->vbmp3_seek(RoundHalfEven(t));
       break;
-    case 2:
+    case playlist::kKindMidi:
       if (engines_->MidiMode() != QLatin1String("PLAYING")) return false;
       engines_->MidiStop();
       engines_->MidiSeek(QString::number(RoundHalfEven(t * 1000.0)));
       engines_->MidiRestart();
       break;
-    case 3:
+    case playlist::kKindWave:
       if (engines_->WaveMode() != QLatin1String("PLAYING")) return false;
       engines_->WaveStop();
       engines_->WaveSeek(MsText(t * 1000.0));
       engines_->WaveRestart();
       break;
-    case 4:
+    case playlist::kKindAvi:
       if (engines_->AviMode() != 1) return false;
       engines_->AviStop();
       engines_->AviSeek(MsText(t * 1000.0));
       engines_->AviPlay();
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpStep(3, RoundHalfEven(t));
       break;
-    case 6:
+    case playlist::kKindCdda:
       if (globals.playState != 1 && globals.playState != 4) return false;
       engines_->CdSeek(RoundHalfEven(t), 0);
       break;
@@ -130,36 +125,36 @@ void botan::SectionMark(std::int32_t x) {
 void botan::SectionJump(int kind) {
   const float start = globals.sectionStart;
   switch (kind) {
-    case 1:
+    case playlist::kKindMp3:
       if (engines_->vbmp3_getState() != 1) return;
       if (globals.sectionEnd >= static_cast<float>(globals.trackLength))
         globals.sectionEnd = static_cast<float>(globals.trackLength);
       engines_->vbmp3_seek(RoundHalfEven(start));
       break;
-    case 2:
+    case playlist::kKindMidi:
       if (engines_->MidiMode() != QLatin1String("PLAYING")) return;
       engines_->MidiStop();
       engines_->MidiSeek(MidiMsText(start * 1000.0));
       engines_->MidiRestart();
       break;
-    case 3:
+    case playlist::kKindWave:
       if (engines_->WaveMode() != QLatin1String("PLAYING")) return;
       engines_->WaveStop();
       engines_->WaveSeek(MsText(std::floor(start * 1000.0)));
       engines_->WaveRestart();
       break;
-    case 4:
+    case playlist::kKindAvi:
       if (engines_->AviMode() != 1) return;
       engines_->AviStop();
       engines_->AviSeek(MsText(start * 1000.0));
       engines_->AviPlay();
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpStop(1);
       engines_->WmpPosSet(RoundHalfEven(start));
       engines_->WmpPlay();
       break;
-    case 6:
+    case playlist::kKindCdda:
       engines_->CdSeek(RoundHalfEven(start), 0);
       break;
     default:
@@ -167,46 +162,10 @@ void botan::SectionJump(int kind) {
   }
 }
 
-// Base line, played part or position marker, and the section marks. A track without a length
-// keeps the empty bar.
+// Nothing for the reserved kind, which has no engine.
 void botan::SeekBarDraw() {
-  if (!Connected() || Kind() == kReservedKind) return;
-  const SkinLayout& skin = links_.skin;
-  const int width = face_->SeekBarWidth();
-  face_->SeekBarClear();
-  face_->SeekBarLine(0, 2, width, 2, skin.seekBaseLineColor);
-  const std::int32_t length = globals.trackLength;
-  if (length <= 0) {
-    face_->SeekBarRefresh();
-    return;
-  }
-  const double perSecond = static_cast<double>(width) / length;
-  const std::int32_t d = RoundHalfEven(perSecond * globals.trackPosition);
-  const std::int32_t a = RoundHalfEven(perSecond * globals.sectionStart);
-  const std::int32_t b = RoundHalfEven(perSecond * globals.sectionEnd);
-  const bool markers = skin.seekMarkStyle == 0;
-  const std::int16_t state = globals.sectionState;
-  if (markers) {
-    face_->SeekMarkDraw(d, kMarkRadius, 5, skin.seekPositionColor);
-  } else if (state != 2) {
-    face_->SeekBarLine(0, 2, d, 2, skin.seekPositionColor);
-  }
-  if (state == 1 || state == 2) {
-    if (markers) {
-      face_->SeekMarkDraw(a, kMarkRadius, 6, skin.seekMarkAColor);
-    } else {
-      if (state == 2) face_->SeekBarLine(a, 2, d, 2, skin.seekPositionColor);
-      face_->SeekBarLine(a, 1, a, 4, skin.seekMarkAColor);
-    }
-  }
-  if (state == 2) {
-    if (markers) {
-      face_->SeekMarkDraw(b, kMarkRadius, 6, skin.seekMarkBColor);
-    } else {
-      face_->SeekBarLine(b, 1, b, 4, skin.seekMarkBColor);
-    }
-  }
-  face_->SeekBarRefresh();
+  if (!Connected() || Kind() == playlist::kKindReserved) return;
+  SeekBarShow(*face_, links_.skin, globals);
 }
 
 }  // namespace qrv::player

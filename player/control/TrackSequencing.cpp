@@ -8,6 +8,7 @@
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
 #include "player/display/Face.h"
+#include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/startup/StrtMO.h"
 
@@ -23,26 +24,26 @@ void botan::StatusTick() {
   if (!Connected()) return;
   face_->TimeShow(display::GradMember::TotalTime, TotalTimeText());
   const int kind = Kind();
-  if (kind == 0) return;
+  if (kind == playlist::kKindNone) return;
   TrackTime position;
   bool read = true;
   switch (kind) {
-    case 1:
+    case playlist::kKindMp3:
       position = engines_->Mp3PosGet();
       break;
-    case 2:
+    case playlist::kKindMidi:
       position = engines_->MidiPosGet();
       break;
-    case 3:
+    case playlist::kKindWave:
       position = engines_->WavePosGet();
       break;
-    case 4:
+    case playlist::kKindAvi:
       position = engines_->AviPosGet();
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       position = engines_->WmpPosGet();
       break;
-    case 6:
+    case playlist::kKindCdda:
       position = engines_->CdPosGet();
       break;
     default:
@@ -75,11 +76,11 @@ bool botan::Ended(int kind) {
   const ExactTimes at = engines_->TrackExactTimes(kind);
   if (at.lengthMs > 0 && at.positionMs >= at.lengthMs) return true;
   switch (kind) {
-    case 2:
+    case playlist::kKindMidi:
       return engines_->MidiMode() != QLatin1String("PLAYING");
-    case 3:
+    case playlist::kKindWave:
       return engines_->WaveMode() != QLatin1String("PLAYING");
-    case 4:
+    case playlist::kKindAvi:
       return engines_->AviMode() != 1;
     default:
       return engines_->WmpPlayState() != kWmpPlaying;
@@ -91,24 +92,24 @@ void botan::TrackEndCheck() {
   const int kind = Kind();
   // Only a track that plays can end or repeat: after a list has ended, while paused and after a
   // failed start the tick leaves everything as it is.
-  if (kind >= 1 && kind <= 5 && !TrackPlays()) return;
+  if (kind >= playlist::kKindMp3 && kind <= playlist::kKindWindowsMedia && !TrackPlays()) return;
   switch (kind) {
-    case 1:
+    case playlist::kKindMp3:
       Mp3EndCheck();
       break;
-    case 2:
+    case playlist::kKindMidi:
       MidiEndCheck();
       break;
-    case 3:
+    case playlist::kKindWave:
       WaveEndCheck();
       break;
-    case 4:
+    case playlist::kKindAvi:
       AviEndCheck();
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       WmpEndCheck();
       break;
-    case 6:
+    case playlist::kKindCdda:
       CdEndCheck();
       break;
     default:

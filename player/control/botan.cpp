@@ -2,9 +2,8 @@
 // ask of it.
 #include "player/control/botan.h"
 
-#include "platform/system/ProgramFolder.h"
 #include "player/control/Engines.h"
-#include "player/display/ANIMESYON.h"
+#include "player/control/FaceDrawing.h"
 #include "player/display/Face.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/startup/StrtMO.h"
@@ -48,24 +47,11 @@ void botan::TimerSet(bool tclock, bool on) {
 }
 
 void botan::CountersDraw(std::int32_t restoreFirst) {
-  CountersDraw(globals.entryNumber, links_.fileList.FileCount(), restoreFirst);
+  TrackCountersShow(*face_, links_.settings.record.gradientText == 1, globals.entryNumber,
+                    links_.fileList.FileCount(), restoreFirst);
 }
 
-void botan::CountersDraw(std::int32_t entry, std::int32_t total, std::int32_t restoreFirst) {
-  const QString number = display::ANIMESYON::CounterText(entry);
-  const QString count = display::ANIMESYON::CounterText(total);
-  if (links_.settings.record.gradientText == 1) {
-    face_->RevealDraw(Control::PTRC1, number, restoreFirst);
-    face_->RevealDraw(Control::PTRC2, count, 0);
-  } else {
-    face_->TrackNoDraw(number, count);
-  }
-}
-
-// Until the CD's track table has been read the first audio track is unknown: track 1.
-std::int16_t botan::FirstAudioTrack() const {
-  return globals.firstAudioTrack > 0 ? globals.firstAudioTrack : std::int16_t{1};
-}
+std::int16_t botan::FirstAudioTrack() const { return globals.FirstAudioTrack(); }
 
 void botan::Mp3StepPitchSet(std::int16_t step) {
   if (Connected()) engines_->Mp3StepPitchSet(step);
@@ -95,15 +81,6 @@ std::int32_t botan::FrameCounterTake() {
   const std::int32_t frames = globals.frameCounter;
   globals.frameCounter = 0;
   return frames;
-}
-
-QString botan::AppDirGet() {
-  if (appDir_.isEmpty()) {
-    QString folder = sys::ProgramFolder();
-    while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    appDir_ = folder + QLatin1Char('/');
-  }
-  return appDir_;
 }
 
 void botan::MediaPlayerProbe(SettingsRecord& settings, bool isNT) {

@@ -36,7 +36,7 @@ class botan final : public Transport {
   struct Links {
     StrtMO& settings;               // the live settings; a dropped skin file is written here
     const SkinLayout& skin;         // the seek bar's colours and style
-    StartupState& startup;          // the media player version text, the program folder
+    StartupState& startup;          // the media player version text, the settings folder
     playlist::clsFileCL& fileList;  // the play list model
     lyrics::LyricsText& lyrics;     // timed lyrics of non-MP3 tracks
     SstpNotify notify = qrvsstp::SstpSend;  // "_ERR_1"
@@ -70,8 +70,6 @@ class botan final : public Transport {
   void NextPrevMenuSet(std::int16_t n);
   // The media player control is part of the program, so it is always present.
   static void MediaPlayerProbe(SettingsRecord& settings, bool isNT);
-  // The program folder with exactly one trailing "/", computed on first use and kept.
-  QString AppDirGet();
 
   // ---- Track sequencing (TrackSequencing.cpp) ----
   void StatusTick() override;
@@ -85,26 +83,17 @@ class botan final : public Transport {
   // `names` in the order they were dropped or handed over. Names the play list model does not
   // take are listed in one message; when none is taken, what plays goes on untouched.
   void DropOpen(const QStringList& names) override;
-  // The chosen path, or an empty text. Set 1: skin files; set 2: list files; set 3: list files
-  // to read into the play-list editor.
-  QString FileDialogOpen(std::int16_t filterSet, QWidget* owner);
-  QString FileDialogSave(std::int16_t filterSet, QWidget* owner);
-  // The chosen folder, or an empty text; the dialog starts in `start` when it is a folder, else
-  // in the music folder.
-  QString FolderDialog(const QString& start, QWidget* owner);
+  // The file-dialog service it is connected to; null until then.
+  FileDialogService* Dialogs() const { return dialogs_; }
 
-  // ---- The menu's opening commands (MenuOpening.cpp) ----
+  // ---- The menu's "開く" (MenuOpening.cpp) ----
   // "開く": the open dialog, starting in the folder of the last file chosen (else the music
   // folder), then the chosen file opened; several chosen files are taken as a drop of them.
   void OpenCommand(QWidget* owner);
   // "開く" after the dialog: the chosen file replaces, or a chosen list file joins, what plays.
   void ChosenOpen(const QString& chosen);
-  void CdDaCommand();      // "CD-DA"
-  void CdTrayCommand();    // "出し入れ"
-  void CdRereadCommand();  // "再読み込み"
-  // The play-list editor's "適用": what plays stops, and `rows` (those the play list model takes)
-  // become the play list, played from its first entry.
-  void ListApply(const QStringList& rows);
+  // In audio CD mode the disc stops and its device closes; in other modes nothing happens.
+  void CdLeave();
 
   // ---- Seeking and section repeat (Seeking.cpp) ----
   void StepForward() override;
@@ -142,8 +131,6 @@ class botan final : public Transport {
   // The entry number and the count into the track counters; gradient text reveals them with
   // `restoreFirst` for PTRC1.
   void CountersDraw(std::int32_t restoreFirst);
-  void CountersDraw(std::int32_t number, std::int32_t count, std::int32_t restoreFirst);
-  void CdCountersDraw();
   std::int16_t FirstAudioTrack() const;
 
   // botan_Start.cpp
@@ -177,7 +164,6 @@ class botan final : public Transport {
   void SkinFileOffer(const QString& name);
   void NamesTake(const QStringList& names);
   void NamesSet(const QStringList& names, bool single);
-  QString FileDialog(bool save, std::int16_t filterSet, QWidget* owner);
 
   // Seeking.cpp
   void SectionJump(int kind);
@@ -188,7 +174,6 @@ class botan final : public Transport {
   Face* face_ = nullptr;
   Engines* engines_ = nullptr;
   FileDialogService* dialogs_ = nullptr;
-  QString appDir_;  // AppDirGet's kept answer
 };
 
 // The command line's file names as the player opens them: unwrapped from stray quotes, without

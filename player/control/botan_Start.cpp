@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 #include "player/control/Engines.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
@@ -16,8 +17,6 @@
 
 namespace qrv::player {
 namespace {
-
-constexpr int kKindReserved = 10;
 
 bool MediaPlayerUsable(const StartupState& startup) {
   return startup.wmpVersionText.left(3) == QLatin1String("6,4");
@@ -45,18 +44,20 @@ botan::EntryStartResult botan::EntryStart() {
   for (int line = 2; line <= 4; ++line) face_->InfoLineSet(line, QString());
   face_->TitlePassReset();
   const int kind = Kind();
-  if (kind == 6) return CdPlayStart() ? EntryStartResult::Started : EntryStartResult::Failed;
-  if (kind == 5 && !MediaPlayerUsable(links_.startup)) {
-    forms::MsgBox(QStringLiteral("この環境では再生できません。"));
+  if (kind == playlist::kKindCdda)
+    return CdPlayStart() ? EntryStartResult::Started : EntryStartResult::Failed;
+  if (kind == playlist::kKindWindowsMedia && !MediaPlayerUsable(links_.startup)) {
+    forms::MsgBox(Messages::NotPlayableHere());
     return EntryStartResult::NotPlayed;
   }
-  if ((kind < 1 || kind > 5) && kind != kKindReserved) {
-    face_->InfoLineSet(1, QStringLiteral("[ファイルが選択されていません]"));
+  if ((kind < playlist::kKindMp3 || kind > playlist::kKindWindowsMedia) &&
+      kind != playlist::kKindReserved) {
+    face_->InfoLineSet(1, Messages::NoFileChosen());
     if (links_.notify) links_.notify(QStringLiteral("_ERR_1"), QString(), QString());
     return EntryStartResult::NotPlayed;
   }
   TrackTime length;
-  const bool started = kind != kKindReserved && EngineStart(kind, file, length);
+  const bool started = kind != playlist::kKindReserved && EngineStart(kind, file, length);
   if (started) ListedTitleShow();
   if (globals.playMode == 1) CountersDraw(0);
   globals.totalMinutesText = MinutesText(length.minutes);
@@ -67,7 +68,7 @@ botan::EntryStartResult botan::EntryStart() {
         display::GradMember::ElapsedTime,
         MinutesText(QStringLiteral("0")) + QLatin1Char(':') + SecondsText(QStringLiteral("0")));
   }
-  if (kind == kKindReserved) return EntryStartResult::NotPlayed;
+  if (kind == playlist::kKindReserved) return EntryStartResult::NotPlayed;
   return started ? EntryStartResult::Started : EntryStartResult::Failed;
 }
 
@@ -78,14 +79,14 @@ void botan::ListedTitleShow() {
   if (!listed.isEmpty()) face_->InfoLineSet(2, listed);
 }
 
-// Starts kinds 1 to 5: the engine, the play state, the timers and the badge. False when the
-// engine could not take the file; then nothing runs (play state 0, no timers).
+// Starts the kinds MP3 to Windows Media: the engine, the play state, the timers and the badge.
+// False when the engine could not take the file; then nothing runs (play state 0, no timers).
 bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
   const SettingsRecord& settings = links_.settings.record;
   const bool lyricsAuto = settings.lyricsAuto == 1;
-  if (kind != 1 && lyricsAuto) LyricsOffer(file);
+  if (kind != playlist::kKindMp3 && lyricsAuto) LyricsOffer(file);
   switch (kind) {
-    case 1:
+    case playlist::kKindMp3:
       length = engines_->Mp3Open(file);
       if (length.seconds == 0) break;  // the library said so: nothing to play
       if (lyricsAuto) engines_->Mp3LyricsSet(file);
@@ -93,13 +94,13 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
       globals.mp3Playing = 1;
       globals.analyzerRunFlag = 0;
       break;
-    case 2:
+    case playlist::kKindMidi:
       length = engines_->MidiStart(file);
       break;
-    case 3:
+    case playlist::kKindWave:
       length = engines_->WaveStart(file);
       break;
-    case 4:
+    case playlist::kKindAvi:
       length = engines_->AviStart(file);
       break;
     default:
@@ -113,7 +114,7 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
     StartFailed(kind);
     return false;
   }
-  if (kind == 1) TimerSet(false, true);
+  if (kind == playlist::kKindMp3) TimerSet(false, true);
   TimerSet(true, true);
   return true;
 }
@@ -122,19 +123,19 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
 // MCI alias is open, the media player control holds it, the CD plays.
 bool botan::EngineTookFile(int kind, const TrackTime& length) {
   switch (kind) {
-    case 1:
+    case playlist::kKindMp3:
       return length.seconds > 0;
-    case 2:
+    case playlist::kKindMidi:
       return !engines_->MidiMode().isEmpty();
-    case 3:
+    case playlist::kKindWave:
       return !engines_->WaveMode().isEmpty();
-    case 4: {
+    case playlist::kKindAvi: {
       const int mode = engines_->AviMode();  // a failed query gives its error code
       return mode == 0 || mode == 1;
     }
-    case 5:
+    case playlist::kKindWindowsMedia:
       return engines_->WmpPlayState() != kWmpClosed;
-    case 6:
+    case playlist::kKindCdda:
       return engines_->CdMode() == QLatin1String("playing");
     default:
       return false;
@@ -144,7 +145,7 @@ bool botan::EngineTookFile(int kind, const TrackTime& length) {
 // A start that failed leaves nothing running: play state 0, neither timer, the engine released.
 // The engine has already said what went wrong, once.
 void botan::StartFailed(int kind) {
-  if (kind == 1) {
+  if (kind == playlist::kKindMp3) {
     globals.mp3Playing = 0;
     globals.analyzerRunFlag = -1;
   }
@@ -182,7 +183,7 @@ bool botan::CdPlayStart() {
   TimerSet(true, true);
   Badge("CDA");
   if (EngineTookFile(6, length)) return true;
-  StartFailed(6);
+  StartFailed(playlist::kKindCdda);
   return false;
 }
 
@@ -194,33 +195,33 @@ void botan::PlayStop() {
   }
   TimerSet(false, false);
   const int kind = Kind();
-  if (kind >= 1 && kind <= 6) {
+  if (kind >= playlist::kKindMp3 && kind <= playlist::kKindCdda) {
     StopEngine(kind);
     Badge(playlist::KindBadge(kind));
   }
   if (globals.playMode == 1) CountersDraw(255);
 }
 
-// Stops and closes the engine of a kind (1 to 6; other kinds have none).
+// Stops and closes the engine of a kind (MP3 to audio CD; other kinds have none).
 void botan::EngineRelease(int kind) {
   switch (kind) {
-    case 1:
+    case playlist::kKindMp3:
       engines_->Mp3Stop();
       engines_->Mp3Close();
       break;
-    case 2:
+    case playlist::kKindMidi:
       engines_->MidiEnd(1);
       break;
-    case 3:
+    case playlist::kKindWave:
       engines_->WaveEnd();
       break;
-    case 4:
+    case playlist::kKindAvi:
       engines_->AviEnd(1);
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpStop(0);
       break;
-    case 6:
+    case playlist::kKindCdda:
       engines_->CdStop();
       break;
     default:
@@ -228,37 +229,39 @@ void botan::EngineRelease(int kind) {
   }
 }
 
-// Stops kinds 1 to 6 for good: engine, status timer, play state; the analyzer box is cleaned
-// after an engine that draws into it.
+// Stops the kinds MP3 to audio CD for good: engine, status timer, play state; the analyzer box
+// is cleaned after an engine that draws into it.
 void botan::StopEngine(int kind) {
-  if (kind == 1) globals.mp3Playing = 0;
+  if (kind == playlist::kKindMp3) globals.mp3Playing = 0;
   EngineRelease(kind);
-  if (kind == 1) globals.analyzerRunFlag = -1;
+  if (kind == playlist::kKindMp3) globals.analyzerRunFlag = -1;
   TimerSet(true, false);
   globals.playState = 2;
-  if (kind == 1) QCoreApplication::processEvents();  // a running analyzer loop sees its end
-  if (kind == 1 || kind == 5) face_->BoxRepaint(Control::PM);
+  if (kind == playlist::kKindMp3)
+    QCoreApplication::processEvents();  // a running analyzer loop sees its end
+  if (kind == playlist::kKindMp3 || kind == playlist::kKindWindowsMedia)
+    face_->BoxRepaint(Control::PM);
 }
 
 void botan::PauseToggle() {
   if (!Connected()) return;
   switch (Kind()) {
-    case 1:
+    case playlist::kKindMp3:
       engines_->Mp3PauseToggle();
       break;
-    case 2:
+    case playlist::kKindMidi:
       engines_->MidiPauseToggle();
       break;
-    case 3:
+    case playlist::kKindWave:
       engines_->WavePauseToggle();
       break;
-    case 4:
+    case playlist::kKindAvi:
       engines_->AviPauseToggle();
       break;
-    case 5:
+    case playlist::kKindWindowsMedia:
       engines_->WmpPauseToggle();
       break;
-    case 6:
+    case playlist::kKindCdda:
       engines_->CdPauseToggle();
       break;
     default:
@@ -311,10 +314,8 @@ void botan::LyricsOffer(const QString& file) {
   if (!Connected()) return;
   const QString name = mediakm::LyricsFileOf(file);
   if (!QFileInfo(name).isFile()) return;
-  const QString question = QStringLiteral("再生ファイルと同じテキストファイルがあります。") +
-                           QStringLiteral("\r\n") +
-                           QStringLiteral("歌詞ファイルとして読み込みますか？");
-  if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+  if (forms::MsgBox(Messages::LyricsQuestion(), forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+    return;
   links_.lyrics.Load(name);
   globals.lyricsAvailable = 1;
   if (links_.settings.record.lyricsAuto == 1) face_->LyricsWindowShow();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/Messages.h"
 #include "player/control/PlayerVolume.h"
 #include "player/control/botan.h"
 #include "player/desktop/MprisState.h"
@@ -121,8 +122,7 @@ void MprisPlayer::OpenUri(const QString& Uri, const QDBusMessage& call) {
   if (!url.isValid() || !url.isLocalFile() || url.toLocalFile().isEmpty()) {
     call.setDelayedReply(true);  // the error below is the only answer
     QDBusConnection::sessionBus().send(
-        call.createErrorReply(QDBusError::NotSupported,
-                              QStringLiteral("file: のアドレスでないため、開けませんでした。")));
+        call.createErrorReply(QDBusError::NotSupported, Messages::NotAFileAddress()));
     return;
   }
   Later([this, file = url.toLocalFile()] { links_.window.FilesOpen({file}); });

@@ -8,6 +8,7 @@
 #include "platform/forms/BitBlt.h"
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
+#include "player/Messages.h"
 #include "player/display/PanelPixels.h"
 
 namespace qrv::display::PSetAc256 {
@@ -87,11 +88,11 @@ std::optional<QString> BadgeDraw(const QString& path, const QString& name, forms
   QFile file(path);
   if (!file.exists()) {
     PM.Refresh();
-    return QStringLiteral("ファイルが見つかりません。\r\n") + path;
+    return player::Messages::FileMissing(path);
   }
   if (!file.open(QIODevice::ReadOnly)) {
     PM.Refresh();
-    return QStringLiteral("ファイルにアクセスできません。\r\n") + path;
+    return player::Messages::FileUnreadable(path);
   }
   const QByteArray data = file.readAll();
   file.close();

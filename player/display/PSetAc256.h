@@ -16,9 +16,6 @@ class PictureBox;
 
 namespace qrv::display::PSetAc256 {
 
-// The badge file's name in the program folder.
-inline constexpr const char* kBadgeFile = "qrvp152.dat";
-
 // Repaints `PM` from the clean face image (at PM's own position) and, when `analyzerKind` is
 // above 27, draws the badge `name` ("LOD", "MP3", "MID", "WAV", "AVI", "WMA", "CDA") from the
 // file at `path`, row y in entry 6 × y of `analyzerTable`, rows 0 to 40. A name not in the

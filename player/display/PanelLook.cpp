@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "platform/forms/PictureBox.h"
+#include "player/Messages.h"
 #include "player/display/ANIMESYON.h"
 #include "player/skin/SkinLayout.h"
 
@@ -100,7 +101,8 @@ void OptionLookTake(const OptionLook& look, SettingsRecord& record, const SkinLa
   record.analyzerColorEnd = look.analyzerColorEnd;
   record.textColor = look.textColor;
   record.infoColorEnd = look.infoColorEnd;
-  record.fontName = look.fontName.isEmpty() ? QStringLiteral("ＭＳ Ｐゴシック") : look.fontName;
+  record.fontName =
+      look.fontName.isEmpty() ? QString::fromUtf16(Messages::kDefaultFontName) : look.fontName;
   record.fontBold = look.fontBold;
   // each table's rebuild is governed by the other table's rainbow flag
   if (record.rainbowInfo == 0) {

@@ -12,6 +12,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/PathText.h"
+#include "player/Messages.h"
 #include "player/display/ANIMESYON.h"
 #include "player/skin/AnalyzerKind.h"
 #include "player/skin/BuiltInLayout.h"
@@ -96,7 +97,7 @@ bool ButtonPicturesLoad(const SkinLayout& s, display::TENSOU& t) {
   return true;
 }
 
-void Wrong() { forms::MsgBox(QStringLiteral("Skin情報が間違っています。")); }
+void Wrong() { forms::MsgBox(Messages::SkinWrong()); }
 
 }  // namespace
 
@@ -104,7 +105,7 @@ bool SkinApply(const SkinLayout& skin, SettingsRecord& record, display::ANIMESYO
   const display::FaceBoxes& b = panel.Boxes();
   const auto face = FacePictureFind(record.skinImageFile, record.skinFile);
   if (!face) {
-    forms::MsgBox(QStringLiteral("ファイルが見つかりません。"));
+    forms::MsgBox(Messages::FileMissing());
     return false;
   }
   record.skinImageFile = *face;

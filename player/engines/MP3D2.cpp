@@ -7,15 +7,16 @@
 #include <cstring>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/loader/LibraryFiles.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/NulTrim.h"
+#include "player/Messages.h"
 #include "player/display/Face.h"
 #include "player/display/STRVIEW.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
 #include "player/lyrics/mediakm.h"
 #include "player/mediainfo/MP3ID.h"
-#include "player/startup/Mp3EngineInit.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {
@@ -38,7 +39,7 @@ MP3D2::MP3D2(Vbmp3Routines& library, EngineLinks links)
 
 bool MP3D2::Mp3Init(Vbmp3Library& library, const QString& folder) {
   if (!library.Load(folder)) {
-    forms::MsgBox(QStringLiteral("MP3Err"));
+    forms::MsgBox(Messages::Mp3Err());
     return false;
   }
   library.vbmp3_init();
@@ -50,7 +51,7 @@ void MP3D2::Mp3Free(Vbmp3Routines& library) { library.vbmp3_free(); }
 void MP3D2::Mp3DecodeOptionSet() {
   const Vbmp3DecodeOption option{links_.settings.mp3Rate, links_.settings.mp3Channel,
                                  kFrequencyLimit};
-  if (library_.vbmp3_setDecodeOption(option) == 0) forms::MsgBox(QStringLiteral("error"));
+  if (library_.vbmp3_setDecodeOption(option) == 0) forms::MsgBox(Messages::DecodeOptionRefused());
 }
 
 std::int32_t MP3D2::Mp3Open(const QString& file, QString& minutes, QString& seconds) {
@@ -61,7 +62,7 @@ std::int32_t MP3D2::Mp3Open(const QString& file, QString& minutes, QString& seco
   minutes = length.minutes;
   seconds = length.secondsInMinute;
   if (length.seconds == 0) {
-    forms::MsgBox(QStringLiteral("ファイルに異常があります。"));
+    forms::MsgBox(Messages::FileDamaged());
     return 0;
   }
   links_.playback.seekBarScale = SeekBarScaleOf(links_.face, length.seconds);
@@ -141,8 +142,7 @@ std::int32_t MP3D2::Mp3LyricsGet(Vbmp3Routines& library, mediakm::LyricsLines& l
 void MP3D2::Mp3StepPitchSet(std::int16_t n) { library_.vbmp3_setStepPitch(n, kPieceTenMs); }
 
 QString MP3D2::Mp3VersionText(Vbmp3Routines& library) {
-  if (!QFileInfo(sys::LibraryFolder() + QString::fromLatin1(kMp3LibraryFile)).isFile())
-    return {};
+  if (!QFileInfo(sys::LibraryFolder() + QLatin1String(loader::kMp3LibraryFile)).isFile()) return {};
   return QString::number(library.vbmp3_getVersion() / 100.0);
 }
 

@@ -45,6 +45,10 @@ struct PlaybackGlobals {
     return cdTrackTexts[static_cast<std::size_t>(track - 1)];
   }
   QString CdCaption(std::int32_t track) const { return CdText(track).Caption(); }
+  // The first audio track of the CD; until its track table has been read it is unknown: track 1.
+  std::int16_t FirstAudioTrack() const {
+    return firstAudioTrack > 0 ? firstAudioTrack : std::int16_t{1};
+  }
 };
 
 }  // namespace qrv::player

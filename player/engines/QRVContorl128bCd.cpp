@@ -3,6 +3,7 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/mci/MciQuote.h"
+#include "player/Messages.h"
 #include "player/display/Face.h"
 #include "player/engines/QRVContorl128b.h"
 
@@ -12,7 +13,6 @@ namespace {
 const QString kTmsf = QStringLiteral("set cdaudio time format tmsf");
 const QString kPlayFrom = QStringLiteral("play cdaudio from ");
 const QString kLengthTrack = QStringLiteral("status cdaudio length track ");
-const QString kLengthUnreadable = QStringLiteral("トラックの長さを読み取れませんでした。");
 
 // The reply's fields split at ":" when the first `count` of them are decimal numbers.
 std::optional<QStringList> NumberFields(const QString& reply, int count) {
@@ -102,7 +102,8 @@ TrackTime QRVContorl128b::CdLengthRead(const QString& reply, const QString& fail
 TrackTime QRVContorl128b::CdTrackLength(std::int32_t track) {
   Command(kTmsf);
   const QString reply = CdQuery(kLengthTrack + QString::number(track));
-  return CdLengthRead(reply, QStringLiteral("エラーが発生しました。\r\n") + kLengthUnreadable);
+  return CdLengthRead(
+      reply, Messages::CdError() + QStringLiteral("\r\n") + Messages::CdLengthUnreadable());
 }
 
 TrackTime QRVContorl128b::CdCurrentLength() {
@@ -111,7 +112,7 @@ TrackTime QRVContorl128b::CdCurrentLength() {
   int result = 0;
   const QString reply = CdQuery(kLengthTrack + QString::number(track), &result);
   MciErrorShow(result);
-  return CdLengthRead(reply, QStringLiteral("エラーが発生しました。"));
+  return CdLengthRead(reply, Messages::CdError());
 }
 
 TrackTime QRVContorl128b::CdPosition() {
@@ -127,7 +128,7 @@ void QRVContorl128b::CdSeek(std::int32_t amount, std::int16_t how) {
   const std::optional<QStringList> fields =
       NumberFields(CdQuery(QStringLiteral("status cdaudio position")), 3);
   if (!fields) {
-    forms::MsgBox(QStringLiteral("予期せぬエラーが発生しました。"));
+    forms::MsgBox(Messages::UnexpectedError());
     return;
   }
   const QString& track = (*fields)[0];

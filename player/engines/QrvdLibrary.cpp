@@ -1,26 +1,21 @@
 // libqrvd.so bound by name from the program folder; no routine runs until it is bound.
 #include "player/engines/QrvdLibrary.h"
 
-#include "platform/loader/ResolveByName.h"
-#include "player/startup/Mp3EngineInit.h"
+#include "platform/loader/LibraryFiles.h"
 
 namespace qrv::player {
 
-using loader::ResolveByName;
+QrvdLibrary::QrvdLibrary() : library_(loader::kHelperLibraryFile) {}
 
 bool QrvdLibrary::Load(const QString& folder) {
-  if (Loaded()) return true;
-  library_.setFileName(folder + QString::fromLatin1(kHelperLibraryFile));
-  Routines routines;
-  if (!library_.load() || !ResolveByName(library_, "TIMEMIN", routines.timeMin) ||
-      !ResolveByName(library_, "TIMESEC", routines.timeSec) ||
-      !ResolveByName(library_, "DLLVER", routines.version) ||
-      !ResolveByName(library_, "QRVCLT", routines.blockLevel)) {
-    library_.unload();
-    return false;
-  }
-  routines_ = routines;
-  return true;
+  return Loaded() || library_.Load(folder, routines_, Bind);
+}
+
+void QrvdLibrary::Bind(loader::RoutineBinder& bind, Routines& r) {
+  bind("TIMEMIN", r.timeMin);
+  bind("TIMESEC", r.timeSec);
+  bind("DLLVER", r.version);
+  bind("QRVCLT", r.blockLevel);
 }
 
 std::optional<MinutesSeconds> QrvdLibrary::TimeSplit(std::int32_t s) const {

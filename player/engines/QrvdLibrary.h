@@ -1,11 +1,11 @@
 // libqrvd.so bound by name from the library folder, with the helper routines the player calls.
 #pragma once
 
-#include <QLibrary>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "platform/loader/NamedLibrary.h"
 #include "qrvd/QRVD.h"
 
 namespace qrv::player {
@@ -18,12 +18,12 @@ struct MinutesSeconds {
 
 class QrvdLibrary {
  public:
-  QrvdLibrary() = default;
+  QrvdLibrary();
   QrvdLibrary(const QrvdLibrary&) = delete;
   QrvdLibrary& operator=(const QrvdLibrary&) = delete;
 
-  // Loads `folder` + kHelperLibraryFile and resolves its routines. False, with nothing bound,
-  // when the file cannot be loaded or a routine is missing; a bound library stays bound.
+  // Loads `folder` + loader::kHelperLibraryFile and resolves its routines. False, with nothing
+  // bound, when the file cannot be loaded or a routine is missing; a bound library stays bound.
   bool Load(const QString& folder);
   bool Loaded() const { return routines_.timeMin != nullptr; }
 
@@ -43,7 +43,9 @@ class QrvdLibrary {
     decltype(&::QRVCLT) blockLevel = nullptr;
   };
 
-  QLibrary library_;
+  static void Bind(loader::RoutineBinder& bind, Routines& r);
+
+  loader::NamedLibrary library_;
   Routines routines_;  // all null until bound
 };
 

@@ -3,12 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/loader/ResolveByName.h"
-#include "player/startup/Mp3EngineInit.h"
+#include "platform/loader/LibraryFiles.h"
 
 namespace qrv::player {
-
-using loader::ResolveByName;
 namespace {
 
 void Zero(std::int32_t* block) {
@@ -17,32 +14,30 @@ void Zero(std::int32_t* block) {
 
 }  // namespace
 
+Vbmp3Library::Vbmp3Library() : library_(loader::kMp3LibraryFile) {}
+
 bool Vbmp3Library::Load(const QString& folder) {
-  if (Loaded()) return true;
-  library_.setFileName(folder + QString::fromLatin1(kMp3LibraryFile));
-  Routines routines;
-  if (!library_.load() || !Resolve(routines)) {
-    library_.unload();
-    return false;
-  }
-  routines_ = routines;
-  return true;
+  return Loaded() || library_.Load(folder, routines_, Bind);
 }
 
-bool Vbmp3Library::Resolve(Routines& r) {
-  QLibrary& l = library_;
-  return ResolveByName(l, "vbmp3_init", r.init) && ResolveByName(l, "vbmp3_free", r.free) &&
-         ResolveByName(l, "vbmp3_getVersion", r.getVersion) &&
-         ResolveByName(l, "vbmp3_setDecodeOption", r.setDecodeOption) &&
-         ResolveByName(l, "vbmp3_open", r.open) && ResolveByName(l, "vbmp3_play", r.play) &&
-         ResolveByName(l, "vbmp3_stop", r.stop) && ResolveByName(l, "vbmp3_close", r.close) &&
-         ResolveByName(l, "vbmp3_pause", r.pause) && ResolveByName(l, "vbmp3_restart", r.restart) &&
-         ResolveByName(l, "vbmp3_getState", r.getState) && ResolveByName(l, "vbmp3_seek", r.seek) &&
-         ResolveByName(l, "vbmp3_setStepPitch", r.setStepPitch) &&
-         ResolveByName(l, "vbmp3_setLyricsFile", r.setLyricsFile) &&
-         ResolveByName(l, "vbmp3_getLyrics", r.getLyrics) &&
-         ResolveByName(l, "vbmp3_getWave", r.getWave) &&
-         ResolveByName(l, "vbmp3_getSpectrum", r.getSpectrum);
+void Vbmp3Library::Bind(loader::RoutineBinder& bind, Routines& r) {
+  bind("vbmp3_init", r.init);
+  bind("vbmp3_free", r.free);
+  bind("vbmp3_getVersion", r.getVersion);
+  bind("vbmp3_setDecodeOption", r.setDecodeOption);
+  bind("vbmp3_open", r.open);
+  bind("vbmp3_play", r.play);
+  bind("vbmp3_stop", r.stop);
+  bind("vbmp3_close", r.close);
+  bind("vbmp3_pause", r.pause);
+  bind("vbmp3_restart", r.restart);
+  bind("vbmp3_getState", r.getState);
+  bind("vbmp3_seek", r.seek);
+  bind("vbmp3_setStepPitch", r.setStepPitch);
+  bind("vbmp3_setLyricsFile", r.setLyricsFile);
+  bind("vbmp3_getLyrics", r.getLyrics);
+  bind("vbmp3_getWave", r.getWave);
+  bind("vbmp3_getSpectrum", r.getSpectrum);
 }
 
 void Vbmp3Library::vbmp3_init() {

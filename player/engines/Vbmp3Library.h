@@ -1,21 +1,22 @@
 // libvbmp3.so loaded by name from the library folder, with every routine the player calls.
 #pragma once
 
-#include <QLibrary>
 #include <QString>
 
+#include "platform/loader/NamedLibrary.h"
 #include "player/engines/Vbmp3Routines.h"
 
 namespace qrv::player {
 
 class Vbmp3Library final : public Vbmp3Routines {
  public:
-  Vbmp3Library() = default;
+  Vbmp3Library();
   Vbmp3Library(const Vbmp3Library&) = delete;
   Vbmp3Library& operator=(const Vbmp3Library&) = delete;
 
-  // Loads `folder` + kMp3LibraryFile and resolves every routine. False, with nothing loaded, when
-  // the file cannot be loaded or a routine is missing. Loading again keeps a loaded library.
+  // Loads `folder` + loader::kMp3LibraryFile and resolves every routine. False, with nothing
+  // loaded, when the file cannot be loaded or a routine is missing. Loading again keeps a loaded
+  // library.
   bool Load(const QString& folder);
   bool Loaded() const { return routines_.init != nullptr; }
 
@@ -59,9 +60,9 @@ class Vbmp3Library final : public Vbmp3Routines {
     decltype(&::vbmp3_getWave) getWave = nullptr;
     decltype(&::vbmp3_getSpectrum) getSpectrum = nullptr;
   };
-  bool Resolve(Routines& routines);
+  static void Bind(loader::RoutineBinder& bind, Routines& r);
 
-  QLibrary library_;
+  loader::NamedLibrary library_;
   Routines routines_;  // all null until loaded
 };
 

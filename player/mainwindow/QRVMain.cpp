@@ -11,6 +11,7 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/system/ProgramFolder.h"
+#include "player/Messages.h"
 #include "player/control/PlayerVolume.h"
 #include "player/display/PSetAc256.h"
 #include "player/display/PanelLook.h"
@@ -98,7 +99,7 @@ std::optional<QString> QRVMain::Form_Loads() {
   GRBitBltFD::CaptionStrip(*this, true);
   controls_[Control::PM]->ScaleSet(PictureBox::Scale::Pixel);
   owners_.playback.playState = 2;
-  if (!BuiltInFaceLoad()) return QStringLiteral("画像を読み込めませんでした。");
+  if (!BuiltInFaceLoad()) return Messages::FaceNotLoaded();
   // a skin that cannot be applied leaves the built-in face or the steps it got through
   if (record.skinOn == 1) SkinApply(owners_.skin, record, owners_.panel);
   FaceWiden();
@@ -293,7 +294,7 @@ bool QRVMain::TimerEnabled(FaceTimer timer) const { return Timer(timer).isActive
 std::optional<QString> QRVMain::BadgeDraw(const QString& badge) {
   display::ANIMESYON& panel = owners_.panel;
   return display::PSetAc256::BadgeDraw(
-      sys::ProgramFolder() + QString::fromLatin1(display::PSetAc256::kBadgeFile), badge,
+      sys::ProgramFolder() + QString::fromLatin1(Messages::kBadgeFile), badge,
       *controls_[Control::PM], panel.Tensou().p2.Image(), owners_.settings.record.analyzerKind,
       panel.analyzerTable);
 }

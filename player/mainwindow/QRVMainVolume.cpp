@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include "player/Messages.h"
 #include "player/control/PlayerVolume.h"
 #include "player/mainwindow/KeyTable.h"
 #include "player/mainwindow/QRVMain.h"
@@ -32,7 +33,7 @@ void QRVMain::VolumeNoticeShow(int percent) {
     noticeEnd_->setInterval(kNoticeMs);
     connect(noticeEnd_, &QTimer::timeout, this, &QRVMain::VolumeNoticeEnd);
   }
-  owners_.panel.TitleNoticeShow(QStringLiteral("音量 %1%").arg(percent));
+  owners_.panel.TitleNoticeShow(Messages::VolumeNotice(percent));
   noticeEnd_->start();
 }
 

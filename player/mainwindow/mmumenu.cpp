@@ -38,7 +38,7 @@ void mmumenu::Build() {
       [this] { links_.control.OpenCommand(&links_.window); });
   Add(menu_, "mmu_cls", QStringLiteral("再生リスト編集"),
       [this] { CompanionShow(static_cast<int>(Companion::Editor), true); });
-  Add(menu_, "mmu_CDDA", QStringLiteral("CD-DA"), [&control] { control.CdDaCommand(); });
+  Add(menu_, "mmu_CDDA", QStringLiteral("CD-DA"), [this] { CdDaCommand(); });
   Add(menu_, "mmuresize", QStringLiteral("最小化"), [&window] { window.WindowsMinimise(); });
   Add(menu_, "mmuExit", QStringLiteral("終了"), [&window] { window.close(); });
   menu_.addSeparator()->setObjectName(QStringLiteral("mmuo"));
@@ -56,8 +56,8 @@ void mmumenu::Build() {
 
   QMenu& cd = *Submenu(menu_, "mmuCD", QStringLiteral("ＣＤ制御"));
   cd.menuAction()->setEnabled(false);
-  Add(cd, "mmuCDEject", QStringLiteral("出し入れ"), [&control] { control.CdTrayCommand(); });
-  Add(cd, "mmuCDOpen", QStringLiteral("再読み込み"), [&control] { control.CdRereadCommand(); });
+  Add(cd, "mmuCDEject", QStringLiteral("出し入れ"), [this] { CdTrayCommand(); });
+  Add(cd, "mmuCDOpen", QStringLiteral("再読み込み"), [this] { CdRereadCommand(); });
   menu_.addSeparator()->setObjectName(QStringLiteral("mmudf"));
 
   BuildOptions(*Submenu(menu_, "mmu_option", QStringLiteral("オプション")));

@@ -10,6 +10,7 @@
 
 namespace qrv::player {
 
+class Engines;
 class QRVMain;
 class StrtMO;
 class botan;
@@ -24,6 +25,7 @@ class mmumenu final : public QObject, public PopupMenu {
     QRVMain& window;                         // the main window and its companions
     StrtMO& settings;                        // the live settings and their keys
     botan& control;                          // playback control
+    Engines& engines;                        // the CD device of the CD commands
     const StartupState& startup;             // the program folder
     std::function<QString()> helperVersion;  // `HelperVersionText`
     std::function<QString()> mp3Version;     // `Mp3VersionText`
@@ -61,6 +63,12 @@ class mmumenu final : public QObject, public PopupMenu {
   void DermixCommand();
   void VersionCommand();
   QString ProgramFolder() const;
+
+  // The audio CD commands (mmumenuCd.cpp).
+  void CdDaCommand();      // "CD-DA"
+  void CdTrayCommand();    // "出し入れ"
+  void CdRereadCommand();  // "再読み込み"
+  void CdCountersShow();
 
   Links links_;
   QMenu menu_;

@@ -6,6 +6,7 @@
 #include "platform/system/DocumentOpen.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramStart.h"
+#include "player/Messages.h"
 #include "player/control/botan.h"
 #include "player/mainwindow/DesktopAttach.h"
 #include "player/mainwindow/QRVMain.h"
@@ -82,11 +83,7 @@ void mmumenu::CompanionShow(int which, bool allowed) {
 void mmumenu::VolumeCommand() {
   const auto mixer = sys::MixerFind();
   if (!mixer) {
-    forms::MsgBox(QStringLiteral(
-        "音量ミキサーが見つかりませんでした。\r\n"
-        "次のいずれかのパッケージを入れると、ここから開けるようになります。\r\n"
-        "pavucontrol、pavucontrol-qt、gnome-control-center、alsa-utils と xterm\r\n"
-        "このプレーヤーの音量は、ウインドウの上でマウスホイールを回すか、↑↓キーで変えられます。"));
+    forms::MsgBox(Messages::MixerMissing());
     return;
   }
   if (const auto error = sys::ProgramStart(mixer->program, mixer->arguments)) forms::MsgBox(*error);
@@ -95,16 +92,12 @@ void mmumenu::VolumeCommand() {
 // The manual opens in the desktop's browser; without one the user learns where the file is.
 void mmumenu::ManualCommand() {
   const QString manual = ProgramFolder() + QStringLiteral("qrvhelp.html");
-  const QString newline = QStringLiteral("\r\n");
   if (!QFileInfo::exists(manual)) {
-    forms::MsgBox(QStringLiteral("マニュアルが見つかりませんでした。") + newline + manual);
+    forms::MsgBox(Messages::ManualMissing(manual));
     return;
   }
-  sys::DocumentOpen(manual, links_.window, [manual, newline] {
-    forms::MsgBox(QStringLiteral("マニュアルを表示できるブラウザが見つかりませんでした。") +
-                  newline + QStringLiteral("次のファイルをブラウザで開いてください。") + newline +
-                  manual);
-  });
+  sys::DocumentOpen(manual, links_.window,
+                    [manual] { forms::MsgBox(Messages::NoBrowser(manual)); });
 }
 
 void mmumenu::DermixCommand() {
@@ -117,13 +110,10 @@ void mmumenu::DermixCommand() {
 }
 
 void mmumenu::VersionCommand() {
-  const QString lines[] = {
-      QStringLiteral("ZAVIVUVer : ") + (links_.helperVersion ? links_.helperVersion() : QString()),
-      QStringLiteral("VBMP3DLLVer : ") + (links_.mp3Version ? links_.mp3Version() : QString()),
-      QStringLiteral("作者 : qrvplay 開発チーム")};
-  QStringList text(std::begin(lines), std::end(lines));
-  forms::MsgBox(text.join(QStringLiteral("\r\n")), forms::MsgButtons::Ok,
-                QStringLiteral("RUREzavazLiteVer1.64") + QStringLiteral("情報"));
+  const QString helper = links_.helperVersion ? links_.helperVersion() : QString();
+  const QString mp3 = links_.mp3Version ? links_.mp3Version() : QString();
+  forms::MsgBox(Messages::VersionText(helper, mp3), forms::MsgButtons::Ok,
+                Messages::VersionTitle());
 }
 
 }  // namespace qrv::player

@@ -6,6 +6,7 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/text/CodePage.h"
+#include "player/Messages.h"
 
 namespace qrv::MP3ID {
 namespace {
@@ -62,12 +63,12 @@ class TitleScanner {
 };
 
 qint16 NotMidi() {
-  forms::MsgBox(QStringLiteral("Midiファイルではありません。"));
+  forms::MsgBox(player::Messages::NotMidi());
   return 0;
 }
 
 qint16 BadTrack() {
-  forms::MsgBox(QStringLiteral("トラック情報が不正です。"));
+  forms::MsgBox(player::Messages::BadTrack());
   return 0;
 }
 

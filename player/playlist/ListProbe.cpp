@@ -4,9 +4,10 @@
 #include <QFile>
 #include <cmath>
 
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/TempoMap.h"
 #include "platform/medialib/MediaLibrary.h"
+#include "platform/midi/MidiFile.h"
+#include "platform/midi/TempoMap.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
 namespace {
@@ -14,16 +15,16 @@ namespace {
 qint64 RoundedSeconds(double ms) { return static_cast<qint64>(std::llround(ms / 1000.0)); }
 
 bool IsMidiName(const QString& path) {
-  return path.endsWith(QLatin1String("mid"), Qt::CaseInsensitive) ||
-         path.endsWith(QLatin1String("rmi"), Qt::CaseInsensitive);
+  const Ending* ending = EndingOf(path);
+  return ending && ending->kind == EndingKind::Midi;
 }
 
 ListedFacts MidiFacts(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > mci::kMaxMidiFileBytes) return {};
-  mci::MidiFile midi;
-  if (!mci::ParseMidiFile(file.readAll(), &midi)) return {};
-  return {RoundedSeconds(mci::TempoMap(midi).LengthMs()), {}};
+  if (!file.open(QIODevice::ReadOnly) || file.size() > midi::kMaxMidiFileBytes) return {};
+  midi::MidiFile parsed;
+  if (!midi::ParseMidiFile(file.readAll(), &parsed)) return {};
+  return {RoundedSeconds(midi::TempoMap(parsed).LengthMs()), {}};
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 #include "player/playlist/ListSave.h"
 
 #include "platform/forms/MessageBox.h"
+#include "player/Messages.h"
 
 namespace qrv::playlist {
 
 QString Cp932RefusalQuestion(const QString& unencodable, const QString& path) {
-  const QString crlf = QStringLiteral("\r\n");
-  return QStringLiteral("次のファイル名は.qrv/.m3u形式（Shift_JIS）では保存できません。") + crlf +
-         unencodable + crlf + QStringLiteral("代わりにUTF-8の.m3u8形式で保存しますか？") + crlf +
-         M3u8NameFor(path);
+  return player::Messages::NotCp932Question(unencodable, M3u8NameFor(path));
 }
 
 ListWriteResult ListSave(const QString& chosen, const QList<ListEntry>& entries) {

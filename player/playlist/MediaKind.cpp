@@ -1,41 +1,37 @@
-// The media-kind table with its two columns and three switches, and the search groups of the
-// same endings.
+// The media-ending table, and the media-kind rule with its two columns and three switches.
 #include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
 namespace {
 
-// How the files of an ending are played before the switches are applied.
-enum class Engine { Mp3, Midi, Wave, Avi, WindowsMedia, Movie };
+using K = EndingKind;
+using G = SearchGroup;
+using O = OpenRow;
 
-struct Ending {
-  QStringView letters;  // the last three characters, lower case
-  Engine engine;
-  SearchGroup group;
-};
-
-// Every media ending, the one table the play list, the search and the editor decide by.
+// Every ending any part of the player reads, one row each. The columns differ on purpose:
+// "rmi" plays as MIDI but the search does not collect it; "mp1", "mp2" and "rmp" are searched
+// but in none of the editor's categories and not offered by the open dialog or the browser;
+// "mov" plays only as a single file and starts only by hand; list files start by auto play.
+// clang-format off
 constexpr Ending kEndings[] = {
-    {u"mp3", Engine::Mp3, SearchGroup::Mp3},
-    {u"mp1", Engine::Mp3, SearchGroup::OtherMpeg},
-    {u"rmp", Engine::Mp3, SearchGroup::OtherMpeg},
-    {u"mid", Engine::Midi, SearchGroup::Midi},
-    {u"rmi", Engine::Midi, SearchGroup::None},
-    {u"wav", Engine::Wave, SearchGroup::Wave},
-    {u"avi", Engine::Avi, SearchGroup::Avi},
-    {u"asf", Engine::WindowsMedia, SearchGroup::WindowsMedia},
-    {u"wma", Engine::WindowsMedia, SearchGroup::WindowsMedia},
-    {u"mpg", Engine::WindowsMedia, SearchGroup::WindowsMedia},
-    {u"mp2", Engine::WindowsMedia, SearchGroup::OtherMpeg},
-    {u"mov", Engine::Movie, SearchGroup::None},
+  // letters  kind             badge    listed group            browsed openRow          autoPlay
+  {u"mp3",  K::Mp3,          "MP3",   true,  G::Mp3,          true,   O::Mp3,          true},
+  {u"mp1",  K::Mp3,          "MP3",   true,  G::OtherMpeg,    false,  O::None,         true},
+  {u"rmp",  K::Mp3,          "MP3",   true,  G::OtherMpeg,    false,  O::None,         true},
+  {u"mid",  K::Midi,         "MID",   true,  G::Midi,         true,   O::Midi,         true},
+  {u"rmi",  K::Midi,         "MID",   true,  G::None,         false,  O::None,         true},
+  {u"wav",  K::Wave,         "WAV",   true,  G::Wave,         true,   O::Wave,         true},
+  {u"avi",  K::Avi,          "AVI",   true,  G::Avi,          true,   O::Avi,          true},
+  {u"asf",  K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
+  {u"wma",  K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
+  {u"mpg",  K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
+  {u"mp2",  K::WindowsMedia, "WMA",   true,  G::OtherMpeg,    false,  O::None,         true},
+  {u"mov",  K::Movie,        nullptr, false, G::None,         false,  O::None,         false},
+  {u"qrv",  K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
+  {u"m3u",  K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
+  {u"m3u8", K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
 };
-
-const Ending* EndingOf(QStringView name) {
-  const QStringView end = name.right(3);
-  for (const Ending& e : kEndings)
-    if (end.compare(e.letters, Qt::CaseInsensitive) == 0) return &e;
-  return nullptr;
-}
+// clang-format on
 
 KindResult Media(qint16 kind) { return {KindVerdict::Media, kind}; }
 
@@ -49,40 +45,50 @@ qint16 Wave(KindColumn column, const KindSwitches& sw) {
   return kKindWave;
 }
 
-KindResult Played(Engine engine, KindColumn column, const KindSwitches& sw) {
-  switch (engine) {
-    case Engine::Mp3:
+KindResult Played(EndingKind kind, KindColumn column, const KindSwitches& sw) {
+  switch (kind) {
+    case K::Mp3:
       return Media(kKindMp3);
-    case Engine::Midi:
+    case K::Midi:
       return Media(sw.notMci ? kKindWindowsMedia : kKindMidi);
-    case Engine::Wave:
+    case K::Wave:
       return Media(Wave(column, sw));
-    case Engine::Avi:
+    case K::Avi:
       return Media(sw.notMci ? kKindWindowsMedia : kKindAvi);
-    case Engine::WindowsMedia:
+    case K::WindowsMedia:
       return WindowsMedia(sw);
-    case Engine::Movie:
+    case K::Movie:
       return column == KindColumn::Single ? WindowsMedia(sw) : KindResult{};
+    case K::ListFile:
+      return {KindVerdict::ListFile};
   }
   return {};
 }
 
 }  // namespace
 
+std::span<const Ending> Endings() { return kEndings; }
+
+// No ending is the end of another, so the first row that fits is the only one.
+const Ending* EndingOf(QStringView name) {
+  for (const Ending& e : kEndings)
+    if (name.endsWith(e.letters, Qt::CaseInsensitive)) return &e;
+  return nullptr;
+}
+
 bool IsListFileName(const QString& name) {
-  const QString t = name.right(3).toLower();
-  return t == u"qrv" || t == u"m3u" || name.endsWith(QLatin1String("m3u8"), Qt::CaseInsensitive);
+  const Ending* e = EndingOf(name);
+  return e && e->kind == EndingKind::ListFile;
 }
 
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& sw) {
-  if (const Ending* e = EndingOf(name)) return Played(e->engine, column, sw);
-  if (IsListFileName(name)) return {KindVerdict::ListFile};
-  return {};
+  const Ending* e = EndingOf(name);
+  return e ? Played(e->kind, column, sw) : KindResult{};
 }
 
 bool IsListedMediaName(QStringView name) {
   const Ending* e = EndingOf(name);
-  return e && e->engine != Engine::Movie;
+  return e && e->listed;
 }
 
 SearchGroup SearchGroupOf(QStringView name) {

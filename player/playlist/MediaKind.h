@@ -1,7 +1,10 @@
-// The media-kind rule: which engine plays a file, decided from the end of its name.
+// The media-ending table: one row per file ending, saying for each reader of a name's ending
+// (the play list, list files, the drive search, the editor, the open dialog, drops and auto
+// play) what it makes of the file; and the media-kind rule that decides which engine plays it.
 #pragma once
 
 #include <QString>
+#include <span>
 
 namespace qrv::playlist {
 
@@ -14,7 +17,7 @@ enum MediaKind : qint16 {
   kKindAvi = 4,
   kKindWindowsMedia = 5,
   kKindCdda = 6,
-  kKindReserved = 10,
+  kKindReserved = 10,  // a name kept as the current file that no engine starts
 };
 
 // The mode badge of a kind ("MP3", "MID", "WAV", "AVI", "WMA", "CDA"); empty for the others.
@@ -22,6 +25,42 @@ constexpr const char* KindBadge(int kind) {
   constexpr const char* kBadges[] = {"", "MP3", "MID", "WAV", "AVI", "WMA", "CDA"};
   return kind >= kKindNone && kind <= kKindCdda ? kBadges[kind] : "";
 }
+
+// How the files of an ending are played before the switches are applied, or that they are list
+// files.
+enum class EndingKind { Mp3, Midi, Wave, Avi, WindowsMedia, Movie, ListFile };
+
+// The groups the drive search, its XML list and the list editor sort media files into.
+enum class SearchGroup {
+  None,          // a name the search does not collect
+  Midi,          // "mid"
+  Wave,          // "wav"
+  Avi,           // "avi"
+  Mp3,           // "mp3"
+  OtherMpeg,     // "mp1", "mp2", "rmp": collected, in none of the editor's categories
+  WindowsMedia,  // "asf", "wma", "mpg"
+};
+
+// The rows of the menu's open dialog that offer an ending, in the dialog's order.
+enum class OpenRow { None, Midi, Wave, Avi, Mp3, WindowsMedia, ListFile };
+
+// One row of the ending table.
+struct Ending {
+  QStringView letters;  // lower case; a name ends in them in any case, no dot needed
+  EndingKind kind;      // the engine before the switches, or a list file
+  const char* badge;    // the badge a dropped file shows before it starts; null: none
+  bool listed;          // a list file may hold it as an entry
+  SearchGroup group;    // the drive search, its XML list, the editor's categories and drops
+  bool browsed;         // the editor's file browser shows it
+  OpenRow openRow;      // the row of the open dialog that offers it
+  bool autoPlay;        // auto play starts it after "開く"
+};
+
+// Every row, in the table's order (the order the open dialog lists the endings of a row in).
+std::span<const Ending> Endings();
+
+// The row `name` ends in, compared without case; no dot is needed. Null for any other name.
+const Ending* EndingOf(QStringView name);
 
 // Settings and probes that change how a file is played.
 struct KindSwitches {
@@ -45,29 +84,17 @@ struct KindResult {
   qint16 kind = kKindNone;  // set for KindVerdict::Media
 };
 
-// True for the names of list files: ending in "qrv" or "m3u" (the last three characters), or in
-// "m3u8"; any case.
+// True for the names of list files: ending in "qrv", "m3u" or "m3u8", any case.
 bool IsListFileName(const QString& name);
 
-// Decides by the last three characters of `name`, ignoring case; no dot is needed.
+// Decides by the ending of `name`, ignoring case; no dot is needed.
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& switches);
 
 // True for names a list file may hold as entries: every media ending but "mov", any case.
 bool IsListedMediaName(QStringView name);
 
-// The groups the drive search, its XML list and the list editor sort media files into.
-enum class SearchGroup {
-  None,          // a name the search does not collect
-  Midi,          // "mid"
-  Wave,          // "wav"
-  Avi,           // "avi"
-  Mp3,           // "mp3"
-  OtherMpeg,     // "mp1", "mp2", "rmp": collected, in none of the editor's categories
-  WindowsMedia,  // "asf", "wma", "mpg"
-};
-
-// The group of `name` by its last three characters, ignoring case as MediaKindOf does; no dot
-// is needed. The player's "rmi" and "mov" and the list files belong to none.
+// The search group of `name` by its ending, ignoring case; no dot is needed. The player's "rmi"
+// and "mov" and the list files belong to none.
 SearchGroup SearchGroupOf(QStringView name);
 
 }  // namespace qrv::playlist

@@ -10,6 +10,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/NativePath.h"
 #include "platform/text/XmlText.h"
+#include "player/Messages.h"
 #include "player/playlist/FileSearch.h"
 #include "player/playlist/MediaKind.h"
 
@@ -81,11 +82,8 @@ bool clsFileSeek::FIM_SEEK() {
 
 clsFileSeek::Export clsFileSeek::W_HTTP(std::int16_t styleSheet) {
   if (found_.size() > kQuestionAbove) {
-    const QString question =
-        QStringLiteral(
-            "該当するファイル数が非常に多いため検索結果ファイルを作成するには時間がかかります") +
-        QStringLiteral("\r\n") + QStringLiteral("再生リストファイルを作成しますか。");
-    if (forms::MsgBox(question, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+    if (forms::MsgBox(player::Messages::ManyFilesQuestion(), forms::MsgButtons::YesNo) !=
+        forms::MsgAnswer::Yes)
       return Export::Declined;
   }
   // the first file that cannot be written ends the export, so the user is told once

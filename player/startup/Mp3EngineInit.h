@@ -12,13 +12,10 @@ namespace qrv::player {
 // one MP3 playback is unavailable.
 using Mp3LibraryStart = std::function<bool()>;
 
-// The library files the engine needs in the library folder.
-inline constexpr const char* kMp3LibraryFile = "libvbmp3.so";
-inline constexpr const char* kHelperLibraryFile = "libqrvd.so";
-
-// When both library files exist in the library folder and the engine is not yet initialised,
-// starts the library and marks the engine initialised. When a file is missing or the library
-// does not start, shows "DLLの読み込みに失敗しました。" and leaves the flag clear.
+// When both library files (loader::kMp3LibraryFile and kHelperLibraryFile) exist in the library
+// folder and the engine is not yet initialised, starts the library and marks the engine
+// initialised. When a file is missing or the library does not start, shows
+// "DLLの読み込みに失敗しました。" and leaves the flag clear.
 void Mp3EngineInit(StartupState& state, const Mp3LibraryStart& start);
 
 }  // namespace qrv::player

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "player/startup/SettingsKeys.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {
@@ -42,7 +43,16 @@ class StrtMO {
   // Copies the stored flags into the record.
   void FlagsApply();
 
-  // ---- Single keys written at once (StrtMOWrites.cpp) ----
+  // ---- Single keys read or written at once (StrtMOWrites.cpp) ----
+
+  // The key's value as the file holds it now, else the key table's default (an integer key's
+  // default as text, for the text read).
+  static int KeyIntRead(ini::Key key);
+  static QString KeyTextRead(ini::Key key);
+  // Writes the key at once, keeping every other line of the file.
+  static void KeyWrite(ini::Key key, const QString& value);
+  // The key with `value`, for keys written together with others.
+  static SettingsEntry KeyEntry(ini::Key key, const QString& value);
 
   // A skin file chosen for the next start: "CGxx" 1 and "Skin" "File" written now in one
   // replace of the file, and the flag, kept and live values changed so that a later full save

@@ -1,19 +1,25 @@
-// Settings the player writes at once, one key or one section, outside the full save.
+// Settings the player reads or writes at once, one key or a few that belong together, outside
+// the load and the full save.
 #include <QString>
 
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/QRVINIREJ.h"
+#include "player/startup/SettingsTable.h"
 #include "player/startup/StrtMO.h"
 
 namespace qrv::player {
 namespace {
 
-const QString kVga = QStringLiteral("VGA");
-const QString kMain = QStringLiteral("QRVMAIN");
-const QString kOpen = QStringLiteral("Open");
+QString SectionOf(ini::Key key) { return QString::fromUtf16(table::Row(key).section); }
 
-void MainWrite(const char* key, std::int32_t value) {
-  profile::IniWrite(kMain, QString::fromLatin1(key), QString::number(value));
+// The spelling the key is written with.
+QString NameOf(ini::Key key) {
+  const table::Key& row = table::Row(key);
+  return QString::fromUtf16(row.savedKey != nullptr ? row.savedKey : row.key);
+}
+
+void NumberWrite(ini::Key key, std::int32_t value) {
+  StrtMO::KeyWrite(key, QString::number(value));
 }
 
 // Keys that belong together, written in one replace of the file: a stop part way leaves all of
@@ -28,9 +34,27 @@ void EntriesWrite(const QList<SettingsEntry>& entries) {
 
 }  // namespace
 
+int StrtMO::KeyIntRead(ini::Key key) {
+  return profile::IniIntRead(SectionOf(key), NameOf(key), table::Row(key).intDefault);
+}
+
+QString StrtMO::KeyTextRead(ini::Key key) {
+  const table::Key& row = table::Row(key);
+  const QString byDefault = row.textDefault != nullptr ? QString::fromUtf16(row.textDefault)
+                                                       : QString::number(row.intDefault);
+  return profile::IniTextRead(SectionOf(key), NameOf(key), byDefault);
+}
+
+void StrtMO::KeyWrite(ini::Key key, const QString& value) {
+  profile::IniWrite(SectionOf(key), NameOf(key), value);
+}
+
+SettingsEntry StrtMO::KeyEntry(ini::Key key, const QString& value) {
+  return {SectionOf(key), NameOf(key), value};
+}
+
 void StrtMO::SkinFileChoose(const QString& file) {
-  EntriesWrite({{kMain, QStringLiteral("CGxx"), QStringLiteral("1")},
-                {QStringLiteral("Skin"), QStringLiteral("File"), file}});
+  EntriesWrite({KeyEntry(ini::CGxx, QStringLiteral("1")), KeyEntry(ini::Skin_File, file)});
   // a later save of every setting keeps the choice
   flags[flag::CGxx] = 1;
   kept.skinFile = file;
@@ -39,72 +63,62 @@ void StrtMO::SkinFileChoose(const QString& file) {
 
 void StrtMO::AnalyzerKindWrite(std::int16_t kind) {
   record.analyzerKind = kind;
-  MainWrite("SPECTRAM", kind);
+  NumberWrite(ini::SPECTRAM, kind);
 }
 
 void StrtMO::DoubleSpeedSeekToggle() {
   FlagToggle(flag::MP3x1);
-  MainWrite("MPSEEK", record.doubleSpeedSeek);
+  NumberWrite(ini::MPSEEK, record.doubleSpeedSeek);
 }
 
 void StrtMO::TopMostSet(std::int16_t on) {
   record.topMost = on;
   flags[flag::CGTEMAE] = on;
-  MainWrite("CGTEMAE", flags[flag::CGTEMAE]);
+  NumberWrite(ini::CGTEMAE, flags[flag::CGTEMAE]);
 }
 
 void StrtMO::BottomMostSet(std::int16_t on) {
   record.bottomMost = on;
-  MainWrite("CGLAST", record.bottomMost);
+  NumberWrite(ini::CGLAST, record.bottomMost);
 }
 
 void StrtMO::Mp3RateWrite(std::int32_t rate) {
   record.mp3Rate = rate;
-  MainWrite("MP3x3", rate);
+  NumberWrite(ini::MP3x3, rate);
 }
 
 void StrtMO::Mp3ChannelWrite(std::int32_t channel) {
   record.mp3Channel = channel;
-  MainWrite("MP3x4", channel);
+  NumberWrite(ini::MP3x4, channel);
 }
 
 void StrtMO::NotMciToggle() {
   record.notMci = !record.notMci;
-  profile::IniWrite(kMain, QStringLiteral("NOTMCI"),
-                    record.notMci ? QStringLiteral("True") : QStringLiteral("False"));
+  KeyWrite(ini::NOTMCI, record.notMci ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void StrtMO::VolumeWrite(int percent) {
   record.volume = VolumeLimit(percent);
-  MainWrite("VOLUME", record.volume);
+  NumberWrite(ini::VOLUME, record.volume);
 }
 
-QString StrtMO::OpenFolderRead() {
-  return profile::IniTextRead(kOpen, QStringLiteral("Folder"), QString());
-}
+QString StrtMO::OpenFolderRead() { return KeyTextRead(ini::Open_Folder); }
 
-void StrtMO::OpenFolderWrite(const QString& folder) {
-  profile::IniWrite(kOpen, QStringLiteral("Folder"), folder);
-}
+void StrtMO::OpenFolderWrite(const QString& folder) { KeyWrite(ini::Open_Folder, folder); }
 
-QString StrtMO::ListFolderRead() {
-  return profile::IniTextRead(kOpen, QStringLiteral("ListFolder"), QString());
-}
+QString StrtMO::ListFolderRead() { return KeyTextRead(ini::Open_ListFolder); }
 
-void StrtMO::ListFolderWrite(const QString& folder) {
-  profile::IniWrite(kOpen, QStringLiteral("ListFolder"), folder);
-}
+void StrtMO::ListFolderWrite(const QString& folder) { KeyWrite(ini::Open_ListFolder, folder); }
 
 void StrtMO::WindowPlaceWrite(int screenWidth, const QPoint& topLeft) {
-  EntriesWrite({{kVga, QStringLiteral("VGA"), QString::number(screenWidth)},
-                {kVga, QStringLiteral("Left"), QString::number(topLeft.x())},
-                {kVga, QStringLiteral("Top"), QString::number(topLeft.y())}});
+  EntriesWrite({KeyEntry(ini::VGA_VGA, QString::number(screenWidth)),
+                KeyEntry(ini::VGA_Left, QString::number(topLeft.x())),
+                KeyEntry(ini::VGA_Top, QString::number(topLeft.y()))});
 }
 
 std::optional<QPoint> StrtMO::WindowPlaceRead(int screenWidth) {
-  if (profile::IniIntRead(kVga, QStringLiteral("VGA"), 0) != screenWidth) return std::nullopt;
-  return QPoint(profile::IniIntRead(kVga, QStringLiteral("Left"), 0),
-                profile::IniIntRead(kVga, QStringLiteral("Top"), 0));
+  if (KeyIntRead(ini::VGA_VGA) != screenWidth) return std::nullopt;
+  return QPoint(KeyIntRead(ini::VGA_Left), KeyIntRead(ini::VGA_Top));
 }
 
 }  // namespace qrv::player

@@ -12,6 +12,7 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/profile/IniLines.h"
+#include "player/Messages.h"
 #include "player/tools/ToolStart.h"
 
 namespace qrv::tools {
@@ -96,11 +97,11 @@ void LinkCls::Show_Menu(QWidget& owner, const QString& currentFile) {
 void LinkCls::ToolRun(const ToolEntry& tool, const QString& currentFile) const {
   const QString program = ProgramPath(tool.program);
   if (!QFileInfo(program).isFile()) {
-    forms::MsgBox(QStringLiteral("実行ファイルが見つかりません。"));
+    forms::MsgBox(player::Messages::ToolMissing());
     return;
   }
   if (currentFile.right(4).compare(tool.linkString.right(4), Qt::CaseInsensitive) != 0) {
-    forms::MsgBox(QStringLiteral("対応ファイルではありません。"));
+    forms::MsgBox(player::Messages::NotForTool());
     return;
   }
   const QString reason = ToolStart(program, ToolArgument(tool.mode, currentFile));

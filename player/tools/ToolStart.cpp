@@ -3,6 +3,7 @@
 
 #include "platform/system/ProgramStart.h"
 #include "platform/text/ToolArgs.h"
+#include "player/Messages.h"
 
 namespace qrv::tools {
 
@@ -14,7 +15,7 @@ QString ToolArgument(const QString& mode, const QString& file) {
 QString ToolStart(const QString& program, const QString& argument) {
   const auto reason = sys::ProgramStart(program, {argument});
   if (!reason) return {};
-  return reason->isEmpty() ? QStringLiteral("ツールを起動できませんでした。") : *reason;
+  return reason->isEmpty() ? player::Messages::ToolNotStarted() : *reason;
 }
 
 }  // namespace qrv::tools

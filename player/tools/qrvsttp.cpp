@@ -3,32 +3,37 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/loader/LibraryFiles.h"
+#include "platform/loader/NamedLibrary.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/text/CodePage.h"
+#include "player/Messages.h"
+#include "player/startup/StrtMO.h"
 
 namespace qrv::tools {
 namespace {
 
-const QString kLibraryName = QStringLiteral("libqsocket.so");
 const QString kMessageFile = QStringLiteral("qrvmsg.ini");
 constexpr char kSender[] = "RUREzavazLiteVer1.64SSTP";
-constexpr int kDefaultPort = 11000;
 constexpr qsizetype kTemplateLimit = 127;  // characters of a template that are used
 
 using MainSstp = int (*)(const char*, const char*, int);
 using MstVer = int (*)();
 
-// Resolves an entry of the library in the library folder; null when it cannot.
-QFunctionPointer Entry(const char* name) {
-  QLibrary library(sys::LibraryFolder() + kLibraryName);
-  return library.load() ? library.resolve(name) : nullptr;
+// Binds the entry `name` of the library in the library folder; null when it cannot.
+template <typename Fn>
+Fn Entry(const char* name) {
+  Fn entry = nullptr;
+  loader::NamedLibrary library(loader::kSstpLibraryFile);
+  library.Load(sys::LibraryFolder(), entry,
+               [name](loader::RoutineBinder& bind, Fn& found) { bind(name, found); });
+  return entry;
 }
 
-void NotSupported() { forms::MsgBox(QStringLiteral("DLLが対応していません。")); }
+void NotSupported() { forms::MsgBox(player::Messages::SstpNotSupported()); }
 
 // A name or title as plain text of the script: a backslash would start a script tag and a
 // percent sign a variable, so each gets a backslash in front. The yen sign becomes the same
@@ -45,10 +50,12 @@ QString ScriptText(const QString& text) {
 
 }  // namespace
 
-qrvsttp::qrvsttp() : libraryPresent_(QFileInfo(sys::LibraryFolder() + kLibraryName).isFile()) {}
+qrvsttp::qrvsttp()
+    : libraryPresent_(
+          QFileInfo(sys::LibraryFolder() + QLatin1String(loader::kSstpLibraryFile)).isFile()) {}
 
 QString qrvsttp::Ver() const {
-  const auto version = reinterpret_cast<MstVer>(Entry("MST_VER"));
+  const auto version = Entry<MstVer>("MST_VER");
   if (!version) {
     NotSupported();
     return QStringLiteral("0");
@@ -59,15 +66,14 @@ QString qrvsttp::Ver() const {
 void qrvsttp::send(const QString& id) const {
   if (!libraryPresent_) return;
   QDir::setCurrent(sys::SettingsFolder());
-  if (profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_SET"), 0) != 1) return;
+  if (player::StrtMO::KeyIntRead(player::ini::SSTP_SET) != 1) return;
   const QString message = profile::IniTextRead(QStringLiteral("QRVMSG"), QStringLiteral("ID") + id,
                                                QString(), sys::UserFileFind(kMessageFile))
                               .left(kTemplateLimit);
   if (message.isEmpty()) return;
   const QByteArray script = text::ToCp932Lossy(MsgExpand(message));
-  const int port =
-      profile::IniIntRead(QStringLiteral("QRVMAIN"), QStringLiteral("SSTP_PORT"), kDefaultPort);
-  const auto mainsstp = reinterpret_cast<MainSstp>(Entry("mainsstp"));
+  const int port = player::StrtMO::KeyIntRead(player::ini::SSTP_PORT);
+  const auto mainsstp = Entry<MainSstp>("mainsstp");
   if (!mainsstp) {
     NotSupported();
     return;

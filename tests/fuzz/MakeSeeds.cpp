@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "support/id3/Id3v1Bytes.h"
 #include "support/media/MediaFixtures.h"
 
 namespace {
@@ -33,12 +34,12 @@ QByteArray ReadBack(const QString& path) {
 
 // A 128-byte ID3v1 tag; the texts are CP932 bytes, cut or padded with NULs.
 QByteArray Id3v1(const QByteArray& title, const QByteArray& artist, char genre) {
-  const auto field = [](QByteArray text, int size) {
-    text.truncate(size);
-    return text + QByteArray(size - text.size(), '\0');
-  };
-  return "TAG" + field(title, 30) + field(artist, 30) + field("Album", 30) + "2001" +
-         field("comment", 30) + QByteArray(1, genre);
+  return qrv::test::id3v1::Record({.title = title,
+                                   .artist = artist,
+                                   .album = "Album",
+                                   .year = "2001",
+                                   .comment = "comment",
+                                   .genre = static_cast<quint8>(genre)});
 }
 
 // A format-1 file with a title, a system-exclusive message and notes in running status.

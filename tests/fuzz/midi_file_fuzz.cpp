@@ -3,20 +3,20 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/TempoMap.h"
+#include "platform/midi/MidiFile.h"
+#include "platform/midi/TempoMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  qrv::mci::MidiFile file;
+  qrv::midi::MidiFile file;
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  if (!qrv::mci::ParseMidiFile(bytes, &file)) return 0;
-  if (file.events.size() > qrv::mci::kMaxMidiEvents) __builtin_trap();
+  if (!qrv::midi::ParseMidiFile(bytes, &file)) return 0;
+  if (file.events.size() > qrv::midi::kMaxMidiEvents) __builtin_trap();
   qint64 previous = 0;
-  for (const qrv::mci::MidiEvent& event : file.events) {
+  for (const qrv::midi::MidiEvent& event : file.events) {
     if (event.tick < previous || event.tick > file.endTick) __builtin_trap();
     previous = event.tick;
   }
-  const qrv::mci::TempoMap tempo(file);
+  const qrv::midi::TempoMap tempo(file);
   const double length = tempo.LengthMs();
   if (!std::isfinite(length) || length < 0) __builtin_trap();
   // Converting back and forth never moves forward, and time grows with ticks.

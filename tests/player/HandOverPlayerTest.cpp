@@ -27,7 +27,7 @@ bool SecondStart(const RealPlayer& p, const QStringList& args) {
   second.setWorkingDirectory(p.home.path());
   second.start(QStringLiteral(QRV_STAGE_DIR "/qrvplay"), args);
   if (!second.waitForStarted()) return false;
-  const bool ended = Within(10000, [&] { return second.state() == QProcess::NotRunning; });
+  const bool ended = Within(kEventMs, [&] { return second.state() == QProcess::NotRunning; });
   if (!ended) second.kill();
   second.waitForFinished(1000);
   return ended && second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
@@ -51,7 +51,7 @@ TEST(HandOverPlayer, FilesHandedOverJoinTheListInTheOrderGivenAndTheFaceShowsThe
 
   ASSERT_TRUE(
       SecondStart(p, {QStringLiteral("c.wav"), QStringLiteral("a.wav"), QStringLiteral("b.wav")}));
-  ASSERT_TRUE(Within(5000, [&] { return p.context->fileList.FileCount() == 3; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return p.context->fileList.FileCount() == 3; }));
   EXPECT_EQ(Entries(p), handed);
   // what played has stopped; a group is not started by itself, so the face shows no times
   EXPECT_EQ(p.g().playMode, 1);
@@ -80,11 +80,11 @@ TEST(HandOverPlayer, AHandedOverListPlayedToItsEndLeavesTheTimesAsEmptyAsBefore)
   p.Wave(QStringLiteral("a.wav"), 1.0);
   p.Wave(QStringLiteral("b.wav"), 1.0);
   ASSERT_TRUE(SecondStart(p, {QStringLiteral("a.wav"), QStringLiteral("b.wav")}));
-  ASSERT_TRUE(Within(5000, [&] { return p.context->fileList.FileCount() == 2; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return p.context->fileList.FileCount() == 2; }));
   const QList<QImage> empty = TimeBoxes(p);
   p.context->control.PlayStart();
-  ASSERT_TRUE(Within(3000, [&] { return TimeBoxes(p) != empty; }));  // the times are shown
-  ASSERT_TRUE(Within(8000, [&] { return p.g().playState == 2; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return TimeBoxes(p) != empty; }));  // the times are shown
+  ASSERT_TRUE(Within(kEventMs, [&] { return p.g().playState == 2; }));
   EXPECT_EQ(p.g().entryNumber, 1);
   EXPECT_TRUE(TimeBoxes(p) == empty);
   EXPECT_TRUE(p.context->panel.InfoLine(1).endsWith(QStringLiteral("/a.wav]")));
@@ -98,7 +98,7 @@ TEST(HandOverPlayer, AFileOfAnUnplayableKindIsToldAndWhatPlaysGoesOn) {
   p.home.write(QStringLiteral("notes.txt"), "words");
 
   ASSERT_TRUE(SecondStart(p, {QStringLiteral("notes.txt")}));
-  ASSERT_TRUE(Within(5000, [&] { return !p.messages.texts.isEmpty(); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return !p.messages.texts.isEmpty(); }));
   EXPECT_EQ(p.messages.texts,
             QStringList{QStringLiteral("次のファイルは再生できない種類のため、開けませんでした。"
                                        "\r\n") +

@@ -1,6 +1,5 @@
 // The staged program links no FFmpeg or FluidSynth library and maps none after a start-up
 // without a file: they come with the media and synthesizer libraries, loaded on first use.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -9,37 +8,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <string>
 
-#include "platform/vbmp3/vbmp3.h"
+#include "support/MappedLibraries.h"
 #include "support/TempDir.h"
 #include "support/player/StagedCopy.h"
 
 namespace qrv::test {
 namespace {
 
-// Names of the libraries that must wait until a medium is opened.
-const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "libavutil",
-                                         "libswresample", "libswscale", "libfluidsynth",
-                                         "libqrvmedia",   "libqrvmidi"};
-
-// The first of `kDecoderLibraries` that `text` names; empty when none.
-std::string DecoderLibraryIn(const QByteArray& text) {
-  for (const char* name : kDecoderLibraries)
-    if (text.contains(name)) return name;
-  return {};
-}
-
 QByteArray DynamicSection(const QString& file) {
   QProcess readelf;
   readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
   if (!readelf.waitForFinished(10000)) return {};
   return readelf.readAllStandardOutput();
-}
-
-QByteArray Maps(qint64 pid) {
-  QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-  return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
 TEST(MediaLibraries, ProgramAndMp3LibraryLinkNoDecoderLibrary) {
@@ -55,32 +36,6 @@ TEST(MediaLibraries, ProgramAndMp3LibraryLinkNoDecoderLibrary) {
   } loaded[] = {{"libqrvmedia.so", "libavcodec"}, {"libqrvmidi.so", "libfluidsynth"}};
   for (const auto& l : loaded)
     EXPECT_TRUE(DynamicSection(kStage + QString::fromLatin1(l.file)).contains(l.brings)) << l.file;
-}
-
-TEST(MediaLibraries, Mp3LibraryLoadsTheMediaLibraryWithItsFirstOpen) {
-  // this test binary links no decoder library itself
-  ASSERT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid())), "");
-  void* vbmp3 = dlopen(QFile::encodeName(kStage + QStringLiteral("libvbmp3.so")).constData(),
-                       RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(vbmp3, nullptr) << dlerror();
-  const auto mp3Init = reinterpret_cast<decltype(&vbmp3_init)>(dlsym(vbmp3, "vbmp3_init"));
-  const auto mp3State = reinterpret_cast<decltype(&vbmp3_getState)>(dlsym(vbmp3, "vbmp3_getState"));
-  const auto mp3Open = reinterpret_cast<decltype(&vbmp3_open)>(dlsym(vbmp3, "vbmp3_open"));
-  const auto mp3Free = reinterpret_cast<decltype(&vbmp3_free)>(dlsym(vbmp3, "vbmp3_free"));
-  ASSERT_TRUE(mp3Init && mp3State && mp3Open && mp3Free);
-
-  mp3Init();
-  int32_t position = -1;
-  EXPECT_EQ(mp3State(&position), 0);  // no file open
-  EXPECT_EQ(position, 0);
-  EXPECT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid())), "");
-
-  Vbmp3InfoRecord info{};
-  EXPECT_EQ(mp3Open(QRV_TEST_DATA "/mp3/vbr_plain.mp3", &info), 1);
-  EXPECT_GT(info.totalSeconds, 0);
-  const QByteArray maps = Maps(QCoreApplication::applicationPid());
-  EXPECT_TRUE(maps.contains("libqrvmedia.so") && maps.contains("libavcodec"));
-  mp3Free();
 }
 
 // A copy of the staged program in a temporary program folder, without the staged files named in

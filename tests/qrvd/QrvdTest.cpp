@@ -100,5 +100,7 @@ TEST_F(Qrvd, CsvSaveAppendsAtMost255Bytes) {
   EXPECT_EQ(QByteArray("a,b\n") + QByteArray(255, 'x'), f.readAll());
   EXPECT_EQ(1, csvsave((dir.path() + "/no/such/dir/x.csv").toLocal8Bit().constData(), "x"));
   // a device that is always full: the failed append is reported, not taken for written
-  if (QFile::exists("/dev/full")) EXPECT_EQ(1, csvsave("/dev/full", "a,b\n"));
+  if (QFile::exists("/dev/full")) {
+    EXPECT_EQ(1, csvsave("/dev/full", "a,b\n"));
+  }
 }

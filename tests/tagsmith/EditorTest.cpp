@@ -17,6 +17,7 @@
 #include "support/NoDisplayStart.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 #include "tagsmith/GTMenu.h"
 #include "tagsmith/IDTAGEDIT.h"
 #include "tagsmith/Messages.h"
@@ -215,24 +216,30 @@ TEST(Editor, WritingKeepsWhatWasNotEdited) {
 }
 
 TEST(Editor, FailedWritesShowTheMessageAndLeaveTheFile) {
-  using Fail = test::FailingCalls::Fail;
-  const bool root = ::geteuid() == 0;
+  if (qrv::test::RanUnprivileged()) return;  // as root no file mode locks anything
+  using Fail = test::FailingFileCalls::Fail;
   const QString diskError = QString::fromLocal8Bit(std::strerror(ENOSPC));
   const struct {
     const char* name;
     QByteArray content;
     bool readOnly;
     std::optional<Fail> fail;
+    int error;
     QStringList before;  // messages shown before the failure message
   } cases[] = {
-      {"hundred.mp3", Audio(100), false, {}, {}},
-      {"readonly.mp3", Audio(2000) + TagBytes("Old", 5), true, {}, {}},
-      {"locked.mp3", Audio(2000), false, Fail::Open, {}},  // read-only as far as the system says
-      {"fulldisk.mp3", Audio(2000) + TagBytes("Old", 5), false, Fail::WriteError, {diskError}},
+      {"hundred.mp3", Audio(100), false, {}, 0, {}},
+      {"readonly.mp3", Audio(2000) + TagBytes("Old", 5), true, {}, 0, {}},
+      // read-only as far as the system says
+      {"locked.mp3", Audio(2000), false, Fail::OpenToUpdate, EACCES, {}},
+      {"fulldisk.mp3",
+       Audio(2000) + TagBytes("Old", 5),
+       false,
+       Fail::PartWrite,
+       ENOSPC,
+       {diskError}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.readOnly && root) continue;  // root writes into a file of mode 0444
     test::TempHome home;
     const QString file = home.write(c.name, c.content);
     if (c.readOnly) {
@@ -241,8 +248,8 @@ TEST(Editor, FailedWritesShowTheMessageAndLeaveTheFile) {
     IDTAGEDIT window(file);
     Box(window, "Text1_0")->setText(QStringLiteral("New"));
     test::ScriptedMessages messages;
-    std::optional<test::FailingCalls> calls;
-    if (c.fail) calls.emplace(*c.fail);
+    std::optional<test::FailingFileCalls> calls;
+    if (c.fail) calls.emplace(std::vector{*c.fail}, c.error, test::FailingFileCalls::Times::Once);
     Click(window, "cok");
     EXPECT_EQ(messages.texts, c.before + QStringList{Messages::WriteFailed()});
     EXPECT_EQ(ReadAll(file), c.content);

@@ -13,6 +13,7 @@
 #include "platform/text/NulTrim.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 #include "tagsmith/Messages.h"
 #include "tagsmith/tagmain.h"
 
@@ -20,7 +21,7 @@ namespace qrv::tagsmith {
 namespace {
 
 using test::Audio;
-using test::FailingCalls;
+using test::FailingFileCalls;
 using test::PlayerRead;
 using test::ReadAll;
 using test::TagBytes;
@@ -194,29 +195,30 @@ TEST(TagWrite, AppendsOnceThenReplacesAndNeverTouchesTheAudio) {
 }
 
 TEST(TagWrite, EveryFailureLeavesTheFileAsItWas) {
-  using Fail = FailingCalls::Fail;
+  using Fail = FailingFileCalls::Fail;
   const struct {
     const char* name;
     QByteArray content;  // empty: no file of that name
     std::optional<Fail> fail;
+    int error;
     State state;
   } cases[] = {
-      {"short.mp3", Audio(100), {}, State::TooShort},
-      {"short127.mp3", Audio(127), {}, State::TooShort},
-      {"missing.mp3", {}, {}, State::CannotOpen},
-      {"locked.mp3", Audio(400), Fail::Open, State::CannotOpen},
-      {"append-short.mp3", Audio(400), Fail::ShortWrite, State::Failed},
-      {"append-full.mp3", Audio(400), Fail::WriteError, State::Failed},
-      {"replace-short.mp3", Audio(400) + TagBytes("Old", 9), Fail::ShortWrite, State::Failed},
-      {"replace-sync.mp3", Audio(400) + TagBytes("Old", 9), Fail::Sync, State::Failed},
-      {"append-sync.mp3", Audio(400), Fail::Sync, State::Failed},
+      {"short.mp3", Audio(100), {}, 0, State::TooShort},
+      {"short127.mp3", Audio(127), {}, 0, State::TooShort},
+      {"missing.mp3", {}, {}, 0, State::CannotOpen},
+      {"locked.mp3", Audio(400), Fail::OpenToUpdate, EACCES, State::CannotOpen},
+      {"append-short.mp3", Audio(400), Fail::ShortWrite, 0, State::Failed},
+      {"append-full.mp3", Audio(400), Fail::PartWrite, ENOSPC, State::Failed},
+      {"replace-short.mp3", Audio(400) + TagBytes("Old", 9), Fail::ShortWrite, 0, State::Failed},
+      {"replace-sync.mp3", Audio(400) + TagBytes("Old", 9), Fail::Sync, EIO, State::Failed},
+      {"append-sync.mp3", Audio(400), Fail::Sync, EIO, State::Failed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempHome home;
     const QString file = c.content.isEmpty() ? home.file(c.name) : home.write(c.name, c.content);
-    std::optional<FailingCalls> calls;
-    if (c.fail) calls.emplace(*c.fail);
+    std::optional<FailingFileCalls> calls;
+    if (c.fail) calls.emplace(std::vector{*c.fail}, c.error, FailingFileCalls::Times::Once);
     const MP3ID::WriteOutcome outcome = MP3ID::TagWrite(file, Record(QStringLiteral("New")));
     EXPECT_EQ(outcome.state, c.state);
     EXPECT_EQ(outcome.state == State::Failed, !outcome.reason.isEmpty());
@@ -236,7 +238,7 @@ TEST(TagWrite, EveryFailureLeavesTheFileAsItWas) {
 }
 
 TEST(TagWrite, ReadOnlyFileIsRefusedUnchanged) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a file of mode 0444";
+  if (qrv::test::RanUnprivileged()) return;  // as root no file mode locks anything
   test::TempHome home;
   const QByteArray audio = Audio(1000) + TagBytes("Old", 1);
   const QString file = home.write("ro.mp3", audio);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "support/EventWait.h"
 #include "support/media/DiskAudio.h"
 #include "support/media/MediaFixtures.h"
 
@@ -79,8 +80,8 @@ class AudioOutputTest : public ::testing::Test {
   }
   // Waits (bounded) until the source was asked for at least `frames` frames.
   static void WaitRendered(const ConstantSource& s, long long frames) {
-    for (int i = 0; i < 5000 && s.rendered_ < frames; ++i) std::this_thread::sleep_for(1ms);
-    ASSERT_GE(s.rendered_, frames);
+    ASSERT_TRUE(test::PolledWithin(test::kEventMs, [&] { return s.rendered_ >= frames; }))
+        << s.rendered_ << " of " << frames;
   }
   std::vector<float> ReadDisk() const {
     EXPECT_TRUE(QFile::exists(diskFile()));
@@ -208,7 +209,8 @@ TEST_F(AudioOutputTest, DetachReturnsOnlyWhenRenderIsNotRunningAndStopsCalls) {
     auto src = std::make_shared<ConstantSource>(0.1f, 1LL << 40, fmt.channels);
     src->slow_ = true;  // widen the window in which the audio thread is inside Render()
     out.Attach(src);
-    while (src->calls_ < 2) std::this_thread::sleep_for(100us);
+    ASSERT_TRUE(test::PolledWithin(test::kEventMs, [&] { return src->calls_ >= 2; }))
+        << "round " << round;
     out.Detach(src.get());
     EXPECT_FALSE(src->inside_);
     const int calls = src->calls_;
@@ -227,12 +229,14 @@ TEST_F(AudioOutputTest, DummyDriverConsumesAudioAtAboutRealTime) {
   auto src = std::make_shared<ConstantSource>(0.1f, 1LL << 40, fmt.channels);
   const auto t0 = std::chrono::steady_clock::now();
   out.Attach(src);
-  std::this_thread::sleep_for(600ms);
+  // It does not stall: a second of sound is taken (a loaded machine only makes it later) ...
+  const long long second = fmt.sampleRate;
+  ASSERT_TRUE(test::PolledWithin(test::kEventMs, [&] { return src->rendered_ >= second; }));
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   const double played = static_cast<double>(src->rendered_) / fmt.sampleRate;
-  // Loose bounds: the point is that it neither races ahead nor stalls.
-  EXPECT_GT(played, seconds * 0.3);
+  // ... and does not race ahead: taking it lasted about as long as it sounds (a loaded machine
+  // only makes it longer; the device's buffer is taken at once)
   EXPECT_LT(played, seconds * 3.0 + 0.1);
 }
 

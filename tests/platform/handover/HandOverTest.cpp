@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -20,6 +19,7 @@
 #include "platform/handover/HandOverMessage.h"
 #include "platform/handover/HandOverSend.h"
 #include "platform/handover/HandOverServer.h"
+#include "support/EventWait.h"
 
 using namespace qrv::handover;
 
@@ -29,13 +29,12 @@ using State = MessageReader::State;
 
 // Runs the event loop until `done` holds or `ms` have passed.
 template <typename Done>
-void Spin(Done done, int ms = 5000) {
-  QDeadlineTimer deadline(ms);
-  while (!done() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+void Spin(Done done, int ms = qrv::test::kEventMs) {
+  qrv::test::Within(ms, done);
 }
 
-bool SendOnThread(const QString& path, const QStringList& names, int timeoutMs = 2000) {
+bool SendOnThread(const QString& path, const QStringList& names,
+                  int timeoutMs = qrv::test::kEventMs) {
   auto sent = std::async(std::launch::async, [=] { return HandOverSend(path, names, timeoutMs); });
   Spin([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
        timeoutMs + 30000);
@@ -46,16 +45,14 @@ bool SendOnThread(const QString& path, const QStringList& names, int timeoutMs =
 bool RawSend(const QString& path, const QByteArray& bytes) {
   QLocalSocket socket;
   socket.connectToServer(path);
-  if (!socket.waitForConnected(1000)) return false;
+  if (!socket.waitForConnected(qrv::test::kEventMs)) return false;
   socket.write(bytes);
   socket.flush();
   QByteArray reply;
-  Spin(
-      [&] {
-        reply += socket.readAll();
-        return !reply.isEmpty() || socket.state() == QLocalSocket::UnconnectedState;
-      },
-      3000);
+  Spin([&] {
+    reply += socket.readAll();
+    return !reply.isEmpty() || socket.state() == QLocalSocket::UnconnectedState;
+  });
   return reply == kTakenReply;
 }
 
@@ -177,17 +174,25 @@ TEST(HandOver, TenThousandNamesArriveWholeAndInOrder) {
   EXPECT_TRUE(received.front() == names);
 }
 
+// The sender's deadline holds: nobody listening is told at once, an instance that never
+// answers is waited for as long as the deadline and no longer (the bound allows for a loaded
+// machine and is still far below a sender that waits for ever).
 TEST(HandOver, SenderGivesUpInTimeWhenNobodyAnswers) {
+  constexpr int kDeadlineMs = 300;
+  constexpr int kUnderLoadMs = 5000;
   QTemporaryDir runtime;
   const QString path = SocketPath(runtime.filePath(QStringLiteral("qrvtest-2")));
   QElapsedTimer clock;
   clock.start();
-  EXPECT_FALSE(SendOnThread(path, {QStringLiteral("/m/a.wav")}, 300));  // nobody listens
+  EXPECT_FALSE(SendOnThread(path, {QStringLiteral("/m/a.wav")}, kDeadlineMs));  // nobody listens
+  EXPECT_LT(clock.elapsed(), kUnderLoadMs);
   // an instance that accepts but never answers
   QLocalServer silent;
   ASSERT_TRUE(silent.listen(path));
-  EXPECT_FALSE(SendOnThread(path, {QStringLiteral("/m/a.wav")}, 300));
-  EXPECT_LT(clock.elapsed(), 3000);
+  clock.restart();
+  EXPECT_FALSE(SendOnThread(path, {QStringLiteral("/m/a.wav")}, kDeadlineMs));
+  EXPECT_GE(clock.elapsed(), kDeadlineMs * 9 / 10) << "it waits out its deadline";
+  EXPECT_LT(clock.elapsed(), kUnderLoadMs);
   EXPECT_FALSE(HandOverSend(path, {}));  // nothing to hand over
 }
 
@@ -227,11 +232,14 @@ TEST(HandOver, NothingGoesThroughALinkAtTheSocketPath) {
   ASSERT_TRUE(QFile::link(real, link));
   const QString plain = runtime.filePath(QStringLiteral("plain.sock"));
   ASSERT_TRUE(QFile::copy(victim, plain));
+  // refused at once, not by running out of a deadline far longer than a loaded machine needs
+  constexpr int kLongDeadlineMs = 60000;
   for (const QString& path : {link, plain}) {
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(SendOnThread(path, {QStringLiteral("/m/secret.wav")}, 2000)) << qPrintable(path);
-    EXPECT_LT(clock.elapsed(), 1000) << "refused at once";
+    EXPECT_FALSE(SendOnThread(path, {QStringLiteral("/m/secret.wav")}, kLongDeadlineMs))
+        << qPrintable(path);
+    EXPECT_LT(clock.elapsed(), kLongDeadlineMs / 4) << "refused at once";
   }
   EXPECT_TRUE(SendOnThread(real, {QStringLiteral("/m/open.wav")}));
   Spin([&] { return !received.isEmpty(); });
@@ -254,7 +262,8 @@ TEST(HandOver, AListenerOfAnotherUserGetsNothing) {
   QProcess stranger;
   stranger.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                            QStringLiteral("--clear-groups"), program, path});
-  ASSERT_TRUE(stranger.waitForReadyRead(5000)) << stranger.readAllStandardError().toStdString();
+  ASSERT_TRUE(stranger.waitForReadyRead(qrv::test::kEventMs))
+      << stranger.readAllStandardError().toStdString();
   ASSERT_EQ(stranger.readLine(), "listening\n");
 
   const QString link = runtime.filePath(QStringLiteral("link.sock"));
@@ -267,12 +276,10 @@ TEST(HandOver, AListenerOfAnotherUserGetsNothing) {
   // the stranger can be reached, so what it got is what the sender gave it
   EXPECT_TRUE(RawSend(path, QByteArray("/x\0\0", 4)));
   QByteArray told;
-  Spin(
-      [&] {
-        told += stranger.readAll();
-        return told.contains("got 4");
-      },
-      3000);
+  Spin([&] {
+    told += stranger.readAll();
+    return told.contains("got 4");
+  });
   stranger.kill();
   stranger.waitForFinished(3000);
   told += stranger.readAll();

@@ -15,6 +15,7 @@
 #include "support/FailingFileCalls.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 using namespace qrv::profile;
 using qrv::test::FailingFileCalls;
@@ -243,7 +244,7 @@ TEST(Ini, UnreadableFileIsNeverReplaced) {
 }
 
 TEST(Ini, UnreadableByPermissionsIsNeverReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 0200";
+  if (qrv::test::RanUnprivileged()) return;  // as root no file mode locks anything
   qrv::test::ScriptedMessages messages;
   NoticesReset();
   qrv::test::TempHome home;
@@ -343,7 +344,7 @@ TEST(Ini, FailedSavesAreToldOncePerRun) {
 }
 
 TEST(Ini, LockedFolderAsANonRootUser) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder of mode 0555";
+  if (qrv::test::RanUnprivileged()) return;  // as root no file mode locks anything
   qrv::test::ScriptedMessages messages;
   NoticesReset();
   qrv::test::TempHome home;

@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "platform/qsocket/SstpTestServer.h"
 #include "platform/qsocket/qsocket.h"
+#include "support/SstpTestServer.h"
 
 namespace qrv {
 namespace {
@@ -38,19 +38,30 @@ TEST(Qsocket, LineBreaksCannotAddHeaderLines) {
   EXPECT_EQ(mainsstp(nullptr, nullptr, empty.port()), 200);
 }
 
+// The sender's one deadline is a second. A peer that is there but never answers holds it that
+// long and no longer; the bound above allows for a loaded machine, and is still far below what
+// a sender without a deadline would take (forever).
+constexpr double kDeadlineSeconds = 1.0;
+constexpr double kUnderLoadSeconds = 5.0;
+
 TEST(Qsocket, ReturnsWithinAboutASecondWhateverThePeerDoes) {
   int port = 0;
   {
     SstpTestServer closed(SstpTestServer::Mode::NeverAccept);
     port = closed.port();
   }
-  EXPECT_LT(SecondsOf([&] { EXPECT_EQ(mainsstp("s", "x", port), -2); }), 1.5);
+  EXPECT_LT(SecondsOf([&] { EXPECT_EQ(mainsstp("s", "x", port), -2); }), kUnderLoadSeconds);
 
   SstpTestServer silent(SstpTestServer::Mode::AcceptSilently);
-  EXPECT_LT(SecondsOf([&] { EXPECT_EQ(mainsstp("s", "x", silent.port()), -4); }), 1.5);
+  const double silentSeconds = SecondsOf([&] { EXPECT_EQ(mainsstp("s", "x", silent.port()), -4); });
+  EXPECT_GE(silentSeconds, kDeadlineSeconds * 0.95) << "it waits out its deadline";
+  EXPECT_LT(silentSeconds, kUnderLoadSeconds);
 
   SstpTestServer backlog(SstpTestServer::Mode::NeverAccept);
-  EXPECT_LT(SecondsOf([&] { EXPECT_EQ(mainsstp("s", "x", backlog.port()), -4); }), 1.5);
+  const double backlogSeconds =
+      SecondsOf([&] { EXPECT_EQ(mainsstp("s", "x", backlog.port()), -4); });
+  EXPECT_GE(backlogSeconds, kDeadlineSeconds * 0.95) << "it waits out its deadline";
+  EXPECT_LT(backlogSeconds, kUnderLoadSeconds);
 
   SstpTestServer garbage(SstpTestServer::Mode::Answer, "HTTP/1.0 200 OK\r\n\r\n");
   EXPECT_EQ(mainsstp("s", "x", garbage.port()), -4);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/system/ProgramFolder.h"
+#include "support/Unprivileged.h"
 
 using namespace qrv::sys;
 
@@ -68,7 +69,7 @@ TEST_F(ProgramFolderTest, PortableCopyKeepsEverythingBesideTheProgram) {
 }
 
 TEST_F(ProgramFolderTest, ReadOnlyPortableCopyKeepsSettingsInTheConfigFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+  if (qrv::test::RanUnprivileged()) return;  // as root no file mode locks anything
   const QString copy = Make(QStringLiteral("copy"));
   Touch(copy + QStringLiteral("qrvp152.dat"));
   QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner);
@@ -106,6 +107,13 @@ TEST_F(ProgramFolderTest, InstalledProgramUsesItsPrefixAndTheConfigFolder) {
   const ProgramFolders relocated = ProgramFoldersOf(bin);
   EXPECT_EQ(root.path() + QStringLiteral("/elsewhere/"), relocated.program);
   EXPECT_EQ(relocated.program, relocated.library);
+}
+
+// The running program's folders end in exactly one "/", however the variable was written.
+TEST_F(ProgramFolderTest, FolderVariableWithTrailingSlashesEndsInExactlyOne) {
+  ScopedVariable program{"QRVPLAY_PROGRAM_DIR", root.path() + QStringLiteral("/elsewhere//")};
+  EXPECT_EQ(root.path() + QStringLiteral("/elsewhere/"), ProgramFolder());
+  EXPECT_EQ(root.path() + QStringLiteral("/elsewhere/"), LibraryFolder());
 }
 
 TEST_F(ProgramFolderTest, UserFilesAreLookedForInTheSettingsFolderFirst) {

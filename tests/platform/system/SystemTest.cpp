@@ -1,4 +1,4 @@
-// System services: OS description, single-instance lock, CD drive check, system folders.
+// System services: OS description, single-instance lock, CD drive check.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -11,7 +11,6 @@
 #include "platform/system/CdDrive.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/OsVersion.h"
-#include "platform/system/SystemFolders.h"
 #include "support/TempDir.h"
 
 using namespace qrv::sys;
@@ -226,13 +225,5 @@ TEST(CdDrive, DeviceOrCueSheetWithItsData) {
   for (const QString& no : {orphan, junk, renamed, QString(), QStringLiteral("C"),
                             QStringLiteral("/dev/null"), QStringLiteral("/"), home.path()}) {
     EXPECT_FALSE(IsCdDrive(no)) << no.toStdString();
-  }
-}
-
-TEST(SystemFolders, AbsoluteWithoutTrailingSlash) {
-  for (const QString& folder : {SystemFolderGet(), WindowsFolderGet()}) {
-    EXPECT_TRUE(folder.startsWith(u'/'));
-    EXPECT_FALSE(folder.endsWith(u'/'));
-    EXPECT_LE(folder.size(), 259);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/text/CodePage.h"
 #include "support/FileSizeLimit.h"
+#include "support/id3/Id3v1Bytes.h"
 #include "support/id3/Id3v2Bytes.h"
 #include "support/media/MediaFixtures.h"
 #include "support/vbmp3/ReferenceDecode.h"
@@ -65,11 +66,7 @@ TEST_F(Vbmp3Test, OpenFillsTheInformationRecord) {
 }
 
 QByteArray Id3v1(const QByteArray& title, const QByteArray& artist) {
-  QByteArray tag(128, '\0');
-  tag.replace(0, 3, "TAG");
-  tag.replace(3, title.size(), title);
-  tag.replace(33, artist.size(), artist);
-  return tag;
+  return id3v1::Record({.title = title, .artist = artist});
 }
 
 QByteArray TextTag(int major, id3v2::Encoding encoding, const QString& title) {

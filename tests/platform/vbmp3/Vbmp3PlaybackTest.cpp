@@ -116,9 +116,8 @@ TEST_F(Vbmp3Test, PositionAdvancesInRealTimeAndStopsWhilePaused) {
   const auto t0 = std::chrono::steady_clock::now();
   vbmp3_play();
   int32_t position = 0;
-  while (vbmp3_getState(&position) == 1 && position < 2 &&
-         std::chrono::steady_clock::now() - t0 < 5s)
-    std::this_thread::sleep_for(5ms);
+  test::PolledWithin(test::kEventMs,
+                     [&] { return vbmp3_getState(&position) != 1 || position >= 2; });
   ASSERT_EQ(position, 2);
   // The dummy device takes audio in real time, and the position is rounded: 2 after 1.5 s.
   EXPECT_GE(std::chrono::steady_clock::now() - t0, 1400ms);
@@ -130,7 +129,7 @@ TEST_F(Vbmp3Test, PositionAdvancesInRealTimeAndStopsWhilePaused) {
   EXPECT_EQ(position, paused);
   vbmp3_seek(99);  // beyond the end: clamped to the length
   vbmp3_restart();
-  EXPECT_EQ(WaitState(0, 5000), 4) << "plays out at its length";
+  EXPECT_EQ(WaitState(0, test::kEventMs), 4) << "plays out at its length";
 }
 
 TEST_F(Vbmp3Test, PlayAfterTheEndStartsAgain) {
@@ -152,11 +151,13 @@ TEST_F(Vbmp3Test, SpectrumPeakOfASineIsItsBinAndSilenceStaysAtOrBelow40) {
   OpenFixture("tone_tags.mp3");
   vbmp3_play();
   // Wait (bounded) until the device has taken a full analysis window of the tone.
-  for (int i = 0; i < 300; ++i) {
-    std::this_thread::sleep_for(10ms);
-    vbmp3_getSpectrum(left, right);
-    if (left[20] >= 100 && *std::min_element(left, left + 256) < 40) break;
-  }
+  test::PolledWithin(
+      test::kEventMs,
+      [&] {
+        vbmp3_getSpectrum(left, right);
+        return left[20] >= 100 && *std::min_element(left, left + 256) < 40;
+      },
+      10ms);
   for (const int32_t* block : {left, right}) {
     const int peak = int(std::max_element(block, block + 256) - block);
     EXPECT_EQ(peak, 20) << "1722.66 Hz at 44.1 kHz, 512 points";

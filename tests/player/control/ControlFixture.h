@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include "RecordingEngines.h"
-#include "player/control/FileDialogs.h"
 #include "player/control/botan.h"
 #include "player/lyrics/mediakm.h"
 #include "player/playlist/clsFileCL.h"
@@ -17,26 +16,9 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/player/RecordingFace.h"
+#include "support/player/ScriptedDialogs.h"
 
 namespace qrv::test {
-
-// Answers each dialog with the next scripted path and keeps the requests.
-class ScriptedDialogs final : public player::FileDialogService {
- public:
-  QString Show(const player::FileDialogRequest& request) override {
-    requests.push_back(request);
-    return answer;
-  }
-  // `answers`, else `answer` alone
-  QStringList ShowSeveral(const player::FileDialogRequest& request) override {
-    requests.push_back(request);
-    if (!answers.isEmpty()) return answers;
-    return answer.isEmpty() ? QStringList{} : QStringList{answer};
-  }
-  QString answer;
-  QStringList answers;  // the files the open dialog of several files picks
-  std::vector<player::FileDialogRequest> requests;
-};
 
 class ControlTest : public ::testing::Test {
  protected:

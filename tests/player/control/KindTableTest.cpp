@@ -1,7 +1,7 @@
 // Every media kind through the real controller and its real engine, on short media made here:
 // start, pause, the end of a track, the end of a list, repeat and section repeat. One row per
 // kind says how to make its media current and what differs; each scenario runs over every row.
-#include "RealEnginesFixture.h"
+#include "support/player/RealEngines.h"
 
 namespace qrv::test {
 namespace {

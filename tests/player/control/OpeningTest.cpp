@@ -301,6 +301,41 @@ TEST_F(ControlTest, DropInCdModeClosesTheCd) {
   EXPECT_EQ(Badges(), QStringList{"BadgeDraw(WAV)"});
 }
 
+// With auto play on, one dropped file and one file chosen with "開く" start by the ending of
+// their name in any spelling, a drop showing its ending's badge first; a movie file is taken and
+// waits.
+TEST_F(ControlTest, AutoPlayStartsOneDroppedOrChosenFileByItsEnding) {
+  settings.record.autoPlay = 1;
+  const struct {
+    const char* ending;
+    const char* badge;  // none: nothing starts
+  } rows[] = {
+      {"mp3", "MP3"}, {"mp1", "MP3"}, {"rmp", "MP3"}, {"mid", "MID"},
+      {"rmi", "MID"}, {"wav", "WAV"}, {"avi", "AVI"}, {"asf", "WMA"},
+      {"wma", "WMA"}, {"mp2", "WMA"}, {"mpg", "WMA"}, {"mov", nullptr},
+  };
+  for (const auto& row : rows) {
+    const QString lower = QString::fromLatin1(row.ending);
+    for (const QString& ending : {lower, lower.toUpper(), lower.left(1).toUpper() + lower.mid(1)}) {
+      SCOPED_TRACE(ending.toStdString());
+      const QString file = home.write(QStringLiteral("a.") + ending, "x");
+      control.PlayStop();
+      fileList.FileDel(0, 0);  // nothing current whose stop would draw its badge
+      g.playMode = 0;
+      Clear();
+      control.DropOpen({file});
+      EXPECT_EQ(g.playState == 1, row.badge != nullptr) << "dropped";
+      if (row.badge) {
+        EXPECT_EQ(Badges().value(0), QStringLiteral("BadgeDraw(%1)").arg(row.badge));
+      }
+      control.PlayStop();
+      control.ChosenOpen(file);
+      EXPECT_EQ(fileList.FileGet(0, 0), file);
+      EXPECT_EQ(g.playState == 1, row.badge != nullptr) << "chosen";
+    }
+  }
+}
+
 TEST_F(ControlTest, DropBadgeFollowsTheEndingNotTheKind) {
   settings.record.waveAsMp3 = 1;
   settings.record.autoPlay = 1;
@@ -412,9 +447,9 @@ TEST_F(ControlTest, SeveralFilesPickedInTheOpenDialogAreTakenAsADropOfThem) {
 
 TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
   dialogs.answer = QStringLiteral("/x/skin.qrk");
-  EXPECT_EQ(control.FileDialogOpen(1, nullptr), "/x/skin.qrk");
+  EXPECT_EQ(player::FileDialogAsk(&dialogs, false, 1, nullptr), "/x/skin.qrk");
   dialogs.answer.clear();
-  EXPECT_EQ(control.FileDialogSave(2, nullptr), QString());
+  EXPECT_EQ(player::FileDialogAsk(&dialogs, true, 2, nullptr), QString());
   ASSERT_EQ(dialogs.requests.size(), 2U);
   const player::FileDialogRequest& open = dialogs.requests[0];
   EXPECT_FALSE(open.save);
@@ -431,6 +466,34 @@ TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
   EXPECT_EQ(save.filters[1].pattern, "*.qrv");
   EXPECT_EQ(save.filters[2].description, "(*.m3u8)");
   EXPECT_EQ(save.filters[2].pattern, "*.m3u8");
+}
+
+// The menu's open dialog: every media and list ending in lower and upper case, one row per kind,
+// the Windows Media row only where that engine's version asks for it.
+TEST_F(ControlTest, TheOpenDialogOffersARowPerKind) {
+  const QList<player::FileFilter> withoutWindowsMedia{
+      {"全てのメディアファイル",
+       "*.mid;*.MID;*.wav;*.WAV;*.avi;*.AVI;*.mp3;*.MP3;*.asf;*.ASF;*.wma;*.WMA;*.mpg;*.MPG;"
+       "*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8"},
+      {"MIDIファイル(*.MID)", "*.mid;*.MID"},
+      {"WAVEファイル(*.WAV)", "*.wav;*.WAV"},
+      {"AVIファイル(*.AVI)", "*.avi;*.AVI"},
+      {"MP3ファイル(*.MP3)", "*.mp3;*.MP3"},
+      {"リストファイル(*.qrv;*.m3u;*.m3u8)", "*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8"},
+      {"全てのﾌｧｲﾙ(*.*)", "*"}};
+  QList<player::FileFilter> withWindowsMedia = withoutWindowsMedia;
+  withWindowsMedia.insert(
+      5, {"WMAファイル(*.asf,*.wma,*.mpg)", "*.asf;*.ASF;*.wma;*.WMA;*.mpg;*.MPG"});
+  for (const bool row : {false, true}) {
+    SCOPED_TRACE(row ? "with the Windows Media row" : "without it");
+    const QList<player::FileFilter> offered = player::MediaOpenFilters(row);
+    const QList<player::FileFilter>& expected = row ? withWindowsMedia : withoutWindowsMedia;
+    ASSERT_EQ(offered.size(), expected.size());
+    for (qsizetype i = 0; i < offered.size(); ++i) {
+      EXPECT_EQ(offered[i].description, expected[i].description) << i;
+      EXPECT_EQ(offered[i].pattern, expected[i].pattern) << i;
+    }
+  }
 }
 
 }  // namespace

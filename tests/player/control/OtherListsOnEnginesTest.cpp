@@ -2,8 +2,8 @@
 // WAVE file plays and shows the list's title, the play-list window's titles show them too.
 #include <QUrl>
 
-#include "RealEnginesFixture.h"
-#include "player/windows/sListPages.h"
+#include "player/windows/docked/sListPages.h"
+#include "support/player/RealEngines.h"
 
 namespace qrv::test {
 namespace {

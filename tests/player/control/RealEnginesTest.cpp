@@ -1,7 +1,7 @@
 // Track sequencing on the real engines (silent dummy audio driver): a list of a WAVE, a MIDI
 // and an MP3 file made here, a single file with repeat, ends of zero-length and unknown-length
 // tracks, the last partial second of an MP3, starts that fail, and CD mode on a disc image.
-#include "RealEnginesFixture.h"
+#include "support/player/RealEngines.h"
 
 namespace qrv::test {
 namespace {

@@ -251,12 +251,6 @@ TEST_F(ControlTest, NextPrevMenuSetEnablesOnlyForOne) {
   EXPECT_EQ(face.calls, QStringList{"MenuItemEnable(NextPrev,on)"});
 }
 
-TEST_F(ControlTest, AppDirGetEndsInExactlyOneSlash) {
-  const QString dir = control.AppDirGet();
-  EXPECT_EQ(dir, home.path());
-  EXPECT_FALSE(dir.endsWith("//"));
-}
-
 TEST_F(ControlTest, MediaPlayerProbeMarksTheControlPresent) {
   player::SettingsRecord record;
   player::botan::MediaPlayerProbe(record, false);

@@ -1,8 +1,8 @@
 // A track plays to its last sound before the player moves on: each kind, 1.4 s long (a length
 // that rounds down to whole seconds), played through the real engines into the disk audio
 // driver at the pace of a sound card, gives 1.4 s of sound, within one output period.
-#include "RealEnginesFixture.h"
 #include "support/media/DiskAudio.h"
+#include "support/player/RealEngines.h"
 
 namespace qrv::test {
 namespace {
@@ -78,12 +78,14 @@ TEST_P(EachKind, PlaysItsWholeSoundBeforeItEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EachKind,
     ::testing::Values(
-        Kind{"Wave", [](TrackEndSound& t) { return t.Wave("tone.wav", kSeconds); }},
-        Kind{"Wma", [](TrackEndSound& t) { return t.Tone("tone.wma", kSeconds, "asf"); }},
-        Kind{"Midi", [](TrackEndSound& t) { return t.HeldMidi("tone.mid", kSeconds); }},
-        Kind{"Avi", [](TrackEndSound& t) { return t.SoundingAvi("tone.avi", kSeconds); }, 0.1},
-        Kind{"Mp3", [](TrackEndSound& t) { return t.Tone("tone.mp3", kSeconds); }}),
-    [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+        Kind{"Wave", [](TrackEndSound& fixture) { return fixture.Wave("tone.wav", kSeconds); }},
+        Kind{"Wma",
+             [](TrackEndSound& fixture) { return fixture.Tone("tone.wma", kSeconds, "asf"); }},
+        Kind{"Midi", [](TrackEndSound& fixture) { return fixture.HeldMidi("tone.mid", kSeconds); }},
+        Kind{"Avi",
+             [](TrackEndSound& fixture) { return fixture.SoundingAvi("tone.avi", kSeconds); }, 0.1},
+        Kind{"Mp3", [](TrackEndSound& fixture) { return fixture.Tone("tone.mp3", kSeconds); }}),
+    [](const ::testing::TestParamInfo<Kind>& each) { return std::string(each.param.name); });
 
 // A disc track of 1.4 s ends where its sound does and the next track plays.
 TEST_F(TrackEndSound, ACdTrackPlaysToItsEndBeforeTheNext) {

@@ -2,9 +2,9 @@
 // into the disk audio driver at 100 % and at 50 % gives the same sound at half the size.
 #include <cmath>
 
-#include "RealEnginesFixture.h"
 #include "player/control/PlayerVolume.h"
 #include "support/media/DiskAudio.h"
+#include "support/player/RealEngines.h"
 
 namespace qrv::test {
 namespace {

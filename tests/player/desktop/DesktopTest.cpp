@@ -24,6 +24,7 @@
 
 #include "support/EventWait.h"
 #include "support/TempDir.h"
+#include "support/id3/Id3v1Bytes.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/StagedCopy.h"
 
@@ -105,7 +106,7 @@ QVariant Get(const QString& name, const QString& interface = kPlayer) {
       kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
   get << interface << name;
   const QDBusReply<QDBusVariant> reply =
-      QDBusConnection::sessionBus().call(get, QDBus::Block, 3000);
+      QDBusConnection::sessionBus().call(get, QDBus::Block, kEventMs);
   if (!reply.isValid()) return {};
   const QVariant value = reply.value().variant();
   if (value.canConvert<QDBusArgument>())
@@ -116,7 +117,7 @@ QVariant Get(const QString& name, const QString& interface = kPlayer) {
 QDBusMessage Call(const QString& method, const QVariantList& args = {}) {
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kPlayer, method);
   call.setArguments(args);
-  return QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+  return QDBusConnection::sessionBus().call(call, QDBus::Block, kEventMs);
 }
 
 // Sets a player property; false when the player refused the call.
@@ -124,7 +125,7 @@ bool Set(const QString& name, const QVariant& value) {
   QDBusMessage set = QDBusMessage::createMethodCall(
       kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
   set << kPlayer << name << QVariant::fromValue(QDBusVariant(value));
-  return QDBusConnection::sessionBus().call(set, QDBus::Block, 3000).type() ==
+  return QDBusConnection::sessionBus().call(set, QDBus::Block, kEventMs).type() ==
          QDBusMessage::ReplyMessage;
 }
 
@@ -160,13 +161,13 @@ class DesktopTest : public ::testing::Test {
     for (QProcess* process : {&first, &second}) {
       if (process->state() == QProcess::NotRunning) continue;
       ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-      if (!process->waitForFinished(5000)) process->kill();
+      if (!process->waitForFinished(kEventMs)) process->kill();
       process->waitForFinished(2000);
     }
   }
   bool FirstStart(const QStringList& args) {
     return StagedCopyStart(first, home, runtime, args) &&
-           Within(10000, [&] { return Registered(); });
+           Within(kEventMs, [&] { return Registered(); });
   }
   QString Media(const char* name) const { return media.file(QString::fromLatin1(name)); }
 
@@ -182,7 +183,7 @@ TEST_F(DesktopTest, MediaControlsDriveThePlayerAsItsButtonsDo) {
   SignalLog log;
   EXPECT_EQ(Get(QStringLiteral("Identity"), QStringLiteral("org.mpris.MediaPlayer2")).toString(),
             QStringLiteral("qrvplay"));
-  ASSERT_TRUE(Within(5000, [&] { return Status() == QStringLiteral("Playing"); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return Status() == QStringLiteral("Playing"); }));
   QVariantMap meta = Metadata();
   EXPECT_EQ(meta.value(QStringLiteral("xesam:url")).toString(), UrlOf(Media("a.wav")));
   EXPECT_EQ(meta.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("a.wav"));
@@ -192,22 +193,22 @@ TEST_F(DesktopTest, MediaControlsDriveThePlayerAsItsButtonsDo) {
   EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 1.0);
 
   Call(QStringLiteral("Pause"));
-  EXPECT_TRUE(Within(3000, [&] { return log.statuses.contains(QStringLiteral("Paused")); }));
+  EXPECT_TRUE(Within(kEventMs, [&] { return log.statuses.contains(QStringLiteral("Paused")); }));
   EXPECT_EQ(Status(), QStringLiteral("Paused"));
   // a paused WAVE does not seek, as its seek bar does not: no Seeked signal
   Call(QStringLiteral("SetPosition"),
        {Metadata().value(QStringLiteral("mpris:trackid")), qlonglong{1000000}});
   EXPECT_FALSE(Within(1200, [&] { return !log.seeks.isEmpty(); }));
   Call(QStringLiteral("PlayPause"));
-  EXPECT_TRUE(Within(3000, [&] { return log.statuses.endsWith(QStringLiteral("Playing")); }));
+  EXPECT_TRUE(Within(kEventMs, [&] { return log.statuses.endsWith(QStringLiteral("Playing")); }));
 
   // a seek past the end goes on to the next entry; back, and on with the skip button's own step
   Call(QStringLiteral("Seek"), {qlonglong{100000000}});
-  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+  EXPECT_TRUE(Within(kEventMs, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
   Call(QStringLiteral("Previous"));
-  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("a.wav")); }));
+  EXPECT_TRUE(Within(kEventMs, [&] { return PlayingUrl() == UrlOf(Media("a.wav")); }));
   Call(QStringLiteral("Next"));
-  EXPECT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+  EXPECT_TRUE(Within(kEventMs, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
   EXPECT_EQ(Status(), QStringLiteral("Playing"));
   EXPECT_TRUE(Get(QStringLiteral("CanGoPrevious")).toBool());
   EXPECT_FALSE(Get(QStringLiteral("CanGoNext")).toBool());
@@ -215,29 +216,30 @@ TEST_F(DesktopTest, MediaControlsDriveThePlayerAsItsButtonsDo) {
   const QVariant track = Metadata().value(QStringLiteral("mpris:trackid"));
   ASSERT_TRUE(track.canConvert<QDBusObjectPath>());
   Call(QStringLiteral("SetPosition"), {track, qlonglong{4000000}});
-  ASSERT_TRUE(Within(3000, [&] { return !log.seeks.isEmpty(); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return !log.seeks.isEmpty(); }));
   EXPECT_EQ(log.seeks.front(), 4000000);
   EXPECT_TRUE(
-      Within(3000, [&] { return Get(QStringLiteral("Position")).toLongLong() >= 4000000; }));
+      Within(kEventMs, [&] { return Get(QStringLiteral("Position")).toLongLong() >= 4000000; }));
   Call(QStringLiteral("Seek"), {qlonglong{-3000000}});
-  ASSERT_TRUE(Within(3000, [&] { return log.seeks.size() == 2; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return log.seeks.size() == 2; }));
   EXPECT_LE(log.seeks[1], 2000000);
-  EXPECT_TRUE(Within(3000, [&] { return Get(QStringLiteral("Position")).toLongLong() < 4000000; }));
+  EXPECT_TRUE(
+      Within(kEventMs, [&] { return Get(QStringLiteral("Position")).toLongLong() < 4000000; }));
 
   Call(QStringLiteral("Stop"));
-  EXPECT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Stopped"); }));
+  EXPECT_TRUE(Within(kEventMs, [&] { return Status() == QStringLiteral("Stopped"); }));
 
   // an address that is no local file is refused; a file one opens as a drop does, and plays
   const QDBusMessage refused = Call(QStringLiteral("OpenUri"), {QStringLiteral("http://x/a.wav")});
   EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
   EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
   Call(QStringLiteral("OpenUri"), {UrlOf(Media("c.wav"))});
-  EXPECT_TRUE(Within(3000, [&] {
+  EXPECT_TRUE(Within(kEventMs, [&] {
     return PlayingUrl() == UrlOf(Media("c.wav")) && Status() == QStringLiteral("Playing");
   }));
 
   Quit();
-  ASSERT_TRUE(first.waitForFinished(5000));
+  ASSERT_TRUE(first.waitForFinished(kEventMs));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_FALSE(Registered());
 }
@@ -256,12 +258,12 @@ TEST_F(DesktopTest, VolumeIsReadSetSignalledAndKept) {
   for (const auto& c : cases) {
     ASSERT_TRUE(Set(QStringLiteral("Volume"), c.set)) << c.set;
     EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), c.expected) << c.set;
-    EXPECT_TRUE(Within(3000, [&] { return log.volumes.contains(c.expected); })) << c.set;
+    EXPECT_TRUE(Within(kEventMs, [&] { return log.volumes.contains(c.expected); })) << c.set;
   }
   EXPECT_TRUE(Set(QStringLiteral("Volume"), std::nan("")));  // no number: nothing changes
   EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.8);
   ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
-  ASSERT_TRUE(first.waitForFinished(5000));
+  ASSERT_TRUE(first.waitForFinished(kEventMs));
   EXPECT_TRUE(home.read(QStringLiteral("QRVPlay.ini")).contains("VOLUME=80"));
   ASSERT_TRUE(FirstStart({}));
   EXPECT_EQ(Get(QStringLiteral("Volume")).toDouble(), 0.8);
@@ -276,8 +278,9 @@ QByteArray TaggedMp3(const TempHome& folder, double seconds, const QByteArray& t
   if (!mci::test::WriteTone(path, spec)) return {};
   QByteArray bytes = folder.read(QStringLiteral("tone.mp3"));
   QFile::remove(path);
-  return bytes + "TAG" + title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') +
-         album.leftJustified(30, '\0') + "2024" + QByteArray(30, '\0') + char(12);
+  return bytes +
+         id3v1::Record(
+             {.title = title, .artist = artist, .album = album, .year = "2024", .genre = 12});
 }
 
 // With "NOTIFY=1" each track that starts, the first by auto play, the next when the first ends,
@@ -290,7 +293,7 @@ TEST_F(DesktopTest, EachTrackThatStartsIsToldToTheNotificationService) {
   NoticeService service;
   ASSERT_TRUE(service.registered);
   ASSERT_TRUE(FirstStart({song, Media("b.wav")}));
-  ASSERT_TRUE(Within(5000, [&] { return service.notices.size() == 1; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return service.notices.size() == 1; }));
   const NoticeService::Notice notice = service.notices[0];
   EXPECT_EQ(notice.app, QStringLiteral("qrvplay"));
   EXPECT_EQ(notice.replaces, 0u);
@@ -303,22 +306,22 @@ TEST_F(DesktopTest, EachTrackThatStartsIsToldToTheNotificationService) {
   EXPECT_GT(notice.timeout, 0);
 
   // the MP3 plays to its end and the WAVE starts
-  ASSERT_TRUE(Within(8000, [&] { return service.notices.size() == 2; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return service.notices.size() == 2; }));
   EXPECT_EQ(PlayingUrl(), UrlOf(Media("b.wav")));
   EXPECT_EQ(service.notices[1].summary, QStringLiteral("b.wav"));
   EXPECT_EQ(service.notices[1].body, QString()) << "no tag, no artist";
   EXPECT_EQ(service.notices[1].replaces, 41u);
 
   Call(QStringLiteral("Pause"));
-  ASSERT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Paused"); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return Status() == QStringLiteral("Paused"); }));
   Call(QStringLiteral("Play"));
-  ASSERT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Playing"); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return Status() == QStringLiteral("Playing"); }));
   EXPECT_FALSE(Within(1500, [&] { return service.notices.size() > 2; })) << "a pause ended";
   Call(QStringLiteral("Stop"));
-  ASSERT_TRUE(Within(3000, [&] { return Status() == QStringLiteral("Stopped"); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return Status() == QStringLiteral("Stopped"); }));
   EXPECT_FALSE(Within(1000, [&] { return service.notices.size() > 2; })) << "a stop";
   Call(QStringLiteral("Play"));
-  ASSERT_TRUE(Within(3000, [&] { return service.notices.size() == 3; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return service.notices.size() == 3; }));
   EXPECT_EQ(service.notices[2].summary, QStringLiteral("b.wav"));
   EXPECT_EQ(service.notices[2].replaces, 42u);
 }
@@ -330,22 +333,22 @@ TEST_F(DesktopTest, NoNoticeUnlessSwitchedOnAndNoServiceStopsNothing) {
     NoticeService service;
     ASSERT_TRUE(service.registered);
     ASSERT_TRUE(FirstStart({Media("a.wav"), Media("b.wav")}));
-    ASSERT_TRUE(Within(5000, [&] { return Status() == QStringLiteral("Playing"); }));
+    ASSERT_TRUE(Within(kEventMs, [&] { return Status() == QStringLiteral("Playing"); }));
     Call(QStringLiteral("Next"));
-    ASSERT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+    ASSERT_TRUE(Within(kEventMs, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
     EXPECT_FALSE(Within(1500, [&] { return !service.notices.isEmpty(); }));
   }
   Quit();
-  ASSERT_TRUE(first.waitForFinished(5000));
+  ASSERT_TRUE(first.waitForFinished(kEventMs));
 
   home.write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\nNOTIFY=1\r\n");
   ASSERT_TRUE(FirstStart({Media("a.wav"), Media("b.wav")}));
-  ASSERT_TRUE(Within(5000, [&] { return Status() == QStringLiteral("Playing"); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return Status() == QStringLiteral("Playing"); }));
   Call(QStringLiteral("Next"));
-  ASSERT_TRUE(Within(3000, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return PlayingUrl() == UrlOf(Media("b.wav")); }));
   EXPECT_EQ(Status(), QStringLiteral("Playing"));
   Quit();
-  ASSERT_TRUE(first.waitForFinished(5000));
+  ASSERT_TRUE(first.waitForFinished(kEventMs));
   EXPECT_EQ(first.exitCode(), 0);
   const QString errors = QString::fromUtf8(first.readAllStandardError());
   EXPECT_LE(errors.count(QStringLiteral("通知")), 1) << errors.toStdString();
@@ -359,11 +362,13 @@ TEST_F(DesktopTest, SecondStartHandsItsFileToTheRunningPlayerAndEndsAtOnce) {
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(StagedCopyStart(second, home, runtime, {QStringLiteral("b.wav")}));
-  ASSERT_TRUE(second.waitForFinished(5000));
-  EXPECT_LT(clock.elapsed(), 4000);
+  ASSERT_TRUE(second.waitForFinished(kEventMs));
+  // it ends by itself, far sooner than a start that waited for an answer and then held its
+  // message would (that one never ends by itself)
+  EXPECT_LT(clock.elapsed(), kEventMs / 2);
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_TRUE(Within(3000, [&] {
+  EXPECT_TRUE(Within(kEventMs, [&] {
     return PlayingUrl() == UrlOf(Media("b.wav")) && Status() == QStringLiteral("Playing");
   }));
 
@@ -372,7 +377,7 @@ TEST_F(DesktopTest, SecondStartHandsItsFileToTheRunningPlayerAndEndsAtOnce) {
   EXPECT_FALSE(second.waitForFinished(3000));
   EXPECT_EQ(QDBusConnection::sessionBus().interface()->servicePid(kService).value(), firstPid);
   ::kill(static_cast<pid_t>(second.processId()), SIGTERM);  // closes the message
-  ASSERT_TRUE(second.waitForFinished(5000));
+  ASSERT_TRUE(second.waitForFinished(kEventMs));
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(PlayingUrl(), UrlOf(Media("b.wav")));
 }
@@ -386,7 +391,7 @@ TEST_F(DesktopTest, WithoutASessionBusThePlayerRunsAsBefore) {
   EXPECT_FALSE(first.waitForFinished(3000));  // it runs
   EXPECT_FALSE(Registered());
   ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
-  ASSERT_TRUE(first.waitForFinished(5000));
+  ASSERT_TRUE(first.waitForFinished(kEventMs));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_FALSE(first.readAllStandardError().contains("Bus")) << "silently";
 }

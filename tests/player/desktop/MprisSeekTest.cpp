@@ -59,7 +59,7 @@ class SeekRig {
   bool FirstPlays() { return p.g().playState == 1 && Entry() == 1; }
   // A second or more into the track, so that a relative seek adds to a position.
   bool InAWhile() {
-    return Within(5000, [&] { return state.Position() >= 1000000; });
+    return Within(kEventMs, [&] { return state.Position() >= 1000000; });
   }
   std::int32_t Entry() { return std::max(p.g().entryNumber, 1); }
   QDBusObjectPath Track() const { return QDBusObjectPath(player::TrackIdPath(state.Entry())); }
@@ -123,7 +123,7 @@ TEST(MprisSeek, PastTheEndOfTheLastEntryChangesNothing) {
   rig.mpris.SetPosition(rig.Track(), 2000000);
   rig.Settle();
   ASSERT_EQ(rig.seeks, QList<qlonglong>{2000000});
-  ASSERT_TRUE(Within(5000, [&] { return rig.state.Position() >= 2000000; }));
+  ASSERT_TRUE(Within(kEventMs, [&] { return rig.state.Position() >= 2000000; }));
   for (const qint64 offset : {kMax, kMax - 1, qint64{6000000}}) {
     rig.mpris.Seek(offset);
     rig.Settle();

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "player/desktop/MprisState.h"
+#include "support/id3/Id3v1Bytes.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {
@@ -15,10 +16,9 @@ const QString kSettings = QStringLiteral("[QRVMAIN]\r\nMIDIxx=0\r\nMP3KASI=0\r\n
 
 // MPEG audio frames need not decode here: the title comes from the ID3v1 record at the end.
 QByteArray TaggedMp3(const QByteArray& title, const QByteArray& artist) {
-  QByteArray tag = "TAG" + title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') +
-                   QByteArray("Album").leftJustified(30, '\0') + "2024" + QByteArray(30, '\0');
-  tag += char(12);
-  return QByteArray(4096, '\0') + tag;
+  return QByteArray(4096, '\0') +
+         id3v1::Record(
+             {.title = title, .artist = artist, .album = "Album", .year = "2024", .genre = 12});
 }
 
 TEST(MprisState, TrackIdentityTitleAndAddressOfWhatIsOpen) {

@@ -5,6 +5,7 @@
 #include "player/display/STRVIEW.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/id3/Id3v1Bytes.h"
 
 namespace qrv::STRVIEW {
 namespace {
@@ -18,7 +19,7 @@ TEST(FileNameGet, TextAfterTheLastSlash) {
 }
 
 QByteArray Tag(const QByteArray& title30) {
-  return "TAG" + title30 + QByteArray(30 + 30 + 4 + 30, '\0') + QByteArray(1, '\x0C');
+  return test::id3v1::Record({.title = title30, .genre = 12});
 }
 
 TEST(TitleGet, TitlesFromTagsAndMidiFilesOrTheName) {

@@ -7,17 +7,17 @@
 #include <QFile>
 
 #include "RecordingSstp.h"
-#include "support/player/ScriptedVbmp3.h"
 #include "platform/profile/QRVINIREJ.h"
-#include "platform/qsocket/SstpTestServer.h"
 #include "platform/text/CodePage.h"
 #include "player/PlayerContext.h"
 #include "player/engines/MP3D2.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/startup/SettingsRecord.h"
 #include "support/ScriptedMessages.h"
+#include "support/SstpTestServer.h"
 #include "support/TempDir.h"
 #include "support/player/RecordingFace.h"
+#include "support/player/ScriptedVbmp3.h"
 
 namespace qrv::player {
 namespace {

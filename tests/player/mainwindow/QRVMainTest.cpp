@@ -24,6 +24,7 @@
 #include "player/mainwindow/SeekTooltip.h"
 #include "player/skin/BuiltInLayout.h"
 #include "support/EventWait.h"
+#include "support/MouseSend.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
@@ -40,24 +41,13 @@ QT_END_NAMESPACE
 
 using namespace qrv::player;
 using qrv::forms::PictureBox;
+using qrv::test::Click;
+using qrv::test::MouseSend;
 
 // Texts read as texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
-
-void MouseSend(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-  const QPointF global = target->mapToGlobal(QPointF(local));
-  QMouseEvent event(type, QPointF(local), global, button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void Click(QWidget* target) {
-  const QPoint p(2, 2);
-  MouseSend(target, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-  MouseSend(target, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 
 // A pointer on a shown window: presses, moves and releases at screen pixels, with its own
 // clock so that two presses count as a double click only when meant to.

@@ -1,17 +1,12 @@
 // The main window as a person sees it: the built-in face and the sample skin, rendered by the
 // real start-up under the offscreen platform and compared with reference pictures.
-//
-// The references in tests/data/screens were made by this test with QRV_SCREENS_UPDATE=1 and
-// looked at before they were committed. A failing comparison writes the render beside the test
-// binary (screens-actual/) for a look.
+// The references in tests/data/screens were made by this test (support/ScreenCompare.h).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <functional>
@@ -21,6 +16,8 @@
 #include "player/PlayerContext.h"
 #include "player/engines/MP3D2Analyzer.h"
 #include "player/mainwindow/QRVMain.h"
+#include "support/MouseSend.h"
+#include "support/ScreenCompare.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
@@ -28,43 +25,25 @@
 #include "support/player/ScriptedVbmp3.h"
 
 using namespace qrv::player;
+using qrv::test::RegionsThatDiffer;
+using qrv::test::ScreenRegion;
+using qrv::test::ScreenRender;
 using qrv::test::TimerFire;
 
 namespace {
 
-const QString kScreens = QStringLiteral(QRV_TEST_DATA "/screens/");
 const QString kStage = QStringLiteral(QRV_TEST_DATA "/../../assets/stage/");
 
 // The pointer comes over a button: it shows its hover look.
 void HoverOver(QWidget* button) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)),
-                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(button, &move);
+  qrv::test::MouseSend(button, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
 }
-
-// The window as it shows on a desktop: the outline's outside is black.
-QImage Render(QRVMain& window) {
-  QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QRegion outline = window.mask();
-  for (int y = 0; y < shot.height(); ++y) {
-    for (int x = 0; x < shot.width(); ++x) {
-      if (!outline.contains(QPoint(x, y))) shot.setPixel(x, y, qRgb(0, 0, 0));
-    }
-  }
-  return shot;
-}
-
-// One part of the window compared on its own.
-struct Region {
-  QString name;
-  QRect rect;  // in window pixels
-};
 
 // Every panel box and button of the window as a region of its own, so that a missing or moved
 // field (an elapsed time, a track counter) cannot hide in a tolerance for the whole window.
-std::vector<Region> FaceRegions(QRVMain& window) {
+std::vector<ScreenRegion> FaceRegions(QRVMain& window) {
   const qrv::display::FaceBoxes& c = window.Controls();
-  std::vector<Region> regions;
+  std::vector<ScreenRegion> regions;
   for (const auto* box :
        {c[Control::PM], c[Control::p2], c[Control::Ptime], c[Control::jyou], c[Control::PAllselect],
         c[Control::Pselect], c[Control::PTRC1], c[Control::PTRC2], c[Control::Pic],
@@ -78,60 +57,12 @@ std::vector<Region> FaceRegions(QRVMain& window) {
 }
 
 // Font rendering may differ by a few pixels between machines; a field is far larger.
-constexpr int kAllowedPixels = 4;
-constexpr int kChannelSlack = 24;
+constexpr qrv::test::ScreenSlack kSlack{24, 4};
 
-bool PixelDiffers(QRgb p, QRgb q) {
-  return std::abs(qRed(p) - qRed(q)) > kChannelSlack ||
-         std::abs(qGreen(p) - qGreen(q)) > kChannelSlack ||
-         std::abs(qBlue(p) - qBlue(q)) > kChannelSlack;
-}
-
-// The names of the regions where more than kAllowedPixels pixels differ; "face" stands for
-// every pixel outside the regions.
-QStringList RegionsThatDiffer(const QImage& expected, const QImage& actual,
-                              const std::vector<Region>& regions) {
-  std::vector<int> counts(regions.size() + 1, 0);
-  for (int y = 0; y < expected.height(); ++y) {
-    for (int x = 0; x < expected.width(); ++x) {
-      if (!PixelDiffers(expected.pixel(x, y), actual.pixel(x, y))) continue;
-      std::size_t i = 0;
-      while (i < regions.size() && !regions[i].rect.contains(x, y)) ++i;
-      ++counts[i];
-    }
-  }
-  QStringList differ;
-  for (std::size_t i = 0; i < counts.size(); ++i) {
-    if (counts[i] > kAllowedPixels)
-      differ << (i < regions.size() ? regions[i].name : QStringLiteral("face"));
-  }
-  return differ;
-}
-
-QImage Reference(const QString& name) {
-  return QImage(kScreens + name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-void CompareWithReference(QRVMain& window, const QImage& shot, const QString& name) {
-  const QString reference = kScreens + name + QStringLiteral(".png");
-  if (qEnvironmentVariableIsSet("QRV_SCREENS_UPDATE")) {
-    QDir().mkpath(kScreens);
-    ASSERT_TRUE(shot.save(reference));
-    return;
-  }
-  const QImage expected = Reference(name);
-  ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-  ASSERT_EQ(expected.size(), shot.size());
-  const QStringList differ = RegionsThatDiffer(expected, shot, FaceRegions(window));
-  const QString actualDir =
-      QCoreApplication::applicationDirPath() + QStringLiteral("/screens-actual/");
-  const QString actual = actualDir + name + QStringLiteral(".png");
-  if (!differ.isEmpty()) {
-    QDir().mkpath(actualDir);
-    shot.save(actual);
-  }
-  EXPECT_TRUE(differ.isEmpty()) << "differs in " << differ.join(u' ').toStdString()
-                                << "; render written to " << actual.toStdString();
+// The window against the reference `name`, each field of the face on its own.
+void CompareWithReference(QRVMain& window, const QString& name) {
+  qrv::test::CompareWithReference(qrv::test::ScreenRender(window), name, kSlack,
+                                  FaceRegions(window), QStringLiteral("face"));
 }
 
 class ScreenshotTest : public ::testing::Test {
@@ -190,7 +121,7 @@ TEST(PanelFont, TheDefaultFontNameRendersWithTheJapaneseGothic) {
 TEST_F(ScreenshotTest, BuiltInFace) {
   QRVMain& window = Start(QStringLiteral("[QRVMAIN]\r\nMOJIGR=0\r\n"));
   EXPECT_EQ(QSize(288, 142), window.size());
-  CompareWithReference(window, Render(window), QStringLiteral("builtin"));
+  CompareWithReference(window, QStringLiteral("builtin"));
 }
 
 TEST_F(ScreenshotTest, SampleSkinWithGradientText) {
@@ -201,7 +132,7 @@ TEST_F(ScreenshotTest, SampleSkinWithGradientText) {
   EXPECT_EQ(QSize(352, 132), window.size());
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
   HoverOver(window.Controls()[Control::playb]);
-  CompareWithReference(window, Render(window), QStringLiteral("yuuyake"));
+  CompareWithReference(window, QStringLiteral("yuuyake"));
 }
 
 TEST_F(ScreenshotTest, SampleSkinWithPictureButtons) {
@@ -219,7 +150,7 @@ TEST_F(ScreenshotTest, SampleSkinWithPictureButtons) {
   EXPECT_EQ(50, context.skin.buttonEffect);
   EXPECT_TRUE(messages.texts.filter(QStringLiteral("Skin")).isEmpty());
   HoverOver(window.Controls()[Control::playb]);
-  CompareWithReference(window, Render(window), QStringLiteral("yuuyake-pictures"));
+  CompareWithReference(window, QStringLiteral("yuuyake-pictures"));
 }
 
 // The analyzer in style 30 over the sample skin: a loud frame, then three frames of a ragged
@@ -237,19 +168,19 @@ TEST_F(ScreenshotTest, SampleSkinAnalyzerStyle30) {
     library.spectrum[1][static_cast<std::size_t>(i)] = 45 + (i * 73 + 19) % 61;
   library.spectrum[0].fill(0);
   for (int frame = 0; frame < 3; ++frame) analyzer.AnalyzerDraw(30);
-  CompareWithReference(window, Render(window), QStringLiteral("yuuyake-analyzer30"));
+  CompareWithReference(window, QStringLiteral("yuuyake-analyzer30"));
 }
 
 // The comparison finds a field that is missing or moved although it is small against the
 // window: the reference with one field doctored fails in that field's region only.
 TEST_F(ScreenshotTest, ComparisonFailsForAMissingOrMovedField) {
   QRVMain& window = Start(QStringLiteral("[QRVMAIN]\r\nMOJIGR=0\r\n"));
-  const QImage expected = Reference(QStringLiteral("builtin"));
+  const QImage expected = qrv::test::ScreenReference(QStringLiteral("builtin"));
   ASSERT_FALSE(expected.isNull());
-  const std::vector<Region> regions = FaceRegions(window);
+  const std::vector<ScreenRegion> regions = FaceRegions(window);
   const QImage clean = context.panel.Tensou().p2.Image().convertToFormat(QImage::Format_RGB32);
   const auto rectOf = [&regions](const char* name) {
-    for (const Region& r : regions) {
+    for (const ScreenRegion& r : regions) {
       if (r.name == QLatin1String(name)) return r.rect;
     }
     return QRect();
@@ -276,7 +207,11 @@ TEST_F(ScreenshotTest, ComparisonFailsForAMissingOrMovedField) {
     ASSERT_FALSE(box.isEmpty()) << c.field;
     QImage doctored = expected.copy();
     c.doctor(doctored, box);
-    EXPECT_EQ(RegionsThatDiffer(expected, doctored, regions), QStringList{c.field}) << c.field;
+    EXPECT_EQ(RegionsThatDiffer(expected, doctored, regions, kSlack, QStringLiteral("face")),
+              QStringList{c.field})
+        << c.field;
   }
-  EXPECT_TRUE(RegionsThatDiffer(expected, Render(window), regions).isEmpty());
+  EXPECT_TRUE(
+      RegionsThatDiffer(expected, ScreenRender(window), regions, kSlack, QStringLiteral("face"))
+          .isEmpty());
 }

@@ -4,14 +4,15 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 
 #include "player/Kidou.h"
 #include "player/PlayerContext.h"
 #include "player/mainwindow/QRVMain.h"
+#include "support/MouseSend.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
+#include "support/id3/Id3v1Bytes.h"
 
 namespace qrv::test {
 namespace {
@@ -25,20 +26,7 @@ QByteArray Staged(const QString& name) {
 QByteArray TaggedMp3(const QByteArray& title) {
   QFile file(QStringLiteral(QRV_TEST_DATA "/mp3/vbr_plain.mp3"));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray tag("TAG");
-  tag += title.leftJustified(30, '\0', true);
-  tag += QByteArray(128 - tag.size(), '\0');
-  return file.readAll() + tag;
-}
-
-void Click(QWidget* button) {
-  const QPointF at(2, 2);
-  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(button, &event);
-  }
+  return file.readAll() + id3v1::Record({.title = title});
 }
 
 TEST(TitleLineOnTheFace, ShowsOnlyTheCurrentEntrysTexts) {

@@ -1,6 +1,8 @@
 // The media-kind table: both columns, the three switches, and names that only look alike.
 #include <gtest/gtest.h>
 
+#include "platform/mci/DeviceKind.h"
+#include "player/playlist/FileSearch.h"
 #include "player/playlist/MediaKind.h"
 
 namespace qrv::playlist {
@@ -98,6 +100,109 @@ TEST(MediaKind, SearchGroupsOfEndingsInAnyCase) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(SearchGroupOf(QString::fromUtf8(c.name)), c.group) << c.name;
+}
+
+// The three spellings of an ending every reader must take alike, and the ending without a dot.
+QStringList Spellings(const char* ending) {
+  const QString lower = QString::fromLatin1(ending);
+  const QString mixed = lower.left(1).toUpper() + lower.mid(1);
+  return {QStringLiteral("/m/a.") + lower, QStringLiteral("/m/a.") + lower.toUpper(),
+          QStringLiteral("/m/a.") + mixed, QStringLiteral("/m/song") + lower};
+}
+
+// What each reader of the endings takes, ending by ending: the play list model (a file given
+// alone and a list entry, no switches on), the list-file reader, the drive search with its
+// groups, and the names of list files.
+TEST(MediaKind, EveryReaderOfTheEndingsTakesTheseEndings) {
+  const struct {
+    const char* ending;
+    KindResult single;
+    KindResult entry;
+    bool listed;  // an entry a list file may hold
+    SearchGroup group;
+    bool listFile;
+  } rows[] = {
+      {"mp3", M(1), M(1), true, SearchGroup::Mp3, false},
+      {"mp1", M(1), M(1), true, SearchGroup::OtherMpeg, false},
+      {"rmp", M(1), M(1), true, SearchGroup::OtherMpeg, false},
+      {"mid", M(2), M(2), true, SearchGroup::Midi, false},
+      {"rmi", M(2), M(2), true, SearchGroup::None, false},
+      {"wav", M(3), M(3), true, SearchGroup::Wave, false},
+      {"avi", M(4), M(4), true, SearchGroup::Avi, false},
+      {"asf", M(5), M(5), true, SearchGroup::WindowsMedia, false},
+      {"wma", M(5), M(5), true, SearchGroup::WindowsMedia, false},
+      {"mpg", M(5), M(5), true, SearchGroup::WindowsMedia, false},
+      {"mp2", M(5), M(5), true, SearchGroup::OtherMpeg, false},
+      {"mov", M(5), kNone, false, SearchGroup::None, false},
+      {"qrv", kList, kList, false, SearchGroup::None, true},
+      {"m3u", kList, kList, false, SearchGroup::None, true},
+      {"m3u8", kList, kList, false, SearchGroup::None, true},
+      // endings only the device layer, the skin or nobody knows
+      {"midi", kNone, kNone, false, SearchGroup::None, false},
+      {"kar", kNone, kNone, false, SearchGroup::None, false},
+      {"cue", kNone, kNone, false, SearchGroup::None, false},
+      {"qrk", kNone, kNone, false, SearchGroup::None, false},
+      {"mp4", kNone, kNone, false, SearchGroup::None, false},
+      {"txt", kNone, kNone, false, SearchGroup::None, false},
+  };
+  for (const auto& row : rows) {
+    for (const QString& name : Spellings(row.ending)) {
+      SCOPED_TRACE(name.toStdString());
+      const KindResult single = MediaKindOf(name, KindColumn::Single, kOff);
+      const KindResult entry = MediaKindOf(name, KindColumn::Entry, kOff);
+      EXPECT_EQ(single.verdict, row.single.verdict);
+      EXPECT_EQ(single.kind, row.single.kind);
+      EXPECT_EQ(entry.verdict, row.entry.verdict);
+      EXPECT_EQ(entry.kind, row.entry.kind);
+      EXPECT_EQ(IsListedMediaName(name), row.listed);
+      EXPECT_EQ(SearchGroupOf(name), row.group);
+      EXPECT_EQ(IsSearchedMediaName(name), row.group != SearchGroup::None);
+      EXPECT_EQ(IsListFileName(name), row.listFile);
+    }
+  }
+}
+
+// The table's own promises: endings in lower case, found at the end of a name in any case and
+// without a dot, and none the end of another, so a name fits one row at most.
+TEST(MediaKind, EachNameFitsOneRowAtMost) {
+  for (const Ending& row : Endings()) {
+    const QString letters = row.letters.toString();
+    SCOPED_TRACE(letters.toStdString());
+    EXPECT_EQ(letters, letters.toLower());
+    for (const QString& name : Spellings(row.letters.toLatin1().constData()))
+      EXPECT_EQ(EndingOf(name), &row) << name.toStdString();
+    EXPECT_EQ(EndingOf(letters + u' '), nullptr);
+    EXPECT_EQ(EndingOf(letters + u'x'), nullptr);
+    for (const Ending& other : Endings()) {
+      if (&other == &row) continue;
+      EXPECT_FALSE(row.letters.endsWith(other.letters, Qt::CaseInsensitive))
+          << other.letters.toLatin1().constData();
+    }
+  }
+  EXPECT_EQ(EndingOf(u""), nullptr);
+}
+
+// Every ending the player plays through a sound device is one the device layer also knows by
+// itself, for the device that engine opens.
+TEST(MediaKind, DeviceEndingsAreKnownToTheDeviceLayer) {
+  for (const Ending& row : Endings()) {
+    const QString name = QStringLiteral("/m/a.") + row.letters.toString().toUpper();
+    const QString device = mci::DeviceTypeForFile(name);
+    switch (row.kind) {
+      case EndingKind::Midi:
+        EXPECT_EQ(device, QLatin1String(mci::kSequencer)) << name.toStdString();
+        break;
+      case EndingKind::Wave:
+        EXPECT_EQ(device, QLatin1String(mci::kWaveAudio)) << name.toStdString();
+        break;
+      case EndingKind::Avi:
+        EXPECT_EQ(device, QLatin1String(mci::kAviVideo)) << name.toStdString();
+        break;
+      default:
+        EXPECT_TRUE(device.isEmpty()) << name.toStdString();
+        break;
+    }
+  }
 }
 
 }  // namespace

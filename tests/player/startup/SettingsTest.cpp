@@ -392,3 +392,43 @@ TEST_F(SettingsTest, SaveIntoANewFileWritesTheKeysInTheirOrder) {
            << QStringLiteral("Skin/File");
   EXPECT_EQ(expected, written);
 }
+
+// Keys read and written on their own, outside the load and the full save, by their names: each
+// reads its default from an empty file, is written under its section and spelling, and reads
+// back what was written.
+TEST_F(SettingsTest, KeysOnTheirOwnUseTheirSectionSpellingAndDefault) {
+  namespace ini = qrv::player::ini;
+  const struct {
+    ini::Key key;
+    const char* section;
+    const char* spelling;
+    const char* byDefault;
+    const char* value;
+  } cases[] = {
+      {ini::SSTP_PORT, "QRVMAIN", "SSTP_PORT", "11000", "9801"},
+      {ini::SSTP_SET, "QRVMAIN", "SSTP_SET", "0", "1"},
+      {ini::VGA_VGA, "VGA", "VGA", "0", "1280"},
+      {ini::VGA_Left, "VGA", "Left", "0", "-20"},
+      {ini::VGA_Top, "VGA", "Top", "0", "30"},
+      {ini::Open_Folder, "Open", "Folder", "", "/music/日本語"},
+      {ini::Open_ListFolder, "Open", "ListFolder", "", "/lists"},
+      {ini::VOLUME, "QRVMAIN", "VOLUME", "100", "40"},
+      {ini::Font_Name, "Font", "NAME", "ＭＳ Ｐゴシック", "IPAPGothic"},  // the saved spelling
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spelling);
+    Write(QString());
+    const QString byDefault = QString::fromUtf8(c.byDefault);
+    EXPECT_EQ(byDefault, StrtMO::KeyTextRead(c.key));
+    EXPECT_EQ(byDefault.toInt(), StrtMO::KeyIntRead(c.key));
+    StrtMO::KeyWrite(c.key, QString::fromUtf8(c.value));
+    EXPECT_EQ(
+        QStringLiteral("[%1]\r\n%2=%3\r\n")
+            .arg(QLatin1String(c.section), QLatin1String(c.spelling), QString::fromUtf8(c.value)),
+        qrv::text::DecodeFileText(home.read(QStringLiteral("QRVPlay.ini"))));
+    EXPECT_EQ(QString::fromUtf8(c.value), StrtMO::KeyTextRead(c.key));
+    const auto entry = StrtMO::KeyEntry(c.key, QStringLiteral("x"));
+    EXPECT_EQ(QString::fromLatin1(c.section), entry.section);
+    EXPECT_EQ(QString::fromLatin1(c.spelling), entry.key);
+  }
+}

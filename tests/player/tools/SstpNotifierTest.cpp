@@ -5,11 +5,11 @@
 #include <QFile>
 
 #include "platform/profile/QRVINIREJ.h"
-#include "platform/qsocket/SstpTestServer.h"
 #include "platform/text/CodePage.h"
 #include "player/tools/qrvsstp.h"
 #include "player/tools/qrvsttp.h"
 #include "support/ScriptedMessages.h"
+#include "support/SstpTestServer.h"
 #include "support/TempDir.h"
 
 namespace qrv::tools {

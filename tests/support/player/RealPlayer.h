@@ -9,32 +9,14 @@
 #include "platform/profile/QRVINIREJ.h"
 #include "player/Kidou.h"
 #include "player/PlayerContext.h"
-#include "player/control/FileDialogs.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "support/media/MediaFixtures.h"
+#include "support/player/ScriptedDialogs.h"
 
 namespace qrv::test {
-
-// Open dialogs answered from a script; each request is kept.
-class ScriptedDialogs final : public player::FileDialogService {
- public:
-  QString Show(const player::FileDialogRequest& request) override {
-    requests.push_back(request);
-    return answer;
-  }
-  // `answers`, else `answer` alone
-  QStringList ShowSeveral(const player::FileDialogRequest& request) override {
-    requests.push_back(request);
-    if (!answers.isEmpty()) return answers;
-    return answer.isEmpty() ? QStringList{} : QStringList{answer};
-  }
-  QString answer;
-  QStringList answers;  // the files the open dialog of several files picks
-  std::vector<player::FileDialogRequest> requests;
-};
 
 // The player started in a program folder of its own with `settings` as its settings file.
 class RealPlayer {

@@ -15,6 +15,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/vbmp3/vbmp3.h"
+#include "support/EventWait.h"
 #include "support/media/DiskAudio.h"
 #include "support/media/MediaFixtures.h"
 
@@ -48,13 +49,11 @@ class Vbmp3Test : public ::testing::Test {
   }
 
   // Polls vbmp3_getState (bounded) until it reports `state`; returns the last position.
-  static int WaitState(int state, int timeoutMs = 10000) {
+  static int WaitState(int state, int timeoutMs = kEventMs) {
     int32_t position = 0;
-    for (int waited = 0; waited < timeoutMs; waited += 2) {
-      if (vbmp3_getState(&position) == state) return position;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ADD_FAILURE() << "state " << state << " not reached";
+    const auto reached = [&] { return vbmp3_getState(&position) == state; };
+    if (!PolledWithin(timeoutMs, reached, std::chrono::milliseconds(2)))
+      ADD_FAILURE() << "state " << state << " not reached";
     return position;
   }
 

@@ -1,0 +1,63 @@
+// The lyrics window follows a WAVE, a MIDI and an MP3 track that play on the real engines, with
+// the ".txt" beside them read by the shared reader (by the MP3 library for the MP3).
+#include "WindowsFixture.h"
+#include "player/engines/MP3D2.h"
+#include "support/player/RealEngines.h"
+
+using namespace qrv::player;
+
+namespace {
+
+class LyricsOnRealEngines : public qrv::test::RealEnginesTest {};
+
+// The line of each second: "l1" from 0:01, "l2" from 0:02 ...
+const QByteArray kLines = "header\r\n[00:01]l1\r\n[00:02]l2\r\n[00:03]l3\r\n[00:04]l4\r\n";
+
+}  // namespace
+
+TEST_F(LyricsOnRealEngines, TheCurrentLineFollowsThePlayPosition) {
+  settings.record.lyricsAuto = 1;
+  for (const char* kind : {"wav", "mid", "mp3"}) {
+    SCOPED_TRACE(kind);
+    const QString name = QStringLiteral("song.") + QString::fromLatin1(kind);
+    const QString track = name.endsWith(u'v')   ? Wave(name, 4.5)
+                          : name.endsWith(u'd') ? Midi(name, 4.5)
+                                                : Tone(name, 4.5);
+    ASSERT_FALSE(track.isEmpty());
+    home.write(QStringLiteral("song.txt"), kLines);
+    messages.Answer(qrv::forms::MsgAnswer::Yes);  // take the ".txt" as lyrics (not asked for MP3)
+    face.calls.clear();
+    fileList.FileSet(0, track, 0);
+    control.PlayStart();
+    ASSERT_EQ(1, g.lyricsAvailable);
+    EXPECT_TRUE(face.calls.contains(QStringLiteral("LyricsWindowShow")));
+
+    sKasi window(
+        {settings.record, skin, fileList, g, nullptr, {}}, lyrics,
+        [this](qrv::mediakm::LyricsLines& lines) { return MP3D2::Mp3LyricsGet(library, lines); });
+    window.show();
+    QStringList currents;  // "position: current line" after each tick past the header
+    TickUntil([&] {
+      window.Timer1Tick();
+      if (g.trackPosition > 2)
+        currents << QStringLiteral("%1: %2").arg(g.trackPosition).arg(window.ShownLines().value(2));
+      return g.trackPosition >= 4;
+    });
+    currents.removeDuplicates();
+    if (name.endsWith(u'3')) {
+      // the library follows the sound heard, which may be up to a second behind the position
+      for (const QString& c : currents) {
+        const int p = c.section(u':', 0, 0).toInt();
+        const int line = c.section(u'l', 1).toInt();
+        EXPECT_TRUE(line == p || line == p - 1) << c.toStdString();
+      }
+      EXPECT_TRUE(currents.contains(QStringLiteral("3: l3")) ||
+                  currents.contains(QStringLiteral("4: l3")));
+    } else {
+      EXPECT_EQ((QStringList{"3: l3", "4: l4"}), currents);
+    }
+    control.PlayStop();
+    control.MediaClose();
+    messages.texts.clear();
+  }
+}
