@@ -96,8 +96,8 @@ void PlayerContext::DesktopConnect() {
           if (mpris) mpris->StateCheck();
         });
   }
-  mpris = std::make_unique<Mpris>(Mpris::Links{control, fileList, *mainWindow, *volume,
-                                               [this] { return settings.record.trackNotice == 1; }});
+  auto noticeOn = [this] { return settings.record.trackNotice == 1; };
+  mpris = std::make_unique<Mpris>(Mpris::Links{control, fileList, *mainWindow, *volume, noticeOn});
 }
 
 // A right click on the play list plays that entry, or that track of an audio CD.

@@ -17,9 +17,15 @@ constexpr size_t kTextBuffer = 256;
 constexpr int kBlock = 256;
 
 int32_t Wrap(uint32_t v) { return static_cast<int32_t>(v); }
-int32_t WrapAdd(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrapSub(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-int32_t WrapMul(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+int32_t WrapAdd(int32_t a, int32_t b) {
+  return Wrap(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t WrapSub(int32_t a, int32_t b) {
+  return Wrap(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+int32_t WrapMul(int32_t a, int32_t b) {
+  return Wrap(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
 
 // Truncating division that never traps: a zero divisor gives 0, INT_MIN / -1 wraps to INT_MIN.
 int32_t SafeDiv(int32_t a, int32_t d) {

@@ -8,12 +8,12 @@
 
 extern "C" {
 
-QRVD_EXPORT int32_t DLLVER();                      // library version, 120 = "1.2"
-QRVD_EXPORT int32_t TIMEMIN(int32_t s);            // whole minutes of s seconds
-QRVD_EXPORT int32_t TIMESEC(int32_t s, int32_t m); // seconds left after m minutes
-QRVD_EXPORT int32_t MP3EXP(int32_t a);             // a x 1000
-QRVD_EXPORT int32_t EXPORT(int32_t a, int32_t b);  // a - b
-QRVD_EXPORT int32_t SPDANZ(int32_t a, int32_t b);  // a - b
+QRVD_EXPORT int32_t DLLVER();                       // library version, 120 = "1.2"
+QRVD_EXPORT int32_t TIMEMIN(int32_t s);             // whole minutes of s seconds
+QRVD_EXPORT int32_t TIMESEC(int32_t s, int32_t m);  // seconds left after m minutes
+QRVD_EXPORT int32_t MP3EXP(int32_t a);              // a x 1000
+QRVD_EXPORT int32_t EXPORT(int32_t a, int32_t b);   // a - b
+QRVD_EXPORT int32_t SPDANZ(int32_t a, int32_t b);   // a - b
 // Splits a colour with red in the low byte; bits above blue stay in blue. Returns 1.
 QRVD_EXPORT int32_t RERGB(int32_t* red, int32_t* green, int32_t* blue, int32_t colour);
 // The largest of 256 values.

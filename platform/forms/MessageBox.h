@@ -9,9 +9,9 @@ enum class MsgButtons { Ok, YesNo };
 enum class MsgAnswer { Ok, Yes, No };
 
 struct Message {
-  QString text;                       // exact text shown, lines separated by "\r\n" or "\n"
+  QString text;  // exact text shown, lines separated by "\r\n" or "\n"
   MsgButtons buttons = MsgButtons::Ok;
-  QString title;                      // window title; empty means the program's name
+  QString title;  // window title; empty means the program's name
 };
 
 // Shows messages. The default service uses a modal QMessageBox; tests install their own.

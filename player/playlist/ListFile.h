@@ -40,7 +40,8 @@ struct ListEntry {
 // The entries the play list takes from a list file, in file order: a "file:" URL names a local
 // path, a line not starting with "/" is relative to the list file's folder (a "\" in it may
 // stand for "/") and enters as the cleaned full path; only existing files IsListedMediaName
-// takes are kept: every kind the editor writes and the player plays. Lines starting with "#" are comments; an "#EXTINF" line titles the entry after it.
+// takes are kept: every kind the editor writes and the player plays. Lines starting with "#" are
+// comments; an "#EXTINF" line titles the entry after it.
 QList<ListEntry> ListFileAccepted(const QString& listPath);
 
 }  // namespace qrv::playlist

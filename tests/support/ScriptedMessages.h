@@ -19,8 +19,8 @@ class ScriptedMessages final : public forms::MessageService {
   void Answer(forms::MsgAnswer answer) { answers_.push_back(answer); }
   forms::MsgAnswer Show(const forms::Message& message) override;
 
-  QStringList texts;                   // every text shown, in order
-  std::vector<forms::Message> shown;   // the whole messages, in order
+  QStringList texts;                  // every text shown, in order
+  std::vector<forms::Message> shown;  // the whole messages, in order
 
  private:
   std::deque<forms::MsgAnswer> answers_;
