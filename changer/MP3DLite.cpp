@@ -4,19 +4,9 @@
 namespace qrv::changer {
 
 bool MP3DLite::Load(const QString& folder) {
-  if (!library_.Load(folder, r_, Bind)) return false;
+  if (!library_.Load(folder, r_, vbmp3::BindRoutines)) return false;
   r_.init();
   return true;
-}
-
-void MP3DLite::Bind(loader::RoutineBinder& bind, Routines& r) {
-  bind("vbmp3_init", r.init);
-  bind("vbmp3_free", r.free);
-  bind("vbmp3_open", r.open);
-  bind("vbmp3_decodeWave", r.decodeWave);
-  bind("vbmp3_getState", r.getState);
-  bind("vbmp3_stop", r.stop);
-  bind("vbmp3_close", r.close);
 }
 
 bool MP3DLite::Begin(const QString& input, const QString& output, qint32& total) {

@@ -3,8 +3,7 @@
 
 #include "changer/Conversion.h"
 #include "platform/loader/LibraryFiles.h"
-#include "platform/loader/NamedLibrary.h"
-#include "platform/vbmp3/vbmp3.h"
+#include "platform/vbmp3/Routines.h"
 
 namespace qrv::changer {
 
@@ -19,20 +18,8 @@ class MP3DLite final : public Conversion {
   void End() override;
 
  private:
-  struct Routines {
-    void (*init)() = nullptr;
-    void (*free)() = nullptr;
-    int32_t (*open)(const char*, Vbmp3InfoRecord*) = nullptr;
-    int32_t (*decodeWave)(const char*) = nullptr;
-    int32_t (*getState)(int32_t*) = nullptr;
-    void (*stop)() = nullptr;
-    void (*close)() = nullptr;
-  };
-
-  static void Bind(loader::RoutineBinder& bind, Routines& r);
-
   loader::NamedLibrary library_{loader::kMp3LibraryFile};
-  Routines r_;
+  vbmp3::Routines r_;
 };
 
 }  // namespace qrv::changer

@@ -21,6 +21,7 @@
 #include "player/mainwindow/QRVMain.h"
 #include "player/skin/SkinRead.h"
 #include "player/startup/CommandLine.h"
+#include "player/startup/MediaPlayerProbe.h"
 #include "player/startup/OsVersionText.h"
 
 namespace qrv::player::Kidou {
@@ -32,8 +33,8 @@ const char kNoRuntimeFolderLine[] =
     "の自分のフォルダを指定してください）。\n";
 
 // Step 6: the media player control is part of the program, so it is always present.
-void MediaPlayerProbe(PlayerContext& ctx) {
-  botan::MediaPlayerProbe(ctx.settings.record, OsVersionText().isNT);
+void MediaPlayerCheck(PlayerContext& ctx) {
+  MediaPlayerProbe(ctx.settings.record, OsVersionText().isNT);
 }
 
 // Step 8: the built-in look for this run; the settings file is left as it is.
@@ -140,7 +141,7 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
   ProgramFolderEnter(ctx);
   ctx.helperLibrary.Load(ctx.startup.libraryFolder);  // its absence is told with the MP3 library's
   Mp3EngineInit(ctx.startup, ctx.mp3LibraryStart);
-  MediaPlayerProbe(ctx);
+  MediaPlayerCheck(ctx);
   ctx.settings.SettingsLoad();
   const CommandLine line = CommandLineRead(args);
   if (line.noSkin) SkinSwitchOff(ctx);

@@ -1,6 +1,7 @@
 // Pulling a window back onto the screens.
 #include "platform/forms/ScreenFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -31,6 +32,29 @@ const QRect& TargetArea(const QRect& frame, const QList<QRect>& areas) {
     return Distance(frame, a) < Distance(frame, b);
   });
 }
+
+// Waits for the first event after which `window` has a frame, keeps it on the screens then and
+// goes.
+class FramedWatch final : public QObject {
+ public:
+  explicit FramedWatch(QWidget& window) : QObject(&window), window_(window) {
+    window_.installEventFilter(this);
+  }
+
+  // Any event will do: a window manager that frames the window where it stands sends the window
+  // no move or resize.
+  bool eventFilter(QObject* /*watched*/, QEvent* /*event*/) override {
+    if (window_.frameGeometry() != window_.geometry()) {
+      window_.removeEventFilter(this);
+      OnScreenKeep(window_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
 
 }  // namespace
 
@@ -64,6 +88,14 @@ void OnScreenKeep(QWidget& widget) {
   const QRect frame = window.frameGeometry();
   const QRect placed = OnScreenPlace(frame, ScreenAreas());
   if (placed != frame) window.move(window.pos() + (placed.topLeft() - frame.topLeft()));
+}
+
+void OnScreenKeepWhenFramed(QWidget& widget) {
+  QWidget& window = *widget.window();
+  if (window.frameGeometry() != window.geometry())
+    OnScreenKeep(window);
+  else
+    new FramedWatch(window);  // owned by the window; deletes itself once it has acted
 }
 
 }  // namespace qrv::forms

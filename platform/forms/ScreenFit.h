@@ -19,6 +19,10 @@ QRect OnScreenPlace(const QRect& frame, const QList<QRect>& areas);
 // OnScreenPlace says; nothing when it already does.
 void OnScreenKeep(QWidget& window);
 
+// OnScreenKeep now when the window manager has framed `window`, else once it has: a frame's
+// edges are known only then, so a window placed before may stick out by its border.
+void OnScreenKeepWhenFramed(QWidget& window);
+
 // The available areas of the screens there are now.
 QList<QRect> ScreenAreas();
 

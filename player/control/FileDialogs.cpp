@@ -14,22 +14,6 @@
 
 namespace qrv::player {
 
-QList<FileFilter> FileFilterSet(std::int16_t set) {
-  switch (set) {
-    case 1:
-      return {{QStringLiteral("RUREzavazSKINFile(*.QRK)"), QStringLiteral("*.qrk")}};
-    case 2:
-      return {{QStringLiteral("(*.m3u)"), QStringLiteral("*.m3u")},
-              {QStringLiteral("(*.qrv)"), QStringLiteral("*.qrv")},
-              {QStringLiteral("(*.m3u8)"), QStringLiteral("*.m3u8")}};
-    case 3:
-      return {{QStringLiteral("再生リストファイル"),
-               QStringLiteral("*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8")}};
-    default:
-      return {};
-  }
-}
-
 namespace {
 
 using playlist::OpenRow;
@@ -48,7 +32,35 @@ QString OpenPatterns(std::initializer_list<OpenRow> rows) {
   return patterns.join(u';');
 }
 
+// One save filter per list-file ending, "(*.m3u)" with "*.m3u", the first saved one first.
+QList<FileFilter> ListSaveFilters() {
+  QList<FileFilter> filters;
+  for (const playlist::Ending& ending : playlist::Endings()) {
+    if (ending.kind != playlist::EndingKind::ListFile) continue;
+    const QString pattern = QStringLiteral("*.") + ending.letters.toString();
+    const FileFilter filter{QLatin1Char('(') + pattern + QLatin1Char(')'), pattern};
+    if (ending.letters == playlist::kFirstSavedListEnding)
+      filters.prepend(filter);
+    else
+      filters.append(filter);
+  }
+  return filters;
+}
+
 }  // namespace
+
+QList<FileFilter> FileFilterSet(std::int16_t set) {
+  switch (set) {
+    case 1:
+      return {{QStringLiteral("RUREzavazSKINFile(*.QRK)"), QStringLiteral("*.qrk")}};
+    case 2:
+      return ListSaveFilters();
+    case 3:
+      return {{QStringLiteral("再生リストファイル"), OpenPatterns({OpenRow::ListFile})}};
+    default:
+      return {};
+  }
+}
 
 QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
   QList<FileFilter> filters{{QStringLiteral("全てのメディアファイル"),

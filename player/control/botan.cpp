@@ -83,12 +83,6 @@ std::int32_t botan::FrameCounterTake() {
   return frames;
 }
 
-void botan::MediaPlayerProbe(SettingsRecord& settings, bool isNT) {
-  settings.wmpPresent = true;
-  settings.isNT = isNT;
-  if (isNT) settings.notMci = true;
-}
-
 void botan::NextPrevMenuSet(std::int16_t n) {
   if (Connected() && n == 1) face_->MenuItemEnable(FaceMenuItem::NextPrev, true);
 }

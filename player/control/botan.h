@@ -68,8 +68,6 @@ class botan final : public Transport {
   void LyricsOffer(const QString& file);
   // 1 enables "次の演奏" and "前の演奏"; other values leave them.
   void NextPrevMenuSet(std::int16_t n);
-  // The media player control is part of the program, so it is always present.
-  static void MediaPlayerProbe(SettingsRecord& settings, bool isNT);
 
   // ---- Track sequencing (TrackSequencing.cpp) ----
   void StatusTick() override;

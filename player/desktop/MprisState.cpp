@@ -53,7 +53,7 @@ QString MprisState::PlaybackStatus() const {
 
 std::int32_t MprisState::Entry() const {
   const PlaybackGlobals& g = control_.globals;
-  if (control_.CurrentKind() == 0) return 0;
+  if (control_.CurrentKind() == playlist::kKindNone) return 0;
   if (g.playMode == 2) return g.currentCdTrack;
   if (g.playMode == 0) return 1;  // a single file is its only track
   return std::max<std::int32_t>(g.entryNumber, 1);

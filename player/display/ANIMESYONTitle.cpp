@@ -9,6 +9,7 @@
 #include "platform/forms/PictureBox.h"
 #include "player/display/ANIMESYON.h"
 #include "player/display/STRVIEW.h"
+#include "player/playlist/MediaKind.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::display {
@@ -91,7 +92,7 @@ int ANIMESYON::ScrollTick(const TitleTrack& track) {
   const int interval = settings_.titleInterval;
   const QString blank = QStringLiteral(" ");
   const QString text =
-      track.mediaKind == 1
+      track.mediaKind == playlist::kKindMp3
           ? InfoLine(1) + blank + InfoLine(2) + blank + InfoLine(3) + blank + InfoLine(4)
           : InfoLine(1) + blank + InfoLine(2) + QStringLiteral("   ");
   const bool gradient = settings_.gradientText == 1;

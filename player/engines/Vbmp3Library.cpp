@@ -17,27 +17,7 @@ void Zero(std::int32_t* block) {
 Vbmp3Library::Vbmp3Library() : library_(loader::kMp3LibraryFile) {}
 
 bool Vbmp3Library::Load(const QString& folder) {
-  return Loaded() || library_.Load(folder, routines_, Bind);
-}
-
-void Vbmp3Library::Bind(loader::RoutineBinder& bind, Routines& r) {
-  bind("vbmp3_init", r.init);
-  bind("vbmp3_free", r.free);
-  bind("vbmp3_getVersion", r.getVersion);
-  bind("vbmp3_setDecodeOption", r.setDecodeOption);
-  bind("vbmp3_open", r.open);
-  bind("vbmp3_play", r.play);
-  bind("vbmp3_stop", r.stop);
-  bind("vbmp3_close", r.close);
-  bind("vbmp3_pause", r.pause);
-  bind("vbmp3_restart", r.restart);
-  bind("vbmp3_getState", r.getState);
-  bind("vbmp3_seek", r.seek);
-  bind("vbmp3_setStepPitch", r.setStepPitch);
-  bind("vbmp3_setLyricsFile", r.setLyricsFile);
-  bind("vbmp3_getLyrics", r.getLyrics);
-  bind("vbmp3_getWave", r.getWave);
-  bind("vbmp3_getSpectrum", r.getSpectrum);
+  return Loaded() || library_.Load(folder, routines_, vbmp3::BindRoutines);
 }
 
 void Vbmp3Library::vbmp3_init() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/loader/NamedLibrary.h"
+#include "platform/vbmp3/Routines.h"
 #include "player/engines/Vbmp3Routines.h"
 
 namespace qrv::player {
@@ -40,30 +41,8 @@ class Vbmp3Library final : public Vbmp3Routines {
   void vbmp3_getSpectrum(std::int32_t* left, std::int32_t* right) override;
 
  private:
-  // The exported C routines, resolved by name.
-  struct Routines {
-    decltype(&::vbmp3_init) init = nullptr;
-    decltype(&::vbmp3_free) free = nullptr;
-    decltype(&::vbmp3_getVersion) getVersion = nullptr;
-    decltype(&::vbmp3_setDecodeOption) setDecodeOption = nullptr;
-    decltype(&::vbmp3_open) open = nullptr;
-    decltype(&::vbmp3_play) play = nullptr;
-    decltype(&::vbmp3_stop) stop = nullptr;
-    decltype(&::vbmp3_close) close = nullptr;
-    decltype(&::vbmp3_pause) pause = nullptr;
-    decltype(&::vbmp3_restart) restart = nullptr;
-    decltype(&::vbmp3_getState) getState = nullptr;
-    decltype(&::vbmp3_seek) seek = nullptr;
-    decltype(&::vbmp3_setStepPitch) setStepPitch = nullptr;
-    decltype(&::vbmp3_setLyricsFile) setLyricsFile = nullptr;
-    decltype(&::vbmp3_getLyrics) getLyrics = nullptr;
-    decltype(&::vbmp3_getWave) getWave = nullptr;
-    decltype(&::vbmp3_getSpectrum) getSpectrum = nullptr;
-  };
-  static void Bind(loader::RoutineBinder& bind, Routines& r);
-
   loader::NamedLibrary library_;
-  Routines routines_;  // all null until loaded
+  vbmp3::Routines routines_;  // all null until loaded
 };
 
 }  // namespace qrv::player

@@ -1,5 +1,6 @@
 // Main window timers: the title line, the status glyph, the analyzer and the status tick.
 #include "player/mainwindow/QRVMain.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::player {
 
@@ -59,7 +60,8 @@ void QRVMain::TclockTick() {
   const std::int32_t frames = transport_->FrameCounterTake();
   // a tick that switched the timer off (the play list ended) has left the face empty
   const bool switchedOff = running && !tclock_.isActive();
-  if (!switchedOff && transport_->CurrentKind() != 4) owners_.panel.FrameRateShow(frames);
+  if (!switchedOff && transport_->CurrentKind() != playlist::kKindAvi)
+    owners_.panel.FrameRateShow(frames);
   emit StatusTicked();
 }
 

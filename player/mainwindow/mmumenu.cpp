@@ -1,5 +1,6 @@
 // `mmumenu`: the menu tree with its captions and first enables, and the refresh before a pop-up.
 #include "player/mainwindow/mmumenu.h"
+#include "player/playlist/MediaKind.h"
 
 #include <QFileInfo>
 
@@ -167,7 +168,7 @@ void mmumenu::Refresh() {
   Check("mmu_EctLast", r.bottomMost != 0);
 
   const PlaybackGlobals& g = links_.control.globals;
-  Enable("mmuList", g.playMode == 1 || links_.control.CurrentKind() == 6);
+  Enable("mmuList", g.playMode == 1 || links_.control.CurrentKind() == playlist::kKindCdda);
   Enable("mmukasi", g.lyricsAvailable == 1);
   Enable("mmuFF", g.playMode != 0);
   Enable("mmuRR", g.playMode != 0);

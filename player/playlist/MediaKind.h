@@ -59,6 +59,10 @@ struct Ending {
 // Every row, in the table's order (the order the open dialog lists the endings of a row in).
 std::span<const Ending> Endings();
 
+// The list-file ending the save dialog offers first, so a play list is saved as ".m3u" unless
+// the user picks another type.
+inline constexpr QStringView kFirstSavedListEnding = u"m3u";
+
 // The row `name` ends in, compared without case; no dot is needed. Null for any other name.
 const Ending* EndingOf(QStringView name);
 

@@ -1,5 +1,6 @@
 // The play-list window: its build, timers and mouse.
 #include "player/windows/docked/sList.h"
+#include "player/playlist/MediaKind.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ void sList::FontTake() {
 sListPages::Source sList::SourceNow() const {
   const PlaybackGlobals& g = links_.playback;
   sListPages::Source source;
-  source.cd = links_.CurrentKind() == 6;
+  source.cd = links_.CurrentKind() == playlist::kKindCdda;
   if (source.cd) {
     source.count = static_cast<std::int32_t>(g.cdTrackTable.size());
     source.current = g.currentCdTrack;

@@ -16,6 +16,7 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/loader/LibraryFiles.h"
 #include "platform/loader/NamedLibrary.h"
 #include "platform/system/CdDrive.h"
@@ -126,18 +127,14 @@ void option13::FormLoad() {
   CdFill();
 }
 
-// At the given top-left corner, moved in just enough to lie whole on the main window's screen.
+// At the given top-left corner, moved in just enough to lie whole on the main window's screen,
+// its frame included once the window manager has put one around it.
 void option13::PlaceOnScreen(const QPoint& topLeft) {
   adjustSize();
-  QRect frame(topLeft, size());
-  if (const QScreen* screen = links_.mainWindow.screen()) {
-    const QRect area = screen->availableGeometry();
-    frame.moveRight(std::min(frame.right(), area.right()));
-    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-    frame.moveLeft(std::max(frame.left(), area.left()));
-    frame.moveTop(std::max(frame.top(), area.top()));
-  }
-  move(frame.topLeft());
+  const QRect frame(topLeft, frameGeometry().size().expandedTo(size()));
+  const QScreen* screen = links_.mainWindow.screen();
+  move(screen ? forms::OnScreenPlace(frame, {screen->availableGeometry()}).topLeft() : topLeft);
+  forms::OnScreenKeepWhenFramed(*this);
 }
 
 void option13::FormUnload() {

@@ -450,7 +450,8 @@ TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
   EXPECT_EQ(player::FileDialogAsk(&dialogs, false, 1, nullptr), "/x/skin.qrk");
   dialogs.answer.clear();
   EXPECT_EQ(player::FileDialogAsk(&dialogs, true, 2, nullptr), QString());
-  ASSERT_EQ(dialogs.requests.size(), 2U);
+  EXPECT_EQ(player::FileDialogAsk(&dialogs, false, 3, nullptr), QString());
+  ASSERT_EQ(dialogs.requests.size(), 3U);
   const player::FileDialogRequest& open = dialogs.requests[0];
   EXPECT_FALSE(open.save);
   EXPECT_EQ(open.folder, QDir::currentPath());
@@ -466,6 +467,10 @@ TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
   EXPECT_EQ(save.filters[1].pattern, "*.qrv");
   EXPECT_EQ(save.filters[2].description, "(*.m3u8)");
   EXPECT_EQ(save.filters[2].pattern, "*.m3u8");
+  const player::FileDialogRequest& listOpen = dialogs.requests[2];
+  ASSERT_EQ(listOpen.filters.size(), 1);
+  EXPECT_EQ(listOpen.filters[0].description, "再生リストファイル");
+  EXPECT_EQ(listOpen.filters[0].pattern, "*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8");
 }
 
 // The menu's open dialog: every media and list ending in lower and upper case, one row per kind,

@@ -251,15 +251,5 @@ TEST_F(ControlTest, NextPrevMenuSetEnablesOnlyForOne) {
   EXPECT_EQ(face.calls, QStringList{"MenuItemEnable(NextPrev,on)"});
 }
 
-TEST_F(ControlTest, MediaPlayerProbeMarksTheControlPresent) {
-  player::SettingsRecord record;
-  player::botan::MediaPlayerProbe(record, false);
-  EXPECT_TRUE(record.wmpPresent);
-  EXPECT_FALSE(record.notMci);
-  player::botan::MediaPlayerProbe(record, true);
-  EXPECT_TRUE(record.isNT);
-  EXPECT_TRUE(record.notMci);
-}
-
 }  // namespace
 }  // namespace qrv::test

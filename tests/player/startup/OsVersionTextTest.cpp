@@ -1,6 +1,7 @@
 // Operating-system description table.
 #include <gtest/gtest.h>
 
+#include "player/startup/MediaPlayerProbe.h"
 #include "player/startup/OsVersionText.h"
 
 using qrv::player::OsVersionText;
@@ -55,4 +56,15 @@ TEST(OsVersionText, LinuxDescribesItselfAndIsNotNT) {
   const auto running = OsVersionText();
   EXPECT_FALSE(running.isNT);
   EXPECT_TRUE(running.description.contains(QStringLiteral("Linux")));
+}
+
+// The control is always present; a system of the NT family sends MIDI, WAVE and AVI to it.
+TEST(MediaPlayerProbe, MarksTheControlPresentAndNotMciOnNt) {
+  qrv::player::SettingsRecord record;
+  qrv::player::MediaPlayerProbe(record, false);
+  EXPECT_TRUE(record.wmpPresent);
+  EXPECT_FALSE(record.notMci);
+  qrv::player::MediaPlayerProbe(record, true);
+  EXPECT_TRUE(record.isNT);
+  EXPECT_TRUE(record.notMci);
 }
