@@ -4,6 +4,7 @@
 
 #include "platform/handover/HandOverMessage.h"
 #include "platform/profile/QRVINIREJ.h"
+#include "player/engines/AnalyzerFeed.h"
 #include "player/engines/MP3D2.h"
 #include "player/engines/MP3D2Analyzer.h"
 #include "player/mainwindow/LinkMenu.h"
@@ -82,8 +83,9 @@ void PlayerContext::PlaybackConnect() {
                   [this] { return MP3D2::Mp3VersionText(mp3Library); }},
       *commonDialogs);
   mainWindow->CompanionSet(Companion::Options, optionsWindow.get());
+  analyzerFeed = std::make_unique<OutputFeed>();
   analyzer = std::make_unique<MP3D2Analyzer>(
-      MP3D2Analyzer::Links{mp3Library, helperLibrary, panel, playback, settings.record});
+      MP3D2Analyzer::Links{*analyzerFeed, helperLibrary, panel, playback, settings.record});
   mainWindow->AnalyzerSet(analyzer.get());
   CompanionsCreate();
 }

@@ -29,6 +29,7 @@ class mmumenu;
 class LinkMenu;
 class filelist;
 class MP3D2Analyzer;
+class OutputFeed;
 class sKasi;
 class sList;
 class option13;
@@ -61,6 +62,7 @@ class PlayerContext {
   std::unique_ptr<mmumenu> popupMenu;               // the main window's pop-up menu
   std::unique_ptr<LinkMenu> toolsMenu;              // the main window's tools menu
   std::unique_ptr<filelist> listEditor;             // the play-list editor
+  std::unique_ptr<OutputFeed> analyzerFeed;         // what the analyzer draws: what is heard
   std::unique_ptr<MP3D2Analyzer> analyzer;          // the spectrum analyzer in `PM`
   std::unique_ptr<sList> playListWindow;            // the docked play-list window
   std::unique_ptr<sKasi> lyricsWindow;              // the docked lyrics window

@@ -31,10 +31,19 @@ void QuitRequest(qrv::player::PlayerContext& context, bool& pending) {
   if (context.mainWindow->isVisible()) context.mainWindow->close();
 }
 
+// The analyzer box repaints up to 60 times a second. Through X shared memory each repaint of an
+// area the server may still be reading first waits for the server (a round trip); sent as
+// plain requests it is one write, and the player's boxes are small. Before the application
+// connects; a value the user set is kept.
+void PlainRepaintsUse() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!qrv::forms::DisplayCheck("qrvplay")) return 1;
+  PlainRepaintsUse();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qrvplay"));
   qrv::forms::QtTranslationsInstall(app);  // Qt's own buttons and dialogs in Japanese

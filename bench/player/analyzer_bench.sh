@@ -46,6 +46,8 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QRVPLAY_HOME="$WORK/home"
 cp -r "$BUILD/stage" "$QRVPLAY_HOME"
+# The benchmark program lives in build/bench: the player's libraries and files are in the copy.
+export QRVPLAY_PROGRAM_DIR="$QRVPLAY_HOME"
 
 # long enough for four runs with their settling time
 MP3="$WORK/music.mp3"

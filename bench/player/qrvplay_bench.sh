@@ -1,56 +1,72 @@
 #!/usr/bin/env bash
 # Benchmark of the whole qrvplay process under Xvfb (not part of the tests), side by side with a
-# bare Qt window with the same timers and with the skinned players installed here: start-up to the
-# first painted window (warm), peak RSS and CPU while idle and while playing an MP3 (analyzer off).
+# bare Qt window with the same timers and with the skinned players installed here, each set up as
+# a user of a skinned player sets it up: start-up to the first painted window (warm); while idle
+# and while playing an MP3 with the analyzer off and on: CPU, context switches per second, writes
+# to the X server per second, peak RSS, and the shared objects mapped.
 #   bench/player/qrvplay_bench.sh [build dir, default build]
-# Environment: RUNS start-ups (default 11; the first only warms the caches), IDLE_SECONDS and
-# PLAY_SECONDS (default 20 each), SDL_AUDIODRIVER (default dummy: real-time pace, no sound card),
-# PEERS (default "audacious qmmp": those installed are measured the same way, each with a fresh
-# home folder; install them by hand with apt-get, they are no dependency of the project).
-# Needs Xvfb and ffmpeg (sudo apt-get install xvfb ffmpeg); builds qrvplay, qrv_assets,
-# qrv_first_paint and qrv_timer_floor in the build dir.
+# Environment: RUNS start-ups (default 11; the first only warms the caches), REPEATS of each
+# measurement (default 3; the table shows medians), IDLE_SECONDS and PLAY_SECONDS (default 30
+# each), SDL_AUDIODRIVER (default dummy: real-time pace, no sound card), PEERS (default
+# "audacious-qt audacious-gtk qmmp": those installed are measured, each with a fresh home
+# folder; install them by hand with apt-get install audacious qmmp, they are no dependency of
+# the project). Needs Xvfb, ffmpeg and strace (sudo apt-get install xvfb ffmpeg strace); builds
+# qrvplay, qrv_assets, qrv_first_paint and qrv_timer_floor in the build dir.
 #
 # How it measures:
-# - first window: qrv_first_paint starts qrvplay and watches the X server: the time from exec until
-#   the server first draws into the mapped window titled "RUREzavazLite" (DAMAGE extension); a
-#   peer's window is found by its program name in the title.
+# - first window: qrv_first_paint starts the program and watches the X server: the time from exec
+#   until the server first draws into the mapped window titled "RUREzavazLite" (DAMAGE
+#   extension); a peer's window is found by its program name in the title.
 # - CPU: utime + stime of /proc/PID/stat (all threads) over the whole time, as a share of one
 #   core; beside it the lowest of eight equal windows (scheduler run times of the threads), which
 #   shows how much other load on the machine added.
+# - context switches: voluntary and involuntary switches of all threads (/proc/PID/task/*/status)
+#   over the same time, per second: how often the process wakes up.
+# - X writes: writev calls of all threads (libxcb sends its requests with writev) counted by
+#   strace over 5 s after the CPU window (strace slows the process, so apart from it), per second.
 # - playing: the player is started with a generated 128 kbit/s MP3 and "MIDIxx"=1 (auto play),
-#   "CGBITBLT"=1 (analyzer off), in a temporary copy of the staged program folder (QRVPLAY_HOME).
-#   That it really plays is checked by the MP3 file's read offset (/proc/PID/fdinfo) moving on.
+#   in a temporary copy of the staged program folder (QRVPLAY_HOME); analyzer off is
+#   "CGBITBLT"=1, on is the default high-speed style 30 ("SP_SPEC" 32 ms). That it really plays
+#   is checked by the MP3 file's read offset (/proc/PID/fdinfo) moving on.
 # - peak RSS: VmHWM of /proc/PID/status at the end of each phase.
-# - shared objects: those /proc/PID/maps names at the end of each phase, and which of them decode
-#   (FFmpeg, FluidSynth, the media and synthesizer libraries): none until a medium is opened.
+# - shared objects: those /proc/PID/maps names at the end of each phase; for qrvplay also which
+#   of them decode or play (FFmpeg, FluidSynth, SDL, the media and synthesizer libraries): none
+#   until a medium is opened.
 # - reference: qrv_timer_floor, a bare Qt window with the player's timers repainting strips of the
 #   same sizes (title line every "JSPD" = 300 ms, status glyph every 1010 ms; while playing also
-#   the times every second and the 50 ms analyzer timer), measured the same way: what those
-#   wake-ups and repaints cost on this machine without any player code.
-# - peers: audacious plays through its SDL output (SDL_AUDIODRIVER applies), qmmp through its null
-#   output; both pace playback in real time like the player's dummy driver. mpg123 has no window
-#   and its output modules here play faster than real time without a sound card, so it is only
-#   the reference of bench/vbmp3_bench.sh.
-# - table: every figure with, in brackets, qrvplay's figure divided by it (below 1: qrvplay
-#   needs less). Start-ups are interleaved (each subject once per run), so slow moments of the
-#   machine fall on all of them.
-# Goals: first window at most 0.75 x the mean of the peers' medians, peak RSS < 40 MB idle and < 45 MB playing,
-# idle < 0.3 % and playing MP3 < 1 % of one core.
+#   the times every second), measured the same way: what those wake-ups and repaints cost on this
+#   machine without any player code.
+# - peers, set up in fresh homes as a user of their skinned interface has them: audacious with its
+#   Winamp-classic-style skinned interface, in its Qt mode (audacious-qt, "--qt", the "skins-qt"
+#   interface) and its GTK mode (audacious-gtk, "--gtk", the "skins" interface), playing through its SDL
+#   output (SDL_AUDIODRIVER applies), its main-window visualisation set to the analyzer when
+#   ours is on and switched off when ours is off ("[skins] vis_type"); qmmp with its skinned
+#   interface (its default) through its null output, its built-in analyzer as it comes (on in
+#   both playing phases). Each keeps real-time pace like the player's dummy driver.
+# - table: medians of the repeats, every figure with, in brackets, qrvplay's figure divided by it
+#   (below 1: qrvplay needs less).
+# Goals: first window at most 0.75 x the mean of the peers' medians; peak RSS < 40 MB idle and
+# < 45 MB playing; CPU idle < 0.3 % of one core; CPU playing with the analyzer off at most 1.0 x
+# audacious-qt's; with the analyzer on at most 1.0 x audacious-qt's and 1.3 x audacious-gtk's;
+# at most 40 context switches per second playing; at most 95 shared objects mapped idle.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
 RUNS="${RUNS:-11}"
-IDLE_SECONDS="${IDLE_SECONDS:-20}"
-PLAY_SECONDS="${PLAY_SECONDS:-20}"
-PEERS="${PEERS:-audacious qmmp}"
+REPEATS="${REPEATS:-3}"
+IDLE_SECONDS="${IDLE_SECONDS:-30}"
+PLAY_SECONDS="${PLAY_SECONDS:-30}"
+PEERS="${PEERS:-audacious-qt audacious-gtk qmmp}"
 SETTLE_SECONDS=3
+XWRITE_SECONDS=5
 TITLE="RUREzavazLite"
 IDLE_TIMERS=(300:211x11 1010:9x9)
-PLAY_TIMERS=(300:211x11 1010:9x9 1000:35x16 50:0x0)
+PLAY_TIMERS=(300:211x11 1010:9x9 1000:35x16)
+PHASES=(idle off on)
 
-for tool in Xvfb ffmpeg; do
+for tool in Xvfb ffmpeg strace; do
   command -v "$tool" >/dev/null || {
-    echo "qrvplay_bench: please install $tool: sudo apt-get install xvfb ffmpeg" >&2
+    echo "qrvplay_bench: please install $tool: sudo apt-get install xvfb ffmpeg strace" >&2
     exit 2
   }
 done
@@ -79,29 +95,33 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The program folder: the staged build with the settings this benchmark wants.
+# The program folder: the staged build with the settings each phase wants.
 export QRVPLAY_HOME="$WORK/home"
 cp -r "$BUILD/stage" "$QRVPLAY_HOME"
-printf '[QRVMAIN]\r\nMIDIxx=1\r\nCGBITBLT=1\r\n' >"$QRVPLAY_HOME/QRVPlay.ini"
 MP3="$WORK/music.mp3"
 ffmpeg -hide_banner -loglevel error -f lavfi -i \
-  "aevalsrc=0.2*sin(2*PI*220*t)+0.1*sin(2*PI*(400+50*sin(t))*t)+0.1*(random(0)-0.5)|0.2*sin(2*PI*330*t)+0.1*(random(1)-0.5):s=44100:d=$((PLAY_SECONDS + SETTLE_SECONDS + 15))" \
+  "aevalsrc=0.2*sin(2*PI*220*t)+0.1*sin(2*PI*(400+50*sin(t))*t)+0.1*(random(0)-0.5)|0.2*sin(2*PI*330*t)+0.1*(random(1)-0.5):s=44100:d=$((PLAY_SECONDS + SETTLE_SECONDS + XWRITE_SECONDS + 20))" \
   -c:a libmp3lame -b:a 128k "$MP3"
 
 TICKS_PER_SECOND="$(getconf CLK_TCK)"
 now() { date +%s.%N; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
-# Prints how many shared objects `pid` maps, then the decoding ones among them (or "none").
-mapped_objects() {
-  local decoders
-  awk '$6 ~ /\.so/ {print $6}' "/proc/$1/maps" | sort -u >"$WORK/objects"
-  decoders="$(grep -E '/lib(av|sw|fluidsynth|qrvmedia|qrvmidi)[^/]*$' "$WORK/objects" |
-    xargs -r -n1 basename | tr '\n' ' ')"
-  echo "$(wc -l <"$WORK/objects") ${decoders:-none}"
+# Context switches of all live threads of `pid` so far.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches:/ {s += $2} END {printf "%d", s}'
 }
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-# Read offset of the MP3 file in the player (the largest over its descriptors; 0 when not open).
+# Prints how many shared objects `pid` maps, then the decoding and playing ones among them.
+mapped_objects() {
+  local named
+  awk '$6 ~ /\.so/ {print $6}' "/proc/$1/maps" | sort -u >"$WORK/objects"
+  named="$(grep -E '/lib(av|sw|fluidsynth|qrvmedia|qrvmidi|SDL2)[^/]*$' "$WORK/objects" |
+    xargs -r -n1 basename | tr '\n' ' ')"
+  echo "$(wc -l <"$WORK/objects") ${named:-none}"
+}
+median() { sort -n | awk '{v[NR] = $1} END {if (NR) print v[int((NR + 1) / 2)]; else print 0}'; }
+# Read offset of the MP3 file in the program (the largest over its descriptors; 0 when not open).
 mp3_offset() {
   local fd best=0 pos
   for fd in /proc/"$1"/fd/*; do
@@ -121,7 +141,7 @@ stop_program() {
 # The window title (a part of it) each subject shows after start-up without a file.
 title_of() {
   case "$1" in
-    audacious) echo "Audacious" ;;
+    audacious-*) echo "Audacious" ;;
     qmmp) echo "Qmmp" ;;
     *) echo "$TITLE" ;;
   esac
@@ -132,8 +152,15 @@ label_of() {
     *) echo "$1" ;;
   esac
 }
-# Sets CMD to the command line of subject `name` in `phase` (startup, idle or play). The peers run
-# with a home folder of their own, so that neither the user's settings nor earlier runs count.
+# qrvplay's settings file for `phase` (idle, off or on).
+qrvplay_settings() {
+  case "$1" in
+    on) printf '[QRVMAIN]\r\nMIDIxx=1\r\nCGBITBLT=0\r\nMP3LIMIT=1\r\nSPECTRAM=30\r\n' ;;
+    *) printf '[QRVMAIN]\r\nMIDIxx=1\r\nCGBITBLT=1\r\n' ;;
+  esac >"$QRVPLAY_HOME/QRVPlay.ini"
+}
+# Sets CMD to the command line of subject `name` in `phase` (startup, idle, off or on). The peers
+# run with a home folder of their own, so that neither the user's settings nor earlier runs count.
 set_command() {
   local name="$1" phase="$2" home="$WORK/peers/$1"
   case "$name" in
@@ -141,14 +168,16 @@ set_command() {
     floor)
       CMD=("$FLOOR" "$TITLE")
       [ "$phase" = idle ] && CMD+=("${IDLE_TIMERS[@]}")
-      [ "$phase" = play ] && CMD+=("${PLAY_TIMERS[@]}")
+      [ "$phase" = off ] || [ "$phase" = on ] && CMD+=("${PLAY_TIMERS[@]}")
       ;;
     *)
       CMD=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-           XDG_CACHE_HOME="$home/.cache" "$name")
+           XDG_CACHE_HOME="$home/.cache" "${name%%-*}")
+      [ "$name" = audacious-qt ] && CMD+=(--qt)
+      [ "$name" = audacious-gtk ] && CMD+=(--gtk)
       ;;
   esac
-  if [ "$phase" = play ] && [ "$name" != floor ]; then CMD+=("$MP3"); fi
+  if { [ "$phase" = off ] || [ "$phase" = on ]; } && [ "$name" != floor ]; then CMD+=("$MP3"); fi
   return 0
 }
 # Starts a program and waits for its window (a title containing `title`); prints its pid
@@ -163,47 +192,80 @@ need_pid() {
 }
 # Run time of all live threads of `pid` so far, in nanoseconds (exact, from the scheduler).
 run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
-# CPU share of one core used by `pid` over `seconds`: prints "whole lowest", the share over the
-# whole time (from /proc/PID/stat) and the lowest of eight equal windows (from the scheduler's
-# run times): on a shared or virtual machine other load slows some windows down.
+# CPU share of one core used by `pid` over `seconds` and its context switches per second:
+# prints "whole lowest switches", the share over the whole time (from /proc/PID/stat), the
+# lowest of eight equal windows (from the scheduler's run times: on a shared or virtual machine
+# other load slows some windows down) and the switches per second over the whole time.
 cpu_share() {
-  local pid="$1" window t0 c0 t1 c1 w0 n0 w1 n1 i
+  local pid="$1" window t0 c0 s0 t1 c1 s1 w0 n0 w1 n1 i
   window="$(echo "$2 / 8" | bc -l)"
   : >"$WORK/shares"
-  t0="$(now)"; c0="$(cpu_ticks "$pid")"
+  t0="$(now)"; c0="$(cpu_ticks "$pid")"; s0="$(switches "$pid")"
   for i in $(seq 8); do
     w0="$(now)"; n0="$(run_ns "$pid")"
     sleep "$window"
     w1="$(now)"; n1="$(run_ns "$pid")"
     echo "($n1 - $n0) / 1000000000 / ($w1 - $w0) * 100" | bc -l >>"$WORK/shares"
   done
-  t1="$(now)"; c1="$(cpu_ticks "$pid")"
-  printf '%.2f %.2f\n' "$(echo "($c1 - $c0) / $TICKS_PER_SECOND / ($t1 - $t0) * 100" | bc -l)" \
-    "$(sort -n "$WORK/shares" | head -n1)"
+  t1="$(now)"; c1="$(cpu_ticks "$pid")"; s1="$(switches "$pid")"
+  printf '%.2f %.2f %.1f\n' "$(echo "($c1 - $c0) / $TICKS_PER_SECOND / ($t1 - $t0) * 100" | bc -l)" \
+    "$(sort -n "$WORK/shares" | head -n1)" "$(echo "($s1 - $s0) / ($t1 - $t0)" | bc -l)"
 }
-verdict() { [ "$(echo "$1 < $2" | bc -l)" = 1 ] && echo "goal met" || echo "GOAL MISSED"; }
+# writev calls per second of all threads of `pid` over XWRITE_SECONDS: the writes to the X server.
+x_writes() {
+  timeout -s INT "$XWRITE_SECONDS" strace -f -qq -e trace=writev -o "$WORK/strace" -p "$1" \
+    2>/dev/null || true
+  printf '%.1f\n' "$(echo "$(grep -c 'writev(' "$WORK/strace" || true) / $XWRITE_SECONDS" | bc -l)"
+}
+verdict() { [ "$(echo "$1 <= $2" | bc -l)" = 1 ] && echo "goal met" || echo "GOAL MISSED"; }
 
-# Settings the peers need to play here: qmmp's null output and audacious's SDL output (chosen in
-# the plugin list audacious wrote on its first start). Both keep real-time pace.
-prepare_peers() {
-  local registry
-  mkdir -p "$WORK/peers/qmmp/.qmmp"
-  printf '[Output]\ncurrent_plugin=null\n' >"$WORK/peers/qmmp/.qmmp/qmmprc"
-  registry="$WORK/peers/audacious/.config/audacious/plugin-registry"
+# Audacious' registry of plugins (written on its first start): its SDL output and, as the only
+# interface, the Winamp-classic-style skinned one (the GTK mode takes "skins", the Qt mode
+# "skins-qt").
+audacious_registry() {
+  local registry="$WORK/peers/$1/.config/audacious/plugin-registry"
   [ -f "$registry" ] || return 0
   awk '/^[a-z]+ \// {kind = $1; path = $2}
        /^enabled / && kind == "output" {$0 = "enabled " (path ~ /sdlout/ ? 1 : 0)}
+       /^enabled / && kind == "iface" {$0 = "enabled " (path ~ /\/skins(-qt)?\.so$/ ? 1 : 0)}
        {print}' "$registry" >"$registry.new"
   mv "$registry.new" "$registry"
 }
+# Sets a key in audacious' settings file (section [skins]) of peer `name`.
+audacious_skins_key() {
+  local config="$WORK/peers/$1/.config/audacious/config" key="$2" value="$3"
+  mkdir -p "$(dirname "$config")"
+  touch "$config"
+  grep -q '^\[skins\]' "$config" || printf '\n[skins]\n' >>"$config"
+  sed -i "/^\[skins\]/,/^\[/{/^$key=/d}" "$config"
+  sed -i "s/^\[skins\]\$/[skins]\n$key=$value/" "$config"
+}
+# The peers' settings: qmmp's null output and skinned interface, audacious' registry.
+prepare_peers() {
+  mkdir -p "$WORK/peers/qmmp/.qmmp"
+  printf '[Output]\ncurrent_plugin=null\n[Ui]\ncurrent_plugin=skinned\n' \
+    >"$WORK/peers/qmmp/.qmmp/qmmprc"
+  for peer in audacious-qt audacious-gtk; do audacious_registry "$peer"; done
+}
+# Each subject's settings for `phase`: qrvplay's analyzer, audacious' visualisation.
+phase_settings() {
+  local phase="$1" vis=3
+  qrvplay_settings "$phase"
+  [ "$phase" = on ] && vis=0
+  for peer in audacious-qt audacious-gtk; do
+    [ -d "$WORK/peers/$peer" ] && audacious_skins_key "$peer" vis_type "$vis"
+  done
+  return 0
+}
 
-# Measures subject `name` in `phase` (idle or play) after SETTLE_SECONDS; sets CPU, LOW (the
-# lowest window), PEAK (kB), READ (KiB of the MP3 read meanwhile) and, for qrvplay, OBJECTS.
+# Measures subject `name` in `phase` after SETTLE_SECONDS; sets CPU, LOW (the lowest window),
+# SWITCHES (per second), XW (X writes per second), PEAK (kB), READ (KiB of the MP3 read
+# meanwhile) and OBJECTS (count, then qrvplay's decoding and playing libraries).
 measure() {
   local name="$1" phase="$2" pid seconds offset0 offset1
   set_command "$name" "$phase"
-  if [ "$name" = qrvplay ] || [ "$name" = floor ]; then
-    pid="$(start_program "$TITLE" "${CMD[@]}")"
+  if [ "$name" = qrvplay ] || [ "$name" = floor ] || [ "$phase" = idle ]; then
+    pid="$(start_program "$(title_of "$name")" "${CMD[@]}")"
     need_pid "$pid" "$name"
   else
     # A peer playing shows the track in its title: started without waiting for a window.
@@ -212,14 +274,14 @@ measure() {
   fi
   sleep "$SETTLE_SECONDS"
   seconds="$IDLE_SECONDS"
-  [ "$phase" = play ] && seconds="$PLAY_SECONDS"
+  [ "$phase" = idle ] || seconds="$PLAY_SECONDS"
   offset0="$(mp3_offset "$pid")"
-  read -r CPU LOW <<<"$(cpu_share "$pid" "$seconds")"
+  read -r CPU LOW SWITCHES <<<"$(cpu_share "$pid" "$seconds")"
   offset1="$(mp3_offset "$pid")"
+  XW="$(x_writes "$pid")"
   PEAK="$(peak_kb "$pid")"
   READ=$(((offset1 - offset0) / 1024))
-  OBJECTS=""
-  [ "$name" = qrvplay ] && OBJECTS="$(mapped_objects "$pid")"
+  OBJECTS="$(mapped_objects "$pid")"
   stop_program "$pid"
   wait "$pid" 2>/dev/null || true
 }
@@ -228,30 +290,33 @@ measure() {
 with_ratio() {
   local value="$1" ours="$2" unit="$3"
   if [ "$(echo "$value > 0" | bc -l)" = 1 ]; then
-    printf '%s %s (x%.2f)' "$value" "$unit" "$(echo "$ours / $value" | bc -l)"
+    printf '%s%s (x%.2f)' "$value" "$unit" "$(echo "$ours / $value" | bc -l)"
   else
-    printf '%s %s' "$value" "$unit"
+    printf '%s%s' "$value" "$unit"
   fi
 }
+ratio() { echo "$1 / $2" | bc -l; }
 mb() { printf '%.1f' "$(echo "$1 / 1024" | bc -l)"; }
 
 SUBJECTS=(qrvplay floor)
 for peer in $PEERS; do
-  if command -v "$peer" >/dev/null; then
+  if command -v "${peer%%-*}" >/dev/null; then
     SUBJECTS+=("$peer")
     mkdir -p "$WORK/peers/$peer"
   else
-    echo "   note: $peer is not installed (apt-get install $peer); not measured" >&2
+    echo "   note: ${peer%%-*} is not installed (apt-get install ${peer%%-*}); not measured" >&2
   fi
 done
-declare -A PAINTED IDLE_CPU IDLE_LOW IDLE_PEAK PLAY_CPU PLAY_LOW PLAY_PEAK PLAYED
+declare -A PAINTED RESULT
 
 echo "qrvplay benchmark on $DISPLAY (Xvfb), audio driver $SDL_AUDIODRIVER, $(nproc) cores," \
-  "load average $(cut -d' ' -f1-3 /proc/loadavg); subjects: ${SUBJECTS[*]}"
+  "load average $(cut -d' ' -f1-3 /proc/loadavg); subjects: ${SUBJECTS[*]};" \
+  "$REPEATS x ${PLAY_SECONDS} s playing, $REPEATS x ${IDLE_SECONDS} s idle"
 [ "$(echo "$(cut -d' ' -f1 /proc/loadavg) > 0.5" | bc -l)" = 1 ] &&
   echo "   note: the machine is busy; its load inflates every number below"
 
 echo "1. start-up to the first painted window, $RUNS runs each, interleaved (the first not counted):"
+qrvplay_settings idle
 for name in "${SUBJECTS[@]}"; do : >"$WORK/startups.$name"; done
 for run in $(seq "$RUNS"); do
   for name in "${SUBJECTS[@]}"; do
@@ -264,78 +329,90 @@ for run in $(seq "$RUNS"); do
     sed -n 's/.*mapped_ms=\([0-9.]*\) painted_ms=\([0-9.]*\).*/\2 \1/p' <<<"$line" \
       >>"$WORK/startups.$name"
   done
+  [ "$run" -eq 1 ] && prepare_peers  # the skinned interfaces from the second start on
 done
 for name in "${SUBJECTS[@]}"; do
   PAINTED[$name]="$(cut -d' ' -f1 "$WORK/startups.$name" | median)"
   echo "   $(label_of "$name"): painted median ${PAINTED[$name]} ms," \
     "fastest $(cut -d' ' -f1 "$WORK/startups.$name" | sort -n | head -n1) ms," \
-    "slowest $(cut -d' ' -f1 "$WORK/startups.$name" | sort -n | tail -n1) ms" \
-    "(mapped: median $(cut -d' ' -f2 "$WORK/startups.$name" | median) ms)"
+    "slowest $(cut -d' ' -f1 "$WORK/startups.$name" | sort -n | tail -n1) ms"
 done
-prepare_peers
 
-echo "2. idle, no file, ${IDLE_SECONDS} s after ${SETTLE_SECONDS} s of settling:"
+phase_title() {
+  case "$1" in
+    idle) echo "idle, no file, ${IDLE_SECONDS} s after ${SETTLE_SECONDS} s of settling" ;;
+    off) echo "playing a 128 kbit/s MP3, analyzer (visualisation) off, ${PLAY_SECONDS} s" ;;
+    on) echo "playing the MP3, analyzer on (qrvplay style 30 high-speed; audacious its analyzer)," \
+      "${PLAY_SECONDS} s" ;;
+  esac
+}
+step=2
+for phase in "${PHASES[@]}"; do
+  echo "$step. $(phase_title "$phase"), $REPEATS runs each, interleaved:"
+  step=$((step + 1))
+  phase_settings "$phase"
+  for name in "${SUBJECTS[@]}"; do : >"$WORK/$phase.$name"; done
+  for _ in $(seq "$REPEATS"); do
+    for name in "${SUBJECTS[@]}"; do
+      measure "$name" "$phase"
+      if [ "$phase" != idle ] && [ "$name" != floor ] && [ "$READ" -le 0 ]; then
+        echo "   $(label_of "$name"): PLAYBACK DID NOT START (the MP3 file was not read on); not counted"
+        continue
+      fi
+      read -r count named <<<"$OBJECTS"
+      echo "$CPU $LOW $SWITCHES $XW $PEAK $count" >>"$WORK/$phase.$name"
+      echo "   $(label_of "$name"): CPU $CPU % (lowest window $LOW %), $SWITCHES switches/s," \
+        "$XW X writes/s, peak RSS $(mb "$PEAK") MB, $count objects" \
+        "$([ "$name" = qrvplay ] && echo "(decoding or playing: $named)")"
+    done
+  done
+  for name in "${SUBJECTS[@]}"; do
+    for column in 1 3 4 5 6; do
+      RESULT[$phase.$name.$column]="$(cut -d' ' -f"$column" "$WORK/$phase.$name" | median)"
+    done
+  done
+done
+
+echo "$step. side by side, medians (in brackets: qrvplay's figure divided by the subject's):"
+step=$((step + 1))
+printf '   %-15s %-19s %-21s %-21s %-21s %-21s %-21s %s\n' "" "first painted" "objects idle" \
+  "CPU idle" "CPU off" "CPU on" "switches/s off" "X writes/s on"
 for name in "${SUBJECTS[@]}"; do
-  measure "$name" idle
-  IDLE_CPU[$name]="$CPU" IDLE_LOW[$name]="$LOW" IDLE_PEAK[$name]="$PEAK"
-  echo "   $(label_of "$name"): CPU $CPU % of one core (lowest window $LOW %);" \
-    "peak RSS $(mb "$PEAK") MB"
-  if [ "$name" = qrvplay ]; then
-    read -r count decoders <<<"$OBJECTS"
-    echo "   qrvplay maps $count shared objects; decoder libraries among them: $decoders"
-  fi
+  row=("${PAINTED[$name]}:${PAINTED[qrvplay]}: ms" "${RESULT[idle.$name.6]}:${RESULT[idle.qrvplay.6]}:"
+       "${RESULT[idle.$name.1]}:${RESULT[idle.qrvplay.1]}: %" "${RESULT[off.$name.1]}:${RESULT[off.qrvplay.1]}: %"
+       "${RESULT[on.$name.1]}:${RESULT[on.qrvplay.1]}: %" "${RESULT[off.$name.3]}:${RESULT[off.qrvplay.3]}:"
+       "${RESULT[on.$name.4]}:${RESULT[on.qrvplay.4]}:")
+  cells=()
+  for cell in "${row[@]}"; do
+    IFS=: read -r value ours unit <<<"$cell"
+    if [ "$name" = qrvplay ]; then cells+=("$value$unit"); else cells+=("$(with_ratio "$value" "$ours" "$unit")"); fi
+  done
+  printf '   %-15s %-19s %-21s %-21s %-21s %-21s %-21s %s\n' "$(label_of "$name")" "${cells[@]}"
 done
+echo "   (also: switches/s on ${RESULT[on.qrvplay.3]}, X writes/s off ${RESULT[off.qrvplay.4]}," \
+  "peak RSS idle $(mb "${RESULT[idle.qrvplay.5]}") MB and playing $(mb "${RESULT[on.qrvplay.5]}") MB)"
 
-echo "3. playing a 128 kbit/s MP3, analyzer off, ${PLAY_SECONDS} s after ${SETTLE_SECONDS} s" \
-  "(the bare window runs the playing timers, without audio):"
-for name in "${SUBJECTS[@]}"; do
-  measure "$name" play
-  PLAY_CPU[$name]="$CPU" PLAY_LOW[$name]="$LOW" PLAY_PEAK[$name]="$PEAK" PLAYED[$name]="$READ"
-  if [ "$name" = floor ] || [ "$READ" -gt 0 ]; then
-    note=""
-    [ "$name" = floor ] || note="; read $READ KiB of the file meanwhile"
-    echo "   $(label_of "$name"): CPU $CPU % of one core (lowest window $LOW %);" \
-      "peak RSS $(mb "$PEAK") MB$note"
-  else
-    echo "   $(label_of "$name"): PLAYBACK DID NOT START (the MP3 file was not read on);" \
-      "CPU $CPU % and peak RSS $(mb "$PEAK") MB measured without playback, not counted"
-    PLAY_CPU[$name]=0 PLAY_PEAK[$name]=0
-  fi
-  if [ "$name" = qrvplay ]; then
-    read -r count decoders <<<"$OBJECTS"
-    echo "   qrvplay maps $count shared objects; decoder libraries among them: $decoders"
-  fi
-done
-
-echo "4. side by side (in brackets: qrvplay's figure divided by the subject's):"
-printf '   %-16s %-20s %-20s %-20s %-20s %s\n' "" "first painted" "peak RSS idle" \
-  "peak RSS playing" "CPU idle" "CPU playing"
-for name in "${SUBJECTS[@]}"; do
-  if [ "$name" = qrvplay ]; then
-    printf '   %-16s %-20s %-20s %-20s %-20s %s\n' qrvplay "${PAINTED[qrvplay]} ms" \
-      "$(mb "${IDLE_PEAK[qrvplay]}") MB" "$(mb "${PLAY_PEAK[qrvplay]}") MB" \
-      "${IDLE_CPU[qrvplay]} %" "${PLAY_CPU[qrvplay]} %"
-    continue
-  fi
-  printf '   %-16s %-20s %-20s %-20s %-20s %s\n' "$(label_of "$name")" \
-    "$(with_ratio "${PAINTED[$name]}" "${PAINTED[qrvplay]}" ms)" \
-    "$(with_ratio "$(mb "${IDLE_PEAK[$name]}")" "$(mb "${IDLE_PEAK[qrvplay]}")" MB)" \
-    "$(with_ratio "$(mb "${PLAY_PEAK[$name]}")" "$(mb "${PLAY_PEAK[qrvplay]}")" MB)" \
-    "$(with_ratio "${IDLE_CPU[$name]}" "${IDLE_CPU[qrvplay]}" %)" \
-    "$(with_ratio "${PLAY_CPU[$name]}" "${PLAY_CPU[qrvplay]}" %)"
-done
-
-echo "5. goals:"
+echo "$step. goals:"
 peers_painted="$(for name in "${SUBJECTS[@]:2}"; do echo "${PAINTED[$name]}"; done |
   awk '{s += $1; n++} END {if (n) printf "%.1f", s / n}')"
 if [ -n "$peers_painted" ]; then
-  limit="$(echo "$peers_painted * 0.75" | bc -l)"
   echo "   first painted window at most 0.75 x the peers' mean median ($peers_painted ms):" \
-    "$(verdict "${PAINTED[qrvplay]}" "$(echo "$limit + 0.001" | bc -l)")"
-else
-  echo "   first painted window: no peer installed to compare with"
+    "$(verdict "${PAINTED[qrvplay]}" "$(echo "$peers_painted * 0.75" | bc -l)")"
 fi
-echo "   peak RSS idle < 40 MB: $(verdict "$(mb "${IDLE_PEAK[qrvplay]}")" 40)"
-echo "   peak RSS playing < 45 MB: $(verdict "$(mb "${PLAY_PEAK[qrvplay]}")" 45)"
-echo "   CPU idle < 0.3 %: $(verdict "${IDLE_CPU[qrvplay]}" 0.3)"
-echo "   CPU playing < 1 %: $(verdict "${PLAY_CPU[qrvplay]}" 1)"
+echo "   peak RSS idle < 40 MB: $(verdict "$(mb "${RESULT[idle.qrvplay.5]}")" 40)"
+echo "   peak RSS playing < 45 MB: $(verdict "$(mb "${RESULT[on.qrvplay.5]}")" 45)"
+echo "   CPU idle < 0.3 %: $(verdict "${RESULT[idle.qrvplay.1]}" 0.3)"
+echo "   at most 40 context switches/s playing: off $(verdict "${RESULT[off.qrvplay.3]}" 40)," \
+  "on $(verdict "${RESULT[on.qrvplay.3]}" 40)"
+echo "   at most 95 shared objects mapped idle: $(verdict "${RESULT[idle.qrvplay.6]}" 95)"
+for peer in audacious-qt:1.0:off audacious-qt:1.0:on audacious-gtk:1.3:on; do
+  IFS=: read -r name limit phase <<<"$peer"
+  value="${RESULT[$phase.$name.1]:-0}"
+  if [ "$(echo "$value > 0" | bc -l)" = 1 ]; then
+    echo "   CPU playing, analyzer $phase, at most $limit x $name:" \
+      "x$(printf '%.2f' "$(ratio "${RESULT[$phase.qrvplay.1]}" "$value")")" \
+      "$(verdict "$(ratio "${RESULT[$phase.qrvplay.1]}" "$value")" "$limit")"
+  else
+    echo "   CPU playing, analyzer $phase, at most $limit x $name: $name not measured"
+  fi
+done

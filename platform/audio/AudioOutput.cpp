@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/OutputTap.h"
 #include "platform/audio/SdlDevice.h"
 
 namespace qrv::audio {
@@ -35,6 +36,8 @@ struct AudioOutput::Impl {
   std::vector<std::shared_ptr<AudioSource>> sources;  // attached sources, in attach order
   std::vector<float> scratch;  // one source's period, reused by every callback
 
+  OutputTap tap;  // the last periods mixed, for the analyzer
+
   std::atomic<int> volume{100};  // percent; written by any thread, read by the callback
   float gain = 1.0f;             // the gain the last mixed frame had; audio thread only
 };
@@ -56,6 +59,7 @@ void AudioOutput::Impl::Mix(float* out, int frames) {
     const size_t n = static_cast<size_t>(got) * perFrame;
     for (size_t i = 0; i < n; ++i) out[i] += scratch[i];
   }
+  tap.Add(out, frames, perFrame, OutputTap::Clock::now());
   GainApply(out, frames, perFrame);
   for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
@@ -89,6 +93,7 @@ const OpenedDevice& AudioOutput::Impl::EnsureOpen() {
       }
       const OpenedDevice& opened = device.Open(&Impl::Callback, this);
       channels = std::max(opened.channels, 1);
+      tap.Reset(opened.sampleRate);
       device.Resume();
       if (opened.fellBack && !noticeGiven) {
         noticeGiven = true;
@@ -145,6 +150,10 @@ double AudioOutput::LatencySeconds() {
   return static_cast<double>(opened.periodFrames) / opened.sampleRate;
 }
 
+void AudioOutput::Heard(float* stereo, int frames) {
+  impl_->tap.Heard(stereo, frames, OutputTap::Clock::now());
+}
+
 bool AudioOutput::Silent() {
   std::lock_guard lock(impl_->deviceMutex);
   return impl_->device.Opened().driver == QLatin1String("dummy");
@@ -164,6 +173,7 @@ void AudioOutput::Close() {
     std::lock_guard lock(impl_->deviceMutex);
     impl_->device.Close();  // joins the audio thread: no mix runs after this
   }
+  impl_->tap.Reset(1);  // a closed device plays nothing
   std::vector<std::shared_ptr<AudioSource>> dropped;
   {
     std::lock_guard lock(impl_->mixMutex);

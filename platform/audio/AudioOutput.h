@@ -16,6 +16,9 @@
 // so each engine is heard at the same volume. A change glides over a few milliseconds, so it
 // never clicks.
 //
+// The output keeps the last moments of the mixed sum (before the volume) for the analyzer, so
+// it shows what is heard whatever engine plays.
+//
 // One instance per process: the output lives in its own shared library (libqrvaudio.so), which
 // the programs and the decoder libraries all link, so they share one device.
 #pragma once
@@ -24,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-#define QRV_AUDIO_API __attribute__((visibility("default")))
+#include "platform/audio/AudioApi.h"
 
 namespace qrv::audio {
 
@@ -59,6 +62,12 @@ class QRV_AUDIO_API AudioOutput {
   // Seconds between a frame leaving Render() and being heard (the device buffer).
   double LatencySeconds();
 
+  // Copies into `stereo` (2 x `frames` floats, interleaved; at most 16384 frames) the mixed
+  // sum of the last `frames` frames up to the one heard now, before the volume; zeros where
+  // nothing played, before the device opened and after it closed. Any thread; never opens
+  // the device.
+  void Heard(float* stereo, int frames);
+
   // True when the output runs on the silent "dummy" driver.
   bool Silent();
 
@@ -70,7 +79,7 @@ class QRV_AUDIO_API AudioOutput {
   void SetVolume(int percent);
   int Volume() const;
 
-  // Closes the device (at exit). Attached sources are dropped.
+  // Closes the device (at exit). Attached sources and what was heard are dropped.
   void Close();
 
   // Called once, on the thread that opened the device, when no real device could be opened.

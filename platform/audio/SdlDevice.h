@@ -7,6 +7,8 @@
 
 namespace qrv::audio {
 
+struct SdlLibrary;
+
 // What the device ended up with after opening.
 struct OpenedDevice {
   SDL_AudioDeviceID id = 0;  // 0 when nothing could be opened, not even "dummy"
@@ -14,10 +16,11 @@ struct OpenedDevice {
   int channels = 0;          // interleaved channels per frame (1 or 2)
   int periodFrames = 0;      // frames asked for in one callback
   QString driver;            // SDL driver name ("pipewire", "pulseaudio", "alsa", "dummy", ...)
-  bool fellBack = false;     // true when the default driver failed and "dummy" was used instead
+  bool fellBack = false;     // the default driver failed: "dummy" was used, or nothing could open
 };
 
-// Owns the SDL audio subsystem and one open device. The callback gets `userdata`.
+// Owns the SDL audio subsystem and one open device. The callback gets `userdata`. SDL itself is
+// loaded by the first Open().
 class SdlDevice {
  public:
   SdlDevice() = default;
@@ -37,6 +40,7 @@ class SdlDevice {
  private:
   bool TryOpen(SDL_AudioCallback callback, void* userdata);
 
+  const SdlLibrary* sdl_ = nullptr;  // loaded by the first Open()
   bool subsystemUp_ = false;
   bool hintOverridden_ = false;  // we forced "dummy"; undone on Close() so a reopen tries again
   OpenedDevice opened_;

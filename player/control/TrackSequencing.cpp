@@ -153,11 +153,12 @@ void botan::MidiEndCheck() {
 }
 
 // A WAVE end leaves `TCLOCK` running: the tick keeps polling the closed device until the next
-// start or stop.
+// start or stop. The analyzer ends with the sound.
 void botan::WaveEndCheck() {
   if (Ended(3) || IntroReached()) {
     engines_->WaveEnd();
     globals.playState = 2;
+    AnalyzerEnd();
     EntryAdvance();
   }
   if (globals.sectionState == 2 && engines_->WavePosition().seconds >= globals.sectionEnd) {

@@ -44,6 +44,22 @@ void botan::Badge(const char* tag) { face_->BadgeDraw(QString::fromLatin1(tag));
 
 void botan::TimerSet(bool tclock, bool on) {
   face_->TimerEnable(tclock ? FaceTimer::Tclock : FaceTimer::Pmt, on);
+  if (tclock && !on) AnalyzerEnd();  // the status tick stops when nothing plays any more
+}
+
+// The analyzer draws what is heard, whatever the kind, from the start of a track.
+void botan::AnalyzerStart() {
+  globals.analyzerRunFlag = 0;
+  TimerSet(false, true);
+}
+
+// Ends the analyzer that still runs when a track is over, and cleans its box as the end of an
+// MP3 does.
+void botan::AnalyzerEnd() {
+  if (!face_->TimerEnabled(FaceTimer::Pmt)) return;
+  TimerSet(false, false);
+  globals.analyzerRunFlag = -1;
+  face_->BoxRepaint(Control::PM);
 }
 
 void botan::CountersDraw(std::int32_t restoreFirst) {

@@ -126,6 +126,8 @@ class botan final : public Transport {
   QString TotalTimeText() const;
   void Badge(const char* tag);
   void TimerSet(bool tclock, bool on);
+  void AnalyzerStart();
+  void AnalyzerEnd();
   // The entry number and the count into the track counters; gradient text reveals them with
   // `restoreFirst` for PTRC1.
   void CountersDraw(std::int32_t restoreFirst);

@@ -92,7 +92,6 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
       if (lyricsAuto) engines_->Mp3LyricsSet(file);
       engines_->Mp3Play(file);
       globals.mp3Playing = 1;
-      globals.analyzerRunFlag = 0;
       break;
     case playlist::kKindMidi:
       length = engines_->MidiStart(file);
@@ -114,7 +113,7 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
     StartFailed(kind);
     return false;
   }
-  if (kind == playlist::kKindMp3) TimerSet(false, true);
+  AnalyzerStart();
   TimerSet(true, true);
   return true;
 }
@@ -145,10 +144,8 @@ bool botan::EngineTookFile(int kind, const TrackTime& length) {
 // A start that failed leaves nothing running: play state 0, neither timer, the engine released.
 // The engine has already said what went wrong, once.
 void botan::StartFailed(int kind) {
-  if (kind == playlist::kKindMp3) {
-    globals.mp3Playing = 0;
-    globals.analyzerRunFlag = -1;
-  }
+  if (kind == playlist::kKindMp3) globals.mp3Playing = 0;
+  globals.analyzerRunFlag = -1;
   EngineRelease(kind);
   TimerSet(false, false);
   TimerSet(true, false);
@@ -182,7 +179,10 @@ bool botan::CdPlayStart() {
   }
   TimerSet(true, true);
   Badge("CDA");
-  if (EngineTookFile(6, length)) return true;
+  if (EngineTookFile(6, length)) {
+    AnalyzerStart();
+    return true;
+  }
   StartFailed(playlist::kKindCdda);
   return false;
 }
@@ -229,12 +229,12 @@ void botan::EngineRelease(int kind) {
   }
 }
 
-// Stops the kinds MP3 to audio CD for good: engine, status timer, play state; the analyzer box
-// is cleaned after an engine that draws into it.
+// Stops the kinds MP3 to audio CD for good: engine, analyzer, status timer, play state; the
+// analyzer box is cleaned after an engine that draws into it.
 void botan::StopEngine(int kind) {
   if (kind == playlist::kKindMp3) globals.mp3Playing = 0;
   EngineRelease(kind);
-  if (kind == playlist::kKindMp3) globals.analyzerRunFlag = -1;
+  globals.analyzerRunFlag = -1;
   TimerSet(true, false);
   globals.playState = 2;
   if (kind == playlist::kKindMp3)

@@ -1,5 +1,5 @@
-// The MP3 engine's spectrum analyzer: a frame from the decoder library's blocks into `PM`, and
-// the high-speed frames on a precise timer.
+// The spectrum analyzer: a frame from the blocks of what is heard into `PM`, and the high-speed
+// frames on a precise timer.
 #include "player/engines/MP3D2Analyzer.h"
 
 #include <algorithm>
@@ -7,9 +7,9 @@
 #include "platform/forms/BitBlt.h"
 #include "platform/forms/PictureBox.h"
 #include "player/display/ANIMESYON.h"
+#include "player/engines/AnalyzerFeed.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
-#include "player/engines/Vbmp3Routines.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {
@@ -37,7 +37,7 @@ void MP3D2Analyzer::AnalyzerDraw(std::int16_t style) {
   analyzer::Block second{};
   switch (analyzer::SourceOf(style)) {
     case analyzer::Source::Wave: {
-      links_.library.vbmp3_getWave(first.data(), second.data());
+      links_.feed.Wave(first, second);
       const auto level = [this](analyzer::Block& block) {
         return links_.helper.BlockLevel(block.data(), kLevelDivisor).value_or(0);
       };
@@ -48,11 +48,11 @@ void MP3D2Analyzer::AnalyzerDraw(std::int16_t style) {
       break;
     }
     case analyzer::Source::Scope:
-      links_.library.vbmp3_getWave(first.data(), second.data());
+      links_.feed.Wave(first, second);
       analyzer::ScopeDraw(canvas, first, second);
       break;
     case analyzer::Source::Spectrum:
-      links_.library.vbmp3_getSpectrum(first.data(), second.data());
+      links_.feed.Spectrum(first, second);
       analyzer::SpectrumDraw(canvas, style, first, second, levels_);
       break;
     case analyzer::Source::None:
@@ -76,6 +76,7 @@ void MP3D2Analyzer::AnalyzerLoop() {
 void MP3D2Analyzer::LoopTick() {
   if (!LoopAllowed()) {
     loop_.stop();
+    if (loopEnded_) loopEnded_();
     return;
   }
   if (loop_.interval() != Period()) loop_.setInterval(Period());  // "SP_SPEC" changed meanwhile

@@ -1,10 +1,11 @@
-// The MP3 engine's spectrum analyzer: one frame at a time into the analyzer box `PM` from the
-// decoder library's wave block or spectrum, driven by the main window's `PMT` timer or, in
-// high-speed mode, by a loop timer of its own.
+// The spectrum analyzer: one frame at a time into the analyzer box `PM` from the wave block or
+// the spectrum of what is heard (whatever engine plays), driven by the main window's `PMT`
+// timer or, in high-speed mode, by a loop timer of its own.
 #pragma once
 
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 
 #include "player/display/AnalyzerHook.h"
 #include "player/engines/AnalyzerStyles.h"
@@ -15,8 +16,8 @@ class ANIMESYON;
 
 namespace qrv::player {
 
+class AnalyzerFeed;
 class QrvdLibrary;
-class Vbmp3Routines;
 struct PlaybackGlobals;
 struct SettingsRecord;
 
@@ -24,7 +25,7 @@ class MP3D2Analyzer final : public AnalyzerHook {
  public:
   // Everything here outlives the analyzer.
   struct Links {
-    Vbmp3Routines& library;          // the wave block and the spectrum
+    AnalyzerFeed& feed;              // the wave block and the spectrum
     const QrvdLibrary& helper;       // QRVCLT: the level of a wave block
     display::ANIMESYON& panel;       // the box `PM`, the clean face image and the analyzer table
     PlaybackGlobals& playback;       // the frame counter (written) and the analyzer run flag
@@ -43,8 +44,8 @@ class MP3D2Analyzer final : public AnalyzerHook {
   // end when a frame is due and the analyzer run flag is -1, "CGBITBLT" is 1 or "MP3LIMIT" is
   // not 1; in any of these cases, and while the frames run, the call does nothing.
   void AnalyzerLoop() override;
-  // The high-speed frames are running.
-  bool LoopRunning() const { return loop_.isActive(); }
+  bool LoopRunning() const override { return loop_.isActive(); }
+  void LoopEndedCall(std::function<void()> ended) override { loopEnded_ = std::move(ended); }
 
  private:
   void LoopTick();
@@ -52,8 +53,9 @@ class MP3D2Analyzer final : public AnalyzerHook {
   int Period() const;
 
   Links links_;
-  analyzer::Levels levels_;  // bar and peak levels, kept across frames and tracks
-  QTimer loop_;              // the high-speed frames
+  analyzer::Levels levels_;          // bar and peak levels, kept across frames and tracks
+  QTimer loop_;                      // the high-speed frames
+  std::function<void()> loopEnded_;  // told when they end
 };
 
 }  // namespace qrv::player

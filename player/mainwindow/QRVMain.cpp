@@ -238,6 +238,7 @@ void QRVMain::closeEvent(QCloseEvent* event) {
 
 void QRVMain::Unload() {
   for (QTimer* timer : {&moji2_, &jyout_, &pmt_, &tclock_}) timer->stop();
+  pmtOn_ = false;
   owners_.playback.analyzerRunFlag = -1;
   if (transport_) {
     transport_->MediaClose();
@@ -284,12 +285,20 @@ const QTimer& QRVMain::Timer(FaceTimer timer) const {
 }
 
 void QRVMain::TimerEnable(FaceTimer timer, bool on) {
+  if (timer == FaceTimer::Pmt) {
+    pmtOn_ = on;
+    AnalyzerTimerCheck();
+    return;
+  }
   QTimer& t = Timer(timer);
   if (on && !t.isActive()) t.start();
   if (!on) t.stop();
 }
 
-bool QRVMain::TimerEnabled(FaceTimer timer) const { return Timer(timer).isActive(); }
+// `PMT` counts as on while playback control has it on, even while it waits for a tick to do.
+bool QRVMain::TimerEnabled(FaceTimer timer) const {
+  return timer == FaceTimer::Pmt ? pmtOn_ : Timer(timer).isActive();
+}
 
 std::optional<QString> QRVMain::BadgeDraw(const QString& badge) {
   display::ANIMESYON& panel = owners_.panel;

@@ -41,11 +41,15 @@ class QRVMain final : public QWidget, public Face {
   void TransportSet(Transport* transport) { transport_ = transport; }
   void PopupMenuSet(PopupMenu* menu) { popupMenu_ = menu; }
   void ToolsMenuSet(ToolsMenu* menu) { toolsMenu_ = menu; }
-  void AnalyzerSet(AnalyzerHook* analyzer) { analyzer_ = analyzer; }
+  void AnalyzerSet(AnalyzerHook* analyzer);
   // The output volume the wheel and the arrow keys change; its changes show over the title line.
   void VolumeSet(PlayerVolume* volume);
   void CompanionSet(Companion which, QWidget* window);
   QWidget* CompanionGet(Companion which) const;
+
+  // `PMT` ticks while playback control has it switched on and a tick would draw: not while
+  // the analyzer is switched off or its high-speed frames run. Called after a setting changes.
+  void AnalyzerTimerCheck();
 
   // Opens files exactly as a drop of them on the window does, `files` in the drop's order.
   void FilesOpen(const QStringList& files);
@@ -148,6 +152,7 @@ class QRVMain final : public QWidget, public Face {
   QTimer moji2_;                      // `MOJI2`: title line
   QTimer jyout_;                      // `JYOUT`: status glyph blink
   QTimer pmt_;                        // `PMT`: analyzer
+  bool pmtOn_ = false;                // playback control has switched `PMT` on
   QTimer tclock_;                     // `TCLOCK`: status tick
   Transport* transport_ = nullptr;    // playback control
   PopupMenu* popupMenu_ = nullptr;    // `mmumenu`

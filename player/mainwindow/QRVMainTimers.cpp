@@ -45,12 +45,31 @@ void QRVMain::JyoutTick() {
 
 void QRVMain::PmtTick() {
   const SettingsRecord& record = owners_.settings.record;
-  if (record.analyzerOff == 1 || !analyzer_) return;
-  if (record.highSpeedMode == 1) {
-    analyzer_->AnalyzerLoop();
-  } else {
-    analyzer_->AnalyzerDraw(record.analyzerKind);
+  if (record.analyzerOff != 1 && analyzer_) {
+    if (record.highSpeedMode == 1) {
+      analyzer_->AnalyzerLoop();
+    } else {
+      analyzer_->AnalyzerDraw(record.analyzerKind);
+    }
   }
+  AnalyzerTimerCheck();  // a tick with nothing to do (next time) stops the timer
+}
+
+void QRVMain::AnalyzerSet(AnalyzerHook* analyzer) {
+  if (analyzer_) analyzer_->LoopEndedCall({});
+  analyzer_ = analyzer;
+  if (analyzer_) analyzer_->LoopEndedCall([this] { AnalyzerTimerCheck(); });
+  AnalyzerTimerCheck();
+}
+
+// The timer runs only while a tick would draw or start the high-speed frames, so a switched-off
+// analyzer costs no wake-ups; it starts at once when that changes.
+void QRVMain::AnalyzerTimerCheck() {
+  const SettingsRecord& record = owners_.settings.record;
+  const bool useful = pmtOn_ && analyzer_ && record.analyzerOff != 1 &&
+                      !(record.highSpeedMode == 1 && analyzer_->LoopRunning());
+  if (useful && !pmt_.isActive()) pmt_.start();
+  if (!useful) pmt_.stop();
 }
 
 void QRVMain::TclockTick() {

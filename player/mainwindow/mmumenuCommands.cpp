@@ -25,13 +25,17 @@ constexpr Companion kDesktopCompanions[] = {Companion::PlayList, Companion::Lyri
 
 }  // namespace
 
-void mmumenu::FlagToggle(int slot) { links_.settings.FlagToggle(static_cast<flag::Slot>(slot)); }
+void mmumenu::FlagToggle(int slot) {
+  links_.settings.FlagToggle(static_cast<flag::Slot>(slot));
+  links_.window.AnalyzerTimerCheck();  // switching the analyzer on starts its timer at once
+}
 
 // Switching the high-speed mode on lets the analyzer loop run; switching it off ends a running one.
 void mmumenu::HighSpeedToggle() {
   links_.settings.FlagToggle(flag::MP3LIMIT);
   links_.control.globals.analyzerRunFlag =
       links_.settings.record.highSpeedMode == 1 ? std::int16_t{0} : std::int16_t{-1};
+  links_.window.AnalyzerTimerCheck();
 }
 
 void mmumenu::TopMostCommand() {

@@ -1,5 +1,6 @@
-// The staged program links no FFmpeg or FluidSynth library and maps none after a start-up
-// without a file: they come with the media and synthesizer libraries, loaded on first use.
+// The staged program links no FFmpeg, FluidSynth or SDL library and maps none after a start-up
+// without a file: they come with the media and synthesizer libraries and the first sound,
+// loaded on first use.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -24,7 +25,7 @@ QByteArray DynamicSection(const QString& file) {
 }
 
 TEST(MediaLibraries, ProgramAndMp3LibraryLinkNoDecoderLibrary) {
-  for (const char* file : {"qrvplay", "libvbmp3.so"}) {
+  for (const char* file : {"qrvplay", "libvbmp3.so", "libqrvaudio.so"}) {
     const QByteArray needed = DynamicSection(kStage + QString::fromLatin1(file));
     ASSERT_TRUE(needed.contains("NEEDED")) << file;
     EXPECT_EQ(DecoderLibraryIn(needed), "") << file;

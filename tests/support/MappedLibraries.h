@@ -1,4 +1,5 @@
-// What a process has mapped, and the decoder libraries that must wait until a medium is opened.
+// What a process has mapped, and the libraries that must wait until a medium is opened or plays
+// (the decoders, and SDL with the sound and display back-ends it brings).
 #pragma once
 
 #include <QByteArray>
@@ -7,10 +8,10 @@
 
 namespace qrv::test {
 
-// Names of the libraries that must wait until a medium is opened.
+// Names of the libraries that must wait until a medium is opened or plays.
 inline const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "libavutil",
                                                 "libswresample", "libswscale", "libfluidsynth",
-                                                "libqrvmedia",   "libqrvmidi"};
+                                                "libqrvmedia",   "libqrvmidi", "libSDL2"};
 
 // The first of `kDecoderLibraries` that `text` names; empty when none.
 inline std::string DecoderLibraryIn(const QByteArray& text) {

@@ -240,6 +240,31 @@ TEST_F(AudioOutputTest, DummyDriverConsumesAudioAtAboutRealTime) {
   EXPECT_LT(played, seconds * 3.0 + 0.1);
 }
 
+// The analyzer sees the mixed sources at their own level, whatever the volume, and silence
+// once they stop.
+TEST_F(AudioOutputTest, WhatIsHeardIsTheMixBeforeTheVolume) {
+  UseDriver("dummy");
+  AudioOutput& out = AudioOutput::Instance();
+  std::vector<float> heard(2 * 512, 1.0f);
+  out.Heard(heard.data(), 512);
+  EXPECT_EQ(heard, std::vector<float>(heard.size(), 0.0f));  // nothing played yet
+  const DeviceFormat fmt = out.Format();
+  out.SetVolume(50);
+  auto a = std::make_shared<ConstantSource>(0.25f, 1LL << 40, fmt.channels);
+  auto b = std::make_shared<ConstantSource>(0.125f, 1LL << 40, fmt.channels);
+  out.Attach(a);
+  out.Attach(b);
+  WaitRendered(*a, 2LL * fmt.sampleRate / 10);
+  out.Heard(heard.data(), 512);
+  EXPECT_EQ(heard, std::vector<float>(heard.size(), 0.375f));
+  out.Detach(a.get());
+  out.Detach(b.get());
+  ASSERT_TRUE(test::PolledWithin(test::kEventMs, [&] {
+    out.Heard(heard.data(), 512);
+    return heard == std::vector<float>(heard.size(), 0.0f);
+  }));
+}
+
 // The programs must still end on SIGTERM and SIGINT once the audio device is open.
 TEST_F(AudioOutputTest, OpeningTheDeviceLeavesTheTerminationSignalsAlone) {
   UseDriver("dummy");

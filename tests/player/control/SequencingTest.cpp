@@ -97,6 +97,22 @@ TEST_F(ListEndTest, TheEndedListShowsEntryOneOnAnEmptyFace) {
   }
 }
 
+// The analyzer draws over every kind and ends with its track: the box is cleaned before the
+// next entry starts it again.
+TEST_F(ListEndTest, TheAnalyzerEndsWithEveryTrack) {
+  for (int entry = 1; entry <= 3; ++entry) {
+    SCOPED_TRACE(entry);
+    EXPECT_TRUE(face.TimerEnabled(FaceTimer::Pmt));
+    EXPECT_EQ(g.analyzerRunFlag, 0);
+    Clear();
+    const int kind = Kind();
+    EndEntry();
+    EXPECT_EQ(face.calls.filter("BoxRepaint"), QStringList{"BoxRepaint(PM)"}) << kind;
+  }
+  EXPECT_FALSE(face.TimerEnabled(FaceTimer::Pmt));
+  EXPECT_EQ(g.analyzerRunFlag, -1);
+}
+
 TEST_F(ListEndTest, WithRepeatTheListStartsAgain) {
   settings.record.repeatOn = 1;
   g.entryNumber = 3;

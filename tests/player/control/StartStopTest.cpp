@@ -12,7 +12,6 @@ struct KindCase {
   const char* file;
   const char* start;  // the engine's start call
   const char* badge;
-  bool analyzer;  // PMT runs
 };
 
 class PlayStartByKind : public ControlTest, public ::testing::WithParamInterface<KindCase> {};
@@ -27,7 +26,8 @@ TEST_P(PlayStartByKind, StartsTheKindsEngineWithBadgeTimersAndState) {
   EXPECT_TRUE(engines.calls.contains(QString::fromLatin1(c.start) + "(" + file + ")"));
   EXPECT_EQ(Badges(), QStringList{QStringLiteral("BadgeDraw(%1)").arg(c.badge)});
   EXPECT_TRUE(face.TimerEnabled(FaceTimer::Tclock));
-  EXPECT_EQ(face.TimerEnabled(FaceTimer::Pmt), c.analyzer);
+  EXPECT_TRUE(face.TimerEnabled(FaceTimer::Pmt));  // the analyzer shows every kind
+  EXPECT_EQ(g.analyzerRunFlag, 0);
   EXPECT_EQ(face.InfoLine(1), "[" + file + "]");
   EXPECT_EQ(g.playState, 1);
   EXPECT_EQ(g.trackLength, 65);
@@ -37,11 +37,11 @@ TEST_P(PlayStartByKind, StartsTheKindsEngineWithBadgeTimersAndState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlayStartByKind,
-                         ::testing::Values(KindCase{"/m/a.mp3", "Mp3Open", "MP3", true},
-                                           KindCase{"/m/b.mid", "MidiStart", "MID", false},
-                                           KindCase{"/m/c.wav", "WaveStart", "WAV", false},
-                                           KindCase{"/m/d.avi", "AviStart", "AVI", false},
-                                           KindCase{"/m/e.wma", "WmpOpen", "WMA", false}));
+                         ::testing::Values(KindCase{"/m/a.mp3", "Mp3Open", "MP3"},
+                                           KindCase{"/m/b.mid", "MidiStart", "MID"},
+                                           KindCase{"/m/c.wav", "WaveStart", "WAV"},
+                                           KindCase{"/m/d.avi", "AviStart", "AVI"},
+                                           KindCase{"/m/e.wma", "WmpOpen", "WMA"}));
 
 TEST_F(ControlTest, StartClosesTheEntryAboutToPlayFirstAndRepeatChoosesState4) {
   settings.record.repeatOn = 1;
@@ -54,6 +54,27 @@ TEST_F(ControlTest, StartClosesTheEntryAboutToPlayFirstAndRepeatChoosesState4) {
   EXPECT_EQ(g.playState, 4);
   EXPECT_EQ(g.mp3Playing, 1);
   EXPECT_EQ(g.analyzerRunFlag, 0);
+}
+
+// Every kind's stop ends the analyzer (a running high-speed loop included); the box then shows
+// the kind's badge.
+TEST_F(ControlTest, StoppingAnyKindEndsTheAnalyzer) {
+  const struct {
+    const char* file;
+    const char* badge;
+  } cases[] = {{"/m/b.mid", "MID"}, {"/m/c.wav", "WAV"}, {"/m/e.wma", "WMA"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    SingleLoad(QString::fromLatin1(c.file));
+    engines.lengths[QString::fromLatin1(c.file)] = {65, "1", "5"};
+    control.PlayStart();
+    ASSERT_TRUE(face.TimerEnabled(FaceTimer::Pmt));
+    Clear();
+    control.PlayStop();
+    EXPECT_EQ(g.analyzerRunFlag, -1);
+    EXPECT_FALSE(face.TimerEnabled(FaceTimer::Pmt));
+    EXPECT_EQ(Badges(), QStringList{QStringLiteral("BadgeDraw(%1)").arg(c.badge)});
+  }
 }
 
 TEST_F(ControlTest, KindTenChangesOnlyTheInformationLines) {

@@ -1,12 +1,14 @@
 // The spectrum analyzer: pixels of every kind of style from fixed wave and spectrum blocks of a
-// scripted library (with the staged helper library's QRVCLT), the falling bars and peaks, the
-// high-speed frames and their end, and the frame counter of the real player playing an MP3.
+// scripted feed (with the staged helper library's QRVCLT), the falling bars and peaks, the
+// high-speed frames and their end, the frame counter of the real player playing an MP3, and
+// what it draws while a WAVE or a MIDI file plays.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "player/Kidou.h"
 #include "player/PlayerContext.h"
 #include "player/display/ANIMESYON.h"
+#include "player/engines/AnalyzerFeed.h"
 #include "player/engines/MP3D2Analyzer.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
@@ -23,7 +26,9 @@
 #include "player/startup/SettingsRecord.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
-#include "support/player/ScriptedVbmp3.h"
+#include "support/media/MediaFixtures.h"
+#include "support/player/RealPlayer.h"
+#include "support/player/ScriptedFeed.h"
 
 namespace qrv::player {
 namespace {
@@ -61,8 +66,8 @@ class AnalyzerTest : public ::testing::Test {
     pm->Image().fill(qRgb(90, 90, 90));  // anything but the face: the frame must copy it
   }
   // A wave block whose QRVCLT level is `level`.
-  static test::ScriptedVbmp3::Block LevelBlock(int level) {
-    test::ScriptedVbmp3::Block block{};
+  static test::ScriptedFeed::Block LevelBlock(int level) {
+    test::ScriptedFeed::Block block{};
     block[7] = -250 * level;  // QRVCLT counts absolute values
     return block;
   }
@@ -102,7 +107,7 @@ class AnalyzerTest : public ::testing::Test {
   SkinLayout skin;
   display::ANIMESYON panel{settings, skin};
   PlaybackGlobals playback;
-  test::ScriptedVbmp3 library;
+  test::ScriptedFeed library;
   QrvdLibrary helper;
   forms::PictureBox* pm = nullptr;
   MP3D2Analyzer analyzer{{library, helper, panel, playback, settings}};
@@ -336,6 +341,63 @@ TEST(AnalyzerOnThePlayer, AnMp3CountsFramesUnlessTheAnalyzerIsOff) {
     EXPECT_EQ(badge, pm.Image());  // the stop cleaned the box before the badge
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
     window.close();
+  }
+}
+
+// Every kind plays through the shared output, and the analyzer draws what is heard: a WAVE's
+// tone in its own band, a MIDI note of the synthesizer above silence.
+TEST(AnalyzerOnThePlayer, WaveAndMidiDrawWhatIsHeard) {
+  const auto wave = [] {
+    mci::test::WaveSpec spec;  // 44100 Hz, the device's rate
+    spec.seconds = 4.0;
+    spec.hertz = 12 * 44100.0 / 512;  // the middle of band 12, at half of full scale
+    return mci::test::MakeWave(spec);
+  };
+  const auto midi = [] {
+    mci::test::MidiBuilder builder(0, 480);
+    const int track = builder.AddTrack();
+    builder.Tempo(track, 0, 500000);
+    builder.Note(track, 0, 69, 0, 3600);  // 440 Hz for 3.75 s
+    return builder.Build();
+  };
+  const struct {
+    const char* name;
+    std::function<QByteArray()> make;
+    int band;  // where the spectrum peaks; -1: anywhere above silence
+  } cases[] = {{"tone.wav", wave, 12}, {"note.mid", midi, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome media;
+    const QString file = media.write(QString::fromLatin1(c.name), c.make());
+    test::RealPlayer player(QStringLiteral("[QRVMAIN]\r\nMIDIxx=1\r\nSP_SPEC=20\r\nMP3LIMIT=1\r\n"),
+                            {file});
+    PlayerContext& context = *player.context;
+    ASSERT_EQ(1, context.playback.playState);
+    const forms::PictureBox& pm = *player.window().Controls()[Control::PM];
+    const QImage badge = pm.Image().copy();
+    EXPECT_TRUE(RunUntil([&] { return context.playback.frameCounter >= 5; }, 5000));
+    analyzer::Block first{}, second{};
+    const auto peak = [&] {
+      context.analyzerFeed->Spectrum(first, second);
+      return static_cast<int>(std::max_element(first.begin(), first.end()) - first.begin());
+    };
+    const bool heard = RunUntil(
+        [&] { return c.band >= 0 ? peak() == c.band && first[12] >= 110 : first[peak()] > 60; });
+    EXPECT_TRUE(heard) << "peak band " << peak() << " at " << first[peak()];
+    EXPECT_NE(badge, pm.Image());                    // drawn over the badge
+    if (c.band >= 0) {
+      EXPECT_LE(first[c.band], 115);  // half of full scale: 6 dB below 120
+    }
+    analyzer::Block wave1{}, wave2{};
+    context.analyzerFeed->Wave(wave1, wave2);
+    EXPECT_NE(wave1, analyzer::Block{});
+
+    player.context->control.PlayStop();
+    EXPECT_TRUE(RunUntil([&] { return !context.analyzer->LoopRunning(); }));
+    const std::int32_t frames = context.playback.frameCounter;
+    RunUntil([] { return false; }, 100);
+    EXPECT_EQ(frames, context.playback.frameCounter);
+    EXPECT_TRUE(player.messages.texts.isEmpty()) << player.messages.texts.join(u'|').toStdString();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "support/EventWait.h"
 #include "support/player/RealPlayer.h"
@@ -118,6 +119,24 @@ TEST(Menu, HighSpeedModeEndsARunningAnalyzerLoop) {
   p.Click("mmu_Mp3Speed");
   EXPECT_EQ(0, p.g().analyzerRunFlag);
   EXPECT_EQ(QStringLiteral("1"), p.Key("MP3LIMIT"));
+}
+
+// While a WAVE plays, the analyzer timer sleeps while the analyzer is switched off and wakes
+// the moment the menu switches it on again; the frames then count.
+TEST(Menu, SwitchingTheAnalyzerOnWakesItsTimerAtOnce) {
+  RealPlayer p(QStringLiteral("[QRVMAIN]\r\nMIDIxx=1\r\nMP3LIMIT=0\r\nCGBITBLT=1\r\n"));
+  p.window().FilesOpen({p.Wave(QStringLiteral("song.wav"))});
+  ASSERT_EQ(1, p.g().playState);
+  p.window().findChild<QTimer*>(QStringLiteral("TCLOCK"))->stop();  // the counter is not taken
+  QTimer& pmt = *p.window().findChild<QTimer*>(QStringLiteral("PMT"));
+  EXPECT_TRUE(p.window().TimerEnabled(player::FaceTimer::Pmt));
+  EXPECT_FALSE(pmt.isActive());
+  p.Click("mmu_Mp3Anaraiz");
+  EXPECT_EQ(QStringLiteral("0"), p.Key("CGBITBLT"));
+  EXPECT_TRUE(pmt.isActive());
+  EXPECT_TRUE(Within(5000, [&] { return p.g().frameCounter >= 3; }));
+  p.Click("mmu_Mp3Anaraiz");
+  EXPECT_TRUE(Within(5000, [&] { return !pmt.isActive(); }));
 }
 
 TEST(Menu, WindowLayersFollowTheirRules) {

@@ -227,8 +227,15 @@ class RecordingMenus final : public PopupMenu, public ToolsMenu {
 class RecordingAnalyzer final : public AnalyzerHook {
  public:
   void AnalyzerDraw(std::int16_t style) override { calls << QStringLiteral("Draw(%1)").arg(style); }
-  void AnalyzerLoop() override { calls << QStringLiteral("Loop"); }
+  void AnalyzerLoop() override {
+    calls << QStringLiteral("Loop");
+    looping = true;
+  }
+  bool LoopRunning() const override { return looping; }
+  void LoopEndedCall(std::function<void()> call) override { ended = std::move(call); }
   QStringList calls;
+  bool looping = false;         // the high-speed frames run
+  std::function<void()> ended;  // what the main window wants told when they end
 };
 
 void ButtonSend(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = {2, 2}) {
@@ -732,6 +739,42 @@ TEST_F(MainInputTest, AnalyzerTimerDrawsByModeUnlessSwitchedOff) {
   r.analyzerOff = 1;
   TimerFire(Main(), "PMT");
   EXPECT_EQ((QStringList{"Draw(31)", "Loop"}), analyzer.calls);
+}
+
+// `PMT` wakes only while a tick would draw: not while the analyzer is switched off, nor while
+// the high-speed frames run; it starts again the moment a tick has work.
+TEST_F(MainInputTest, AnalyzerTimerTicksOnlyWhileATickWouldDraw) {
+  SettingsRecord& r = context.settings.record;
+  QTimer& pmt = *Main().findChild<QTimer*>(QStringLiteral("PMT"));
+  r.analyzerKind = 31;
+  r.highSpeedMode = 0;
+  Main().TimerEnable(FaceTimer::Pmt, true);
+  EXPECT_TRUE(pmt.isActive());
+  EXPECT_TRUE(qrv::test::Within(qrv::test::kEventMs, [&] { return !analyzer.calls.isEmpty(); }));
+  EXPECT_EQ(analyzer.calls.first(), "Draw(31)");
+
+  r.analyzerOff = 1;  // as the menu switches it: the next tick finds nothing to do
+  EXPECT_TRUE(qrv::test::Within(qrv::test::kEventMs, [&] { return !pmt.isActive(); }));
+  EXPECT_TRUE(Main().TimerEnabled(FaceTimer::Pmt));  // still on for playback control
+  r.analyzerOff = 0;
+  Main().AnalyzerTimerCheck();
+  EXPECT_TRUE(pmt.isActive());
+
+  r.highSpeedMode = 1;
+  analyzer.calls.clear();
+  EXPECT_TRUE(
+      qrv::test::Within(qrv::test::kEventMs, [&] { return analyzer.calls.contains("Loop"); }));
+  EXPECT_FALSE(pmt.isActive());  // the frames pace themselves
+  analyzer.looping = false;
+  ASSERT_TRUE(analyzer.ended);
+  analyzer.ended();  // e.g. the high-speed mode was switched off
+  EXPECT_TRUE(pmt.isActive());
+
+  Main().TimerEnable(FaceTimer::Pmt, false);
+  EXPECT_FALSE(pmt.isActive());
+  EXPECT_FALSE(Main().TimerEnabled(FaceTimer::Pmt));
+  Main().AnalyzerTimerCheck();
+  EXPECT_FALSE(pmt.isActive());
 }
 
 TEST_F(MainInputTest, UnloadClosesPlaybackWritesThePositionAndClosesTheOtherWindows) {

@@ -22,7 +22,7 @@
 #include "support/TempDir.h"
 #include "support/TimerFire.h"
 #include "support/player/PlayerFiles.h"
-#include "support/player/ScriptedVbmp3.h"
+#include "support/player/ScriptedFeed.h"
 
 using namespace qrv::player;
 using qrv::test::RegionsThatDiffer;
@@ -159,7 +159,7 @@ TEST_F(ScreenshotTest, SampleSkinAnalyzerStyle30) {
   const QString skin = kStage + QStringLiteral("skins/yuuyake/yuuyake.qrk");
   QRVMain& window =
       Start(QStringLiteral("[QRVMAIN]\r\nCGxx=1\r\nMOJIGR=1\r\n[Skin]\r\nFile=%1\r\n").arg(skin));
-  qrv::test::ScriptedVbmp3 library;
+  qrv::test::ScriptedFeed library;
   MP3D2Analyzer analyzer(
       {library, context.helperLibrary, context.panel, context.playback, context.settings.record});
   for (int i = 0; i < 256; ++i) library.spectrum[0][static_cast<std::size_t>(i)] = 125 - i / 4;
