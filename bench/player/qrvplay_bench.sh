@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Benchmark of the whole qrvplay process under Xvfb (not part of the tests), side by side with a
 # bare Qt window with the same timers and with the skinned players installed here: start-up to the
-# first painted window (warm), peak RSS and CPU while idle and while playing an MP3 (analyzer off).
+# first painted window (warm), peak RSS and CPU while idle and while playing an MP3 or a FLAC
+# file (analyzer off).
 #   bench/player/qrvplay_bench.sh [build dir, default build]
 # Environment: RUNS start-ups (default 11; the first only warms the caches), IDLE_SECONDS and
 # PLAY_SECONDS (default 20 each), SDL_AUDIODRIVER (default dummy: real-time pace, no sound card),
 # PEERS (default "audacious qmmp": those installed are measured the same way, each with a fresh
-# home folder; install them by hand with apt-get, they are no dependency of the project).
+# home folder; install them by hand with apt-get, they are no dependency of the project),
+# PLAY_FORMAT (default mp3: a 128 kbit/s MP3; flac: the same sound as 16-bit FLAC, which the player
+# plays through its media library, loaded on first use).
 # Needs Xvfb and ffmpeg (sudo apt-get install xvfb ffmpeg); builds qrvplay, qrv_assets,
 # qrv_first_paint and qrv_timer_floor in the build dir.
 #
@@ -17,9 +20,10 @@
 # - CPU: utime + stime of /proc/PID/stat (all threads) over the whole time, as a share of one
 #   core; beside it the lowest of eight equal windows (scheduler run times of the threads), which
 #   shows how much other load on the machine added.
-# - playing: the player is started with a generated 128 kbit/s MP3 and "MIDIxx"=1 (auto play),
-#   "CGBITBLT"=1 (analyzer off), in a temporary copy of the staged program folder (QRVPLAY_HOME).
-#   That it really plays is checked by the MP3 file's read offset (/proc/PID/fdinfo) moving on.
+# - playing: the player is started with a generated 128 kbit/s MP3 (or FLAC) and "MIDIxx"=1
+#   (auto play), "CGBITBLT"=1 (analyzer off), in a temporary copy of the staged program folder
+#   (QRVPLAY_HOME).
+#   That it really plays is checked by the file's read offset (/proc/PID/fdinfo) moving on.
 # - peak RSS: VmHWM of /proc/PID/status at the end of each phase.
 # - shared objects: those /proc/PID/maps names at the end of each phase, and which of them decode
 #   (FFmpeg, FluidSynth, the media and synthesizer libraries): none until a medium is opened.
@@ -35,7 +39,7 @@
 #   needs less). Start-ups are interleaved (each subject once per run), so slow moments of the
 #   machine fall on all of them.
 # Goals: first window at most 0.75 x the mean of the peers' medians, peak RSS < 40 MB idle and < 45 MB playing,
-# idle < 0.3 % and playing MP3 < 1 % of one core.
+# idle < 0.3 % and playing MP3 < 1 % of one core; playing FLAC at most the CPU of audacious.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
@@ -43,6 +47,12 @@ RUNS="${RUNS:-11}"
 IDLE_SECONDS="${IDLE_SECONDS:-20}"
 PLAY_SECONDS="${PLAY_SECONDS:-20}"
 PEERS="${PEERS:-audacious qmmp}"
+PLAY_FORMAT="${PLAY_FORMAT:-mp3}"
+case "$PLAY_FORMAT" in
+  mp3) PLAY_CODEC=(-c:a libmp3lame -b:a 128k) PLAY_WHAT="a 128 kbit/s MP3" ;;
+  flac) PLAY_CODEC=(-c:a flac -sample_fmt s16) PLAY_WHAT="a 16-bit stereo FLAC" ;;
+  *) echo "qrvplay_bench: PLAY_FORMAT is mp3 or flac" >&2; exit 2 ;;
+esac
 SETTLE_SECONDS=3
 TITLE="RUREzavazLite"
 IDLE_TIMERS=(300:211x11 1010:9x9)
@@ -83,10 +93,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QRVPLAY_HOME="$WORK/home"
 cp -r "$BUILD/stage" "$QRVPLAY_HOME"
 printf '[QRVMAIN]\r\nMIDIxx=1\r\nCGBITBLT=1\r\n' >"$QRVPLAY_HOME/QRVPlay.ini"
-MP3="$WORK/music.mp3"
+MP3="$WORK/music.$PLAY_FORMAT"  # the played file, whatever its format
 ffmpeg -hide_banner -loglevel error -f lavfi -i \
   "aevalsrc=0.2*sin(2*PI*220*t)+0.1*sin(2*PI*(400+50*sin(t))*t)+0.1*(random(0)-0.5)|0.2*sin(2*PI*330*t)+0.1*(random(1)-0.5):s=44100:d=$((PLAY_SECONDS + SETTLE_SECONDS + 15))" \
-  -c:a libmp3lame -b:a 128k "$MP3"
+  "${PLAY_CODEC[@]}" "$MP3"
 
 TICKS_PER_SECOND="$(getconf CLK_TCK)"
 now() { date +%s.%N; }
@@ -286,7 +296,7 @@ for name in "${SUBJECTS[@]}"; do
   fi
 done
 
-echo "3. playing a 128 kbit/s MP3, analyzer off, ${PLAY_SECONDS} s after ${SETTLE_SECONDS} s" \
+echo "3. playing $PLAY_WHAT, analyzer off, ${PLAY_SECONDS} s after ${SETTLE_SECONDS} s" \
   "(the bare window runs the playing timers, without audio):"
 for name in "${SUBJECTS[@]}"; do
   measure "$name" play
@@ -297,7 +307,7 @@ for name in "${SUBJECTS[@]}"; do
     echo "   $(label_of "$name"): CPU $CPU % of one core (lowest window $LOW %);" \
       "peak RSS $(mb "$PEAK") MB$note"
   else
-    echo "   $(label_of "$name"): PLAYBACK DID NOT START (the MP3 file was not read on);" \
+    echo "   $(label_of "$name"): PLAYBACK DID NOT START (the file was not read on);" \
       "CPU $CPU % and peak RSS $(mb "$PEAK") MB measured without playback, not counted"
     PLAY_CPU[$name]=0 PLAY_PEAK[$name]=0
   fi
@@ -338,4 +348,11 @@ fi
 echo "   peak RSS idle < 40 MB: $(verdict "$(mb "${IDLE_PEAK[qrvplay]}")" 40)"
 echo "   peak RSS playing < 45 MB: $(verdict "$(mb "${PLAY_PEAK[qrvplay]}")" 45)"
 echo "   CPU idle < 0.3 %: $(verdict "${IDLE_CPU[qrvplay]}" 0.3)"
-echo "   CPU playing < 1 %: $(verdict "${PLAY_CPU[qrvplay]}" 1)"
+if [ "$PLAY_FORMAT" = mp3 ]; then
+  echo "   CPU playing < 1 %: $(verdict "${PLAY_CPU[qrvplay]}" 1)"
+elif [ "$(echo "${PLAY_CPU[audacious]:-0} > 0" | bc -l)" = 1 ]; then
+  echo "   CPU playing FLAC at most audacious' (${PLAY_CPU[audacious]} %):" \
+    "$(verdict "${PLAY_CPU[qrvplay]}" "$(echo "${PLAY_CPU[audacious]} + 0.001" | bc -l)")"
+else
+  echo "   CPU playing FLAC: audacious did not play here, nothing to compare with"
+fi
