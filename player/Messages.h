@@ -151,4 +151,12 @@ inline QString NotAFileAddress() {
   return QStringLiteral("file: のアドレスでないため、開けませんでした。");
 }
 
+// ---- Sound formats played by the media player control ----
+
+inline QString NotDecodable(const QString& path) {
+  return QStringLiteral(
+             "次のファイルを再生できませんでした。対応していない形式か、ファイルが壊れています。") +
+         QStringLiteral("\r\n") + path;
+}
+
 }  // namespace qrv::player::Messages

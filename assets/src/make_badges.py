@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the mode badge file "qrvp152.dat": seven named one-bit pictures, each a big three-letter
+"""Makes the mode badge file "qrvp152.dat": eight named one-bit pictures, each a big three-letter
 word over a thin rule and a small caption, drawn from the hand-made pixel letters below.
 Writes ../stage/qrvp152.dat; with --preview DIR also writes one PNG per badge (and all.png)
 painted in the default analyzer gradient (blue to white), to look at the design.
@@ -43,6 +43,7 @@ BIG = {
          ["#############", "#############", ".###########."],
     "P": ["###########..", "############.", "#############"] + ["###.......###"] * 5 +
          ["#############", "############.", "###########.."] + ["###.........."] * 8,
+    "U": ["###.......###"] * 16 + ["#############", "#############", ".###########."],
     "V": ["###.......###"] * 10 + ["####.....####", ".###.....###.", ".####...####.",
                                    "..###...###..", "..####.####..", "...###.###...",
                                    "...#######...", "....#####....", ".....###....."],
@@ -59,6 +60,7 @@ SMALL = {
     "C": [".####", "#....", "#....", "#....", "#....", "#....", ".####"],
     "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
     "G": [".####", "#....", "#....", "#.###", "#...#", "#...#", ".####"],
     "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
     "L": ["#...."] * 6 + ["#####"],
@@ -85,6 +87,7 @@ BADGES = [
     ("AVI", "VIDEO"),
     ("WMA", "MEDIA PLAYER"),
     ("CDA", "AUDIO CD"),
+    ("AUD", "AUDIO FILE"),
 ]
 
 

@@ -5,6 +5,8 @@
 # and while playing an MP3 with the analyzer off and on: CPU, context switches per second, writes
 # to the X server per second, peak RSS, and the shared objects mapped.
 #   bench/player/qrvplay_bench.sh [build dir, default build]
+# PLAY_FORMAT (default mp3: a 128 kbit/s MP3; flac: the same sound as a 16-bit FLAC, which the
+# player plays through its media library, loaded on first use) chooses the played file.
 # Environment: RUNS start-ups (default 11; the first only warms the caches), REPEATS of each
 # measurement (default 3; the table shows medians), IDLE_SECONDS and PLAY_SECONDS (default 30
 # each), SDL_AUDIODRIVER (default dummy: real-time pace, no sound card), PEERS (default
@@ -57,6 +59,12 @@ REPEATS="${REPEATS:-3}"
 IDLE_SECONDS="${IDLE_SECONDS:-30}"
 PLAY_SECONDS="${PLAY_SECONDS:-30}"
 PEERS="${PEERS:-audacious-qt audacious-gtk qmmp}"
+PLAY_FORMAT="${PLAY_FORMAT:-mp3}"
+case "$PLAY_FORMAT" in
+  mp3) PLAY_CODEC=(-c:a libmp3lame -b:a 128k) PLAY_WHAT="a 128 kbit/s MP3" ;;
+  flac) PLAY_CODEC=(-c:a flac -sample_fmt s16) PLAY_WHAT="a 16-bit stereo FLAC" ;;
+  *) echo "qrvplay_bench: PLAY_FORMAT is mp3 or flac" >&2; exit 2 ;;
+esac
 SETTLE_SECONDS=3
 XWRITE_SECONDS=5
 TITLE="RUREzavazLite"
@@ -98,10 +106,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The program folder: the staged build with the settings each phase wants.
 export QRVPLAY_HOME="$WORK/home"
 cp -r "$BUILD/stage" "$QRVPLAY_HOME"
-MP3="$WORK/music.mp3"
+MP3="$WORK/music.$PLAY_FORMAT"  # the played file, whatever its format
 ffmpeg -hide_banner -loglevel error -f lavfi -i \
   "aevalsrc=0.2*sin(2*PI*220*t)+0.1*sin(2*PI*(400+50*sin(t))*t)+0.1*(random(0)-0.5)|0.2*sin(2*PI*330*t)+0.1*(random(1)-0.5):s=44100:d=$((PLAY_SECONDS + SETTLE_SECONDS + XWRITE_SECONDS + 20))" \
-  -c:a libmp3lame -b:a 128k "$MP3"
+  "${PLAY_CODEC[@]}" "$MP3"
 
 TICKS_PER_SECOND="$(getconf CLK_TCK)"
 now() { date +%s.%N; }
@@ -341,8 +349,8 @@ done
 phase_title() {
   case "$1" in
     idle) echo "idle, no file, ${IDLE_SECONDS} s after ${SETTLE_SECONDS} s of settling" ;;
-    off) echo "playing a 128 kbit/s MP3, analyzer (visualisation) off, ${PLAY_SECONDS} s" ;;
-    on) echo "playing the MP3, analyzer on (qrvplay style 30 high-speed; audacious its analyzer)," \
+    off) echo "playing $PLAY_WHAT, analyzer (visualisation) off, ${PLAY_SECONDS} s" ;;
+    on) echo "playing the same file, analyzer on (qrvplay style 30 high-speed; audacious its analyzer)," \
       "${PLAY_SECONDS} s" ;;
   esac
 }
@@ -356,7 +364,7 @@ for phase in "${PHASES[@]}"; do
     for name in "${SUBJECTS[@]}"; do
       measure "$name" "$phase"
       if [ "$phase" != idle ] && [ "$name" != floor ] && [ "$READ" -le 0 ]; then
-        echo "   $(label_of "$name"): PLAYBACK DID NOT START (the MP3 file was not read on); not counted"
+        echo "   $(label_of "$name"): PLAYBACK DID NOT START (the file was not read on); not counted"
         continue
       fi
       read -r count named <<<"$OBJECTS"

@@ -2,6 +2,7 @@
 #include "platform/media/Demuxer.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/media/Resampler.h"
@@ -64,6 +65,8 @@ bool Demuxer::Open(const QString& path, const char* formats) {
     videoIndex_ = -1;
   if (audioIndex_ < 0 && videoIndex_ < 0) return false;
   FillInfo();
+  const qint64 scanned = ScannedDurationMs(QFile::encodeName(path), formats);
+  if (scanned > 0) info_.durationMs = scanned;
   return true;
 }
 
@@ -92,6 +95,31 @@ void Demuxer::FillInfo() {
                            ? video->nb_frames
                            : std::llround(info_.durationMs * info_.frameRate / 1000.0);
   }
+}
+
+// A sound file whose container gives no length (raw AAC, a streamed ASF) has only an estimate from
+// its bit rate. Reading its packets once, without decoding, on a second handle of the file gives
+// the exact length; files too large to read quickly keep the estimate. 0 when nothing was measured.
+qint64 Demuxer::ScannedDurationMs(const QByteArray& path, const char* formats) const {
+  constexpr int64_t kLargestScanned = 64 << 20;
+  if (AudioStream() == nullptr || VideoStream() != nullptr ||
+      format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
+    return 0;
+  const int64_t size = format_->pb ? avio_size(format_->pb) : -1;
+  if (size < 0 || size > kLargestScanned) return 0;
+  FormatContextPtr scan = OpenLocalFile(path, formats);
+  PacketPtr packet = MakePacket();
+  if (!scan || !packet || audioIndex_ >= static_cast<int>(scan->nb_streams)) return 0;
+  const AVStream* audio = scan->streams[audioIndex_];
+  const int64_t first = audio->start_time != AV_NOPTS_VALUE ? audio->start_time : 0;
+  int64_t end = AV_NOPTS_VALUE;
+  while (av_read_frame(scan.get(), packet.get()) >= 0) {
+    if (packet->stream_index == audioIndex_ && packet->pts != AV_NOPTS_VALUE)
+      end = std::max(end == AV_NOPTS_VALUE ? packet->pts : end, packet->pts + packet->duration);
+    av_packet_unref(packet.get());
+  }
+  if (end == AV_NOPTS_VALUE || end <= first) return 0;
+  return std::llround(TimestampToMs(end - first, audio->time_base));
 }
 
 bool Demuxer::ReadPacket(AVPacket* packet) {

@@ -38,6 +38,7 @@ class Demuxer {
 
  private:
   void FillInfo();
+  qint64 ScannedDurationMs(const QByteArray& path, const char* formats) const;
 
   FormatContextPtr format_;
   int audioIndex_ = -1;

@@ -1,5 +1,6 @@
-// Sampled media of the control (ASF, WMA, MPEG program streams, MPEG audio, QuickTime, WAVE,
-// AVI) played through the media library's playback (FFmpeg).
+// Sampled media of the control (ASF, WMA, MPEG program streams, MPEG audio, QuickTime and MP4
+// audio, WAVE, AVI, FLAC, Ogg, raw AAC, Matroska audio, WavPack, Musepack, Monkey's Audio)
+// played through the media library's playback (FFmpeg).
 #pragma once
 
 #include <memory>
@@ -12,7 +13,8 @@ namespace qrv::mediaplayer {
 class FfmpegEngine final : public ControlEngine {
  public:
   // The containers the control plays, as libavformat names its demuxers.
-  static constexpr const char* kFormats = "asf,mpeg,mpegvideo,mp3,mov,wav,avi";
+  static constexpr const char* kFormats =
+      "asf,mpeg,mpegvideo,mp3,mov,wav,avi,flac,ogg,aac,matroska,wv,mpc,mpc8,ape";
 
   // Opens `path`; null when it is none of those containers, holds nothing decodable or the
   // media library cannot be loaded.

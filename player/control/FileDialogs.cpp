@@ -47,6 +47,15 @@ QList<FileFilter> ListSaveFilters() {
   return filters;
 }
 
+// The label of the sound formats' row: its endings as the table lists them, "*.flac,*.ogg".
+QString AudioRowLabel() {
+  QStringList endings;
+  for (const playlist::Ending& ending : playlist::Endings())
+    if (ending.openRow == OpenRow::Audio)
+      endings << QStringLiteral("*.") + ending.letters.toString();
+  return QStringLiteral("音楽ファイル(") + endings.join(u',') + u')';
+}
+
 }  // namespace
 
 QList<FileFilter> FileFilterSet(std::int16_t set) {
@@ -63,16 +72,19 @@ QList<FileFilter> FileFilterSet(std::int16_t set) {
 }
 
 QList<FileFilter> MediaOpenFilters(bool windowsMediaRow) {
-  QList<FileFilter> filters{{QStringLiteral("全てのメディアファイル"),
-                             OpenPatterns({OpenRow::Midi, OpenRow::Wave, OpenRow::Avi, OpenRow::Mp3,
-                                           OpenRow::WindowsMedia, OpenRow::ListFile})},
-                            {QStringLiteral("MIDIファイル(*.MID)"), OpenPatterns({OpenRow::Midi})},
-                            {QStringLiteral("WAVEファイル(*.WAV)"), OpenPatterns({OpenRow::Wave})},
-                            {QStringLiteral("AVIファイル(*.AVI)"), OpenPatterns({OpenRow::Avi})},
-                            {QStringLiteral("MP3ファイル(*.MP3)"), OpenPatterns({OpenRow::Mp3})}};
+  QList<FileFilter> filters{
+      {QStringLiteral("全てのメディアファイル"),
+       OpenPatterns({OpenRow::Midi, OpenRow::Wave, OpenRow::Avi, OpenRow::Mp3,
+                     OpenRow::WindowsMedia, OpenRow::Audio, OpenRow::ListFile})},
+      {QStringLiteral("MIDIファイル(*.MID)"), OpenPatterns({OpenRow::Midi})},
+      {QStringLiteral("WAVEファイル(*.WAV)"), OpenPatterns({OpenRow::Wave})},
+      {QStringLiteral("AVIファイル(*.AVI)"), OpenPatterns({OpenRow::Avi})},
+      {QStringLiteral("MP3ファイル(*.MP3)"), OpenPatterns({OpenRow::Mp3})}};
   if (windowsMediaRow) {
     filters.append(
         {QStringLiteral("WMAファイル(*.asf,*.wma,*.mpg)"), OpenPatterns({OpenRow::WindowsMedia})});
+    // the sound formats need the same engine
+    filters.append({AudioRowLabel(), OpenPatterns({OpenRow::Audio})});
   }
   filters.append(
       {QStringLiteral("リストファイル(*.qrv;*.m3u;*.m3u8)"), OpenPatterns({OpenRow::ListFile})});

@@ -40,7 +40,8 @@ class FileDialogService {
 // play-list editor. Any other set is empty.
 QList<FileFilter> FileFilterSet(std::int16_t set);
 
-// The filters of the menu's open dialog; the Windows Media row only when `windowsMediaRow`.
+// The filters of the menu's open dialog; the Windows Media and sound-format rows (both played by
+// the media player control) only when `windowsMediaRow`.
 // Names keep their case here, so "*.*" (every name with a dot) is offered as "*".
 QList<FileFilter> MediaOpenFilters(bool windowsMediaRow);
 

@@ -24,7 +24,9 @@ struct DropBadge {
 DropBadge DropBadgeOf(const QString& file) {
   const playlist::Ending* ending = playlist::EndingOf(file);
   if (!ending || !ending->badge) return {};
-  return {ending->badge, ending->kind == playlist::EndingKind::WindowsMedia};
+  const bool mediaPlayer = ending->kind == playlist::EndingKind::WindowsMedia ||
+                           ending->kind == playlist::EndingKind::Audio;
+  return {ending->badge, mediaPlayer};
 }
 
 // The message for names the play list model does not take; a long list is cut after a few.
@@ -82,7 +84,7 @@ void botan::CommandLineOpen(const OpenTarget& target) {
   const int kind = links_.fileList.TypeGet(globals.playMode, 1).toInt();
   if (kind >= playlist::kKindMp3 && kind <= playlist::kKindWindowsMedia &&
       (kind != playlist::kKindWindowsMedia || settings.wmpPresent)) {
-    Badge(playlist::KindBadge(kind));
+    Badge(playlist::BadgeOf(kind, File()));
     if (settings.autoPlay == 1) {
       PlayStop();
       PlayStart();

@@ -108,9 +108,13 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
       break;
   }
   Started(length);
-  Badge(playlist::KindBadge(kind));
+  Badge(playlist::BadgeOf(kind, file));
   if (!EngineTookFile(kind, length)) {
     StartFailed(kind);
+    // the media player control says nothing itself; a sound format of its own is told
+    const playlist::Ending* ending = playlist::EndingOf(file);
+    if (ending && ending->kind == playlist::EndingKind::Audio)
+      forms::MsgBox(Messages::NotDecodable(file));
     return false;
   }
   AnalyzerStart();
@@ -197,7 +201,7 @@ void botan::PlayStop() {
   const int kind = Kind();
   if (kind >= playlist::kKindMp3 && kind <= playlist::kKindCdda) {
     StopEngine(kind);
-    Badge(playlist::KindBadge(kind));
+    Badge(playlist::BadgeOf(kind, File()));
   }
   if (globals.playMode == 1) CountersDraw(255);
 }
@@ -299,7 +303,7 @@ void botan::IdleFaceShow(const char* badge) {
   TrackForget();
   SeekBarDraw();
   const QString file = File();
-  if (!badge) badge = playlist::KindBadge(Kind());
+  if (!badge) badge = playlist::BadgeOf(Kind(), file);
   Badge(file.isEmpty() || !*badge ? "LOD" : badge);
   face_->InfoLineSet(1, file.isEmpty() ? QString() : QLatin1Char('[') + file + QLatin1Char(']'));
   face_->TitlePassReset();

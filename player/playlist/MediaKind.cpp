@@ -12,24 +12,36 @@ using O = OpenRow;
 // "rmi" plays as MIDI but the search does not collect it; "mp1", "mp2" and "rmp" are searched
 // but in none of the editor's categories and not offered by the open dialog or the browser;
 // "mov" plays only as a single file and starts only by hand; list files start by auto play.
+// The sound formats need a dot before their letters, so a name such as "landscape" is no
+// Monkey's Audio file.
 // clang-format off
 constexpr Ending kEndings[] = {
-  // letters  kind             badge    listed group            browsed openRow          autoPlay
-  {u"mp3",  K::Mp3,          "MP3",   true,  G::Mp3,          true,   O::Mp3,          true},
-  {u"mp1",  K::Mp3,          "MP3",   true,  G::OtherMpeg,    false,  O::None,         true},
-  {u"rmp",  K::Mp3,          "MP3",   true,  G::OtherMpeg,    false,  O::None,         true},
-  {u"mid",  K::Midi,         "MID",   true,  G::Midi,         true,   O::Midi,         true},
-  {u"rmi",  K::Midi,         "MID",   true,  G::None,         false,  O::None,         true},
-  {u"wav",  K::Wave,         "WAV",   true,  G::Wave,         true,   O::Wave,         true},
-  {u"avi",  K::Avi,          "AVI",   true,  G::Avi,          true,   O::Avi,          true},
-  {u"asf",  K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
-  {u"wma",  K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
-  {u"mpg",  K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
-  {u"mp2",  K::WindowsMedia, "WMA",   true,  G::OtherMpeg,    false,  O::None,         true},
-  {u"mov",  K::Movie,        nullptr, false, G::None,         false,  O::None,         false},
-  {u"qrv",  K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
-  {u"m3u",  K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
-  {u"m3u8", K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
+  // letters dotted kind           badge    listed group            browsed openRow          autoPlay
+  {u"mp3",  false, K::Mp3,          "MP3",   true,  G::Mp3,          true,   O::Mp3,          true},
+  {u"mp1",  false, K::Mp3,          "MP3",   true,  G::OtherMpeg,    false,  O::None,         true},
+  {u"rmp",  false, K::Mp3,          "MP3",   true,  G::OtherMpeg,    false,  O::None,         true},
+  {u"mid",  false, K::Midi,         "MID",   true,  G::Midi,         true,   O::Midi,         true},
+  {u"rmi",  false, K::Midi,         "MID",   true,  G::None,         false,  O::None,         true},
+  {u"wav",  false, K::Wave,         "WAV",   true,  G::Wave,         true,   O::Wave,         true},
+  {u"avi",  false, K::Avi,          "AVI",   true,  G::Avi,          true,   O::Avi,          true},
+  {u"asf",  false, K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
+  {u"wma",  false, K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
+  {u"mpg",  false, K::WindowsMedia, "WMA",   true,  G::WindowsMedia, true,   O::WindowsMedia, true},
+  {u"mp2",  false, K::WindowsMedia, "WMA",   true,  G::OtherMpeg,    false,  O::None,         true},
+  {u"mov",  false, K::Movie,        nullptr, false, G::None,         false,  O::None,         false},
+  {u"flac", true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"ogg",  true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"oga",  true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"opus", true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"m4a",  true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"aac",  true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"mka",  true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"wv",   true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"mpc",  true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"ape",  true,  K::Audio,        "AUD",   true,  G::Audio,        true,   O::Audio,        true},
+  {u"qrv",  false, K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
+  {u"m3u",  false, K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
+  {u"m3u8", false, K::ListFile,     nullptr, false, G::None,         false,  O::ListFile,     true},
 };
 // clang-format on
 
@@ -59,10 +71,17 @@ KindResult Played(EndingKind kind, KindColumn column, const KindSwitches& sw) {
       return WindowsMedia(sw);
     case K::Movie:
       return column == KindColumn::Single ? WindowsMedia(sw) : KindResult{};
+    case K::Audio:
+      return WindowsMedia(sw);
     case K::ListFile:
       return {KindVerdict::ListFile};
   }
   return {};
+}
+
+bool Fits(QStringView name, const Ending& e) {
+  if (!name.endsWith(e.letters, Qt::CaseInsensitive)) return false;
+  return !e.dotted || name.chopped(e.letters.size()).endsWith(u'.');
 }
 
 }  // namespace
@@ -72,8 +91,14 @@ std::span<const Ending> Endings() { return kEndings; }
 // No ending is the end of another, so the first row that fits is the only one.
 const Ending* EndingOf(QStringView name) {
   for (const Ending& e : kEndings)
-    if (name.endsWith(e.letters, Qt::CaseInsensitive)) return &e;
+    if (Fits(name, e)) return &e;
   return nullptr;
+}
+
+const char* BadgeOf(int kind, QStringView name) {
+  const Ending* e = EndingOf(name);
+  if (kind == kKindWindowsMedia && e && e->kind == EndingKind::Audio) return e->badge;
+  return KindBadge(kind);
 }
 
 bool IsListFileName(const QString& name) {

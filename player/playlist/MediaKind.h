@@ -28,7 +28,8 @@ constexpr const char* KindBadge(int kind) {
 
 // How the files of an ending are played before the switches are applied, or that they are list
 // files.
-enum class EndingKind { Mp3, Midi, Wave, Avi, WindowsMedia, Movie, ListFile };
+// Audio: a present-day sound format, played by the media player control with a badge of its own.
+enum class EndingKind { Mp3, Midi, Wave, Avi, WindowsMedia, Movie, Audio, ListFile };
 
 // The groups the drive search, its XML list and the list editor sort media files into.
 enum class SearchGroup {
@@ -39,14 +40,16 @@ enum class SearchGroup {
   Mp3,           // "mp3"
   OtherMpeg,     // "mp1", "mp2", "rmp": collected, in none of the editor's categories
   WindowsMedia,  // "asf", "wma", "mpg"
+  Audio,         // "flac", "ogg", "opus", "m4a" and the other sound formats of EndingKind::Audio
 };
 
 // The rows of the menu's open dialog that offer an ending, in the dialog's order.
-enum class OpenRow { None, Midi, Wave, Avi, Mp3, WindowsMedia, ListFile };
+enum class OpenRow { None, Midi, Wave, Avi, Mp3, WindowsMedia, Audio, ListFile };
 
 // One row of the ending table.
 struct Ending {
-  QStringView letters;  // lower case; a name ends in them in any case, no dot needed
+  QStringView letters;  // lower case; a name ends in them in any case
+  bool dotted;          // a dot must come before the letters (else none is needed)
   EndingKind kind;      // the engine before the switches, or a list file
   const char* badge;    // the badge a dropped file shows before it starts; null: none
   bool listed;          // a list file may hold it as an entry
@@ -56,6 +59,10 @@ struct Ending {
   bool autoPlay;        // auto play starts it after "開く"
 };
 
+// The badge of the current file of `kind`: a sound format of its own shows its row's badge when
+// the media player control plays it; every other file shows the badge of its kind.
+const char* BadgeOf(int kind, QStringView name);
+
 // Every row, in the table's order (the order the open dialog lists the endings of a row in).
 std::span<const Ending> Endings();
 
@@ -63,7 +70,7 @@ std::span<const Ending> Endings();
 // the user picks another type.
 inline constexpr QStringView kFirstSavedListEnding = u"m3u";
 
-// The row `name` ends in, compared without case; no dot is needed. Null for any other name.
+// The row `name` ends in, compared without case. Null for any other name.
 const Ending* EndingOf(QStringView name);
 
 // Settings and probes that change how a file is played.
@@ -91,13 +98,13 @@ struct KindResult {
 // True for the names of list files: ending in "qrv", "m3u" or "m3u8", any case.
 bool IsListFileName(const QString& name);
 
-// Decides by the ending of `name`, ignoring case; no dot is needed.
+// Decides by the ending of `name`, ignoring case.
 KindResult MediaKindOf(const QString& name, KindColumn column, const KindSwitches& switches);
 
 // True for names a list file may hold as entries: every media ending but "mov", any case.
 bool IsListedMediaName(QStringView name);
 
-// The search group of `name` by its ending, ignoring case; no dot is needed. The player's "rmi"
+// The search group of `name` by its ending, ignoring case. The player's "rmi"
 // and "mov" and the list files belong to none.
 SearchGroup SearchGroupOf(QStringView name);
 

@@ -65,6 +65,8 @@ QString clsFileSeek::StaffCode(const QString& path) {
       return QStringLiteral("AI");
     case SearchGroup::WindowsMedia:
       return QStringLiteral("MM");
+    case SearchGroup::Audio:
+      return QStringLiteral("AU");
     case SearchGroup::None:
       break;
   }

@@ -40,7 +40,7 @@ class clsFileSeek {
   Export W_HTTP(std::int16_t styleSheet);
 
   // Reads the XML list back: the paths written under `staff` ("M3", "MX", "MI", "WA", "AI",
-  // "MM") or every path for "ALL", each the exact path its event row carries, else its link
+  // "MM", "AU") or every path for "ALL", each the exact path its event row carries, else its link
   // row's text. A missing list changes nothing.
   void L_HTTP(const QString& staff);
 

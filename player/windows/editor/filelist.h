@@ -118,7 +118,7 @@ class filelist final : public QWidget {
   QPushButton* cancel_ = nullptr;
   QListWidget* lstFilelist_ = nullptr;
 
-  std::array<QStringList, 5> categories_;  // MIDI, WAVE, AVI, MP3, WMA
+  std::array<QStringList, 6> categories_;  // MIDI, WAVE, AVI, MP3, WMA, AUDIO
   std::thread searchThread_;
   std::atomic<bool> searchCancel_{false};
 };

@@ -36,6 +36,8 @@ int CategoryOf(const QString& path) {
       return 3;
     case playlist::SearchGroup::WindowsMedia:
       return 4;
+    case playlist::SearchGroup::Audio:
+      return 5;
     case playlist::SearchGroup::OtherMpeg:
     case playlist::SearchGroup::None:
       break;
@@ -58,7 +60,7 @@ void filelist::listdateset(const QStringList& found) {
     if (const int c = CategoryOf(path); c >= 0) categories_[static_cast<size_t>(c)] << path;
   listXmlFile_->clear();
   cmbXml_->clear();
-  const char* const names[] = {"MIDI ", "WAVE ", "AVI  ", "MP3  ", "WMA  "};
+  const char* const names[] = {"MIDI ", "WAVE ", "AVI  ", "MP3  ", "WMA  ", "AUDIO "};
   for (size_t i = 0; i < categories_.size(); ++i) {
     cmbXml_->addItem(QString::fromLatin1(names[i]) + QString::number(categories_[i].size()) +
                      Messages::KindCount());

@@ -82,6 +82,79 @@ TEST_F(MediaPlayerTest, OpensEveryKindWithItsLengthAndPictureSize) {
   }
 }
 
+// The sound formats, encoded here: each opens with the length of its sound, pauses, moves while
+// paused and plays to its end from there. Musepack and Monkey's Audio have no encoder in the
+// media library, so only files the control refuses stand for them (below).
+TEST_F(MediaPlayerTest, PlaysTheSoundFormatsWithTheLengthOfTheirSound) {
+  const struct {
+    const char* name;
+    const char* muxer;
+    const char* encoder;
+    int rate;
+    double seconds;  // what the control must report, of 2.5 s encoded
+    double slack;
+  } cases[] = {
+      {"tone.flac", "flac", "flac", 44100, 2.5, 0.002},
+      {"tone.ogg", "ogg", "libvorbis", 44100, 2.5, 0.002},
+      {"tone.oga", "ogg", "flac", 44100, 2.5, 0.002},
+      {"tone.opus", "opus", "libopus", 48000, 2.5065, 0.002},  // with the encoder's lead-in
+      {"tone.m4a", "ipod", "aac", 44100, 2.5, 0.002},
+      {"alac.m4a", "ipod", "alac", 44100, 2.5, 0.002},
+      {"tone.wv", "wv", "wavpack", 44100, 2.5, 0.002},
+      {"tone.mka", "matroska", "libvorbis", 44100, 2.5, 0.01},  // whole milliseconds, blocks
+      {"tone.aac", "adts", "aac", 44100, 2.531, 0.002},         // 109 whole frames with the lead-in
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mci::test::ToneSpec spec;
+    spec.muxer = c.muxer;
+    spec.encoder = c.encoder;
+    spec.rate = c.rate;
+    spec.seconds = 2.5;
+    const QString path = Path(QString::fromLatin1(c.name));
+    ASSERT_TRUE(mci::test::WriteTone(path, spec));
+    Open(path);
+    EXPECT_NEAR(control_.Duration(), c.seconds, c.slack);
+    control_.Play();
+    ASSERT_TRUE(WaitForPosition(0.1));
+    control_.Pause();
+    EXPECT_EQ(control_.PlayState(), kPaused);
+    control_.SetCurrentPosition(2.0);
+    EXPECT_EQ(control_.PlayState(), kPaused);
+    EXPECT_DOUBLE_EQ(control_.CurrentPosition(), 2.0);
+    control_.Play();
+    ASSERT_TRUE(WaitForState(kStopped));
+    EXPECT_NEAR(control_.CurrentPosition(), control_.Duration(), 0.001);
+  }
+}
+
+// Raw AAC states no length, and its first frames (silence) promise a longer one than the file
+// plays: the control reads the file through once and gives the length of its sound.
+TEST_F(MediaPlayerTest, RawAacHasTheLengthOfItsSoundNotTheBitRateGuess) {
+  Open(QStringLiteral(QRV_TEST_DATA "/sound/quiet-start.aac"));
+  EXPECT_NEAR(control_.Duration(), 2.554, 0.002);
+  control_.SetCurrentPosition(2.2);
+  control_.Play();
+  ASSERT_TRUE(WaitForState(kStopped));
+  EXPECT_NEAR(control_.CurrentPosition(), 2.554, 0.002);
+}
+
+TEST_F(MediaPlayerTest, SoundFormatsItCannotDecodeLeaveItClosed) {
+  const std::vector<std::pair<QString, const char*>> cases = {
+      {Write("noise.flac", QByteArray(8192, '\x5a')), "noise named FLAC"},
+      {Write("fake.ape", QByteArray("MAC \x96\x0f\0\0", 8) + QByteArray(64, '\0')),
+       "a Monkey's Audio header and nothing else"},
+      {Write("fake.mpc", QByteArray("MPCK") + QByteArray(64, '\x7f')), "a Musepack mark alone"},
+      {Write("text.opus", "OggS is not enough\r\n"), "text"},
+  };
+  for (const auto& [path, what] : cases) {
+    SCOPED_TRACE(what);
+    control_.SetFileName(path);
+    EXPECT_EQ(control_.PlayState(), kClosed);
+    EXPECT_EQ(control_.Duration(), 0.0);
+  }
+}
+
 TEST_F(MediaPlayerTest, GivesTheTitleTagOfAnAsfFile) {
   Open(Fixture("titled.asf"));
   EXPECT_EQ(control_.Information().title, QStringLiteral("テスト曲・ASF"));

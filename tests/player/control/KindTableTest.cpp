@@ -51,6 +51,31 @@ const KindRow kRows[] = {
     {"WindowsMedia", "WMA", Files([](RealEnginesTest& t, const QString& s, double d) {
        return t.Tone(s + ".wma", d, "asf");
      })},
+    // the sound formats the media player control plays with a badge of their own
+    {"Flac", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".flac", d, "flac", "flac");
+     })},
+    {"Vorbis", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".ogg", d, "ogg", "libvorbis");
+     })},
+    {"Opus", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".opus", d, "opus", "libopus", 48000);
+     })},
+    {"Aac", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".m4a", d, "ipod", "aac");
+     })},
+    {"Alac", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".m4a", d, "ipod", "alac");
+     })},
+    {"WavPack", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".wv", d, "wv", "wavpack");
+     })},
+    {"RawAac", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".aac", d, "adts", "aac");
+     })},
+    {"MatroskaAudio", "AUD", Files([](RealEnginesTest& t, const QString& s, double d) {
+       return t.Encoded(s + ".mka", d, "matroska", "libvorbis");
+     })},
 };
 
 class KindTable : public RealEnginesTest, public ::testing::WithParamInterface<KindRow> {

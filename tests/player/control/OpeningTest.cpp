@@ -474,12 +474,13 @@ TEST_F(ControlTest, FileDialogsOfferTheirFilterSets) {
 }
 
 // The menu's open dialog: every media and list ending in lower and upper case, one row per kind,
-// the Windows Media row only where that engine's version asks for it.
+// the Windows Media and sound-format rows only where that engine's version asks for it.
 TEST_F(ControlTest, TheOpenDialogOffersARowPerKind) {
   const QList<player::FileFilter> withoutWindowsMedia{
       {"全てのメディアファイル",
        "*.mid;*.MID;*.wav;*.WAV;*.avi;*.AVI;*.mp3;*.MP3;*.asf;*.ASF;*.wma;*.WMA;*.mpg;*.MPG;"
-       "*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8"},
+       "*.flac;*.FLAC;*.ogg;*.OGG;*.oga;*.OGA;*.opus;*.OPUS;*.m4a;*.M4A;*.aac;*.AAC;*.mka;*.MKA;"
+       "*.wv;*.WV;*.mpc;*.MPC;*.ape;*.APE;*.qrv;*.QRV;*.m3u;*.M3U;*.m3u8;*.M3U8"},
       {"MIDIファイル(*.MID)", "*.mid;*.MID"},
       {"WAVEファイル(*.WAV)", "*.wav;*.WAV"},
       {"AVIファイル(*.AVI)", "*.avi;*.AVI"},
@@ -489,6 +490,10 @@ TEST_F(ControlTest, TheOpenDialogOffersARowPerKind) {
   QList<player::FileFilter> withWindowsMedia = withoutWindowsMedia;
   withWindowsMedia.insert(
       5, {"WMAファイル(*.asf,*.wma,*.mpg)", "*.asf;*.ASF;*.wma;*.WMA;*.mpg;*.MPG"});
+  withWindowsMedia.insert(
+      6, {"音楽ファイル(*.flac,*.ogg,*.oga,*.opus,*.m4a,*.aac,*.mka,*.wv,*.mpc,*.ape)",
+          "*.flac;*.FLAC;*.ogg;*.OGG;*.oga;*.OGA;*.opus;*.OPUS;*.m4a;*.M4A;*.aac;*.AAC;*.mka;*.MKA;"
+          "*.wv;*.WV;*.mpc;*.MPC;*.ape;*.APE"});
   for (const bool row : {false, true}) {
     SCOPED_TRACE(row ? "with the Windows Media row" : "without it");
     const QList<player::FileFilter> offered = player::MediaOpenFilters(row);

@@ -99,14 +99,14 @@ TEST_F(Badge, MissingFileIsReported) {
   EXPECT_EQ(Painted(), Rows());
 }
 
-TEST_F(Badge, StagedFileHoldsSevenDistinctLegibleBadges) {
+TEST_F(Badge, StagedFileHoldsEightDistinctLegibleBadges) {
   QFile file(QStringLiteral(QRV_TEST_DATA "/../../assets/stage/qrvp152.dat"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray data = file.readAll();
   boxes[player::Control::PM]->SizeSet(QSize(100, 41));
   panel.PanelReset();
   std::vector<Rows> seen;
-  for (const char* name : {"LOD", "MP3", "MID", "WAV", "AVI", "WMA", "CDA"}) {
+  for (const char* name : {"LOD", "MP3", "MID", "WAV", "AVI", "WMA", "CDA", "AUD"}) {
     EXPECT_FALSE(Draw(data, QString::fromLatin1(name)));
     const Rows rows = Painted();
     EXPECT_GE(rows.size(), 20u) << name;
@@ -117,7 +117,7 @@ TEST_F(Badge, StagedFileHoldsSevenDistinctLegibleBadges) {
   }
   // drawing one badge after another leaves nothing of the first
   Draw(data, "MP3");
-  Draw(data, "CDA");
+  Draw(data, "AUD");
   EXPECT_EQ(Painted(), seen.back());
 }
 

@@ -69,8 +69,9 @@ TEST_F(ListFiles, FilterMissingFilesAndOtherPlayersLines) {
 // A list the editor writes reads back whole: every kind the player plays, in any case.
 TEST_F(ListFiles, AWrittenListReadsBackEveryKind) {
   QStringList kinds;
-  for (const char* n : {"a.mp3", "b.WMA", "c.wma", "d.asf", "e.mpg", "f.mid", "g.rmi", "h.wav",
-                        "i.avi", "j.mp1", "k.mp2", "l.rmp"})
+  for (const char* n : {"a.mp3", "b.WMA", "c.wma", "d.asf", "e.mpg",  "f.mid", "g.rmi",  "h.wav",
+                        "i.avi", "j.mp1", "k.mp2", "l.rmp", "m.flac", "n.OGG", "o.opus", "p.m4a",
+                        "q.aac", "r.mka", "s.wv",  "t.mpc", "u.ape",  "v.oga"})
     kinds << Media(QStringLiteral("m/") + QString::fromLatin1(n));
   for (const char* name : {"all.qrv", "all.m3u8"}) {
     ASSERT_TRUE(ListFileWrite(home.file(name), ListEntriesOf(kinds)).ok);

@@ -50,6 +50,12 @@ TEST(MediaKind, TableWithBothColumnsAndSwitches) {
       {"/m/a.wma", kNoWmp, kRefused, kRefused},
       {"/m/a.mov", kOff, M(5), kNone},
       {"/m/a.MOV", kNoWmp, kRefused, kNone},
+      {"/m/a.flac", kOff, M(5), M(5)},
+      {"/m/a.Opus", kNoMci, M(5), M(5)},
+      {"/m/a.ogg", kWaveMp3, M(5), M(5)},
+      {"/m/a.M4A", kNoWmp, kRefused, kRefused},
+      {"/m/landscape", kOff, kNone, kNone},  // the sound formats need their dot
+      {"/m/a.wv", kOff, M(5), M(5)},
       {"/m/a.qrv", kOff, kList, kList},
       {"/m/a.M3U", kOff, kList, kList},
       {"/m/a.m3u8", kOff, kList, kList},
@@ -90,6 +96,9 @@ TEST(MediaKind, SearchGroupsOfEndingsInAnyCase) {
       {"/m/a.ASF", SearchGroup::WindowsMedia},
       {"/m/a.wma", SearchGroup::WindowsMedia},
       {"/m/a.Mpg", SearchGroup::WindowsMedia},
+      {"/m/a.FLAC", SearchGroup::Audio},
+      {"/m/a.ape", SearchGroup::Audio},
+      {"/m/shape", SearchGroup::None},
       {"/m/a.rmi", SearchGroup::None},
       {"/m/a.mov", SearchGroup::None},
       {"/m/a.m3u", SearchGroup::None},
@@ -102,12 +111,15 @@ TEST(MediaKind, SearchGroupsOfEndingsInAnyCase) {
     EXPECT_EQ(SearchGroupOf(QString::fromUtf8(c.name)), c.group) << c.name;
 }
 
-// The three spellings of an ending every reader must take alike, and the ending without a dot.
-QStringList Spellings(const char* ending) {
+// The three spellings of an ending every reader must take alike, and, where the ending needs no
+// dot, the ending without one.
+QStringList Spellings(const char* ending, bool dotted = false) {
   const QString lower = QString::fromLatin1(ending);
   const QString mixed = lower.left(1).toUpper() + lower.mid(1);
-  return {QStringLiteral("/m/a.") + lower, QStringLiteral("/m/a.") + lower.toUpper(),
-          QStringLiteral("/m/a.") + mixed, QStringLiteral("/m/song") + lower};
+  QStringList names{QStringLiteral("/m/a.") + lower, QStringLiteral("/m/a.") + lower.toUpper(),
+                    QStringLiteral("/m/a.") + mixed};
+  if (!dotted) names << QStringLiteral("/m/song") + lower;
+  return names;
 }
 
 // What each reader of the endings takes, ending by ending: the play list model (a file given
@@ -134,6 +146,16 @@ TEST(MediaKind, EveryReaderOfTheEndingsTakesTheseEndings) {
       {"mpg", M(5), M(5), true, SearchGroup::WindowsMedia, false},
       {"mp2", M(5), M(5), true, SearchGroup::OtherMpeg, false},
       {"mov", M(5), kNone, false, SearchGroup::None, false},
+      {"flac", M(5), M(5), true, SearchGroup::Audio, false},
+      {"ogg", M(5), M(5), true, SearchGroup::Audio, false},
+      {"oga", M(5), M(5), true, SearchGroup::Audio, false},
+      {"opus", M(5), M(5), true, SearchGroup::Audio, false},
+      {"m4a", M(5), M(5), true, SearchGroup::Audio, false},
+      {"aac", M(5), M(5), true, SearchGroup::Audio, false},
+      {"mka", M(5), M(5), true, SearchGroup::Audio, false},
+      {"wv", M(5), M(5), true, SearchGroup::Audio, false},
+      {"mpc", M(5), M(5), true, SearchGroup::Audio, false},
+      {"ape", M(5), M(5), true, SearchGroup::Audio, false},
       {"qrv", kList, kList, false, SearchGroup::None, true},
       {"m3u", kList, kList, false, SearchGroup::None, true},
       {"m3u8", kList, kList, false, SearchGroup::None, true},
@@ -146,7 +168,8 @@ TEST(MediaKind, EveryReaderOfTheEndingsTakesTheseEndings) {
       {"txt", kNone, kNone, false, SearchGroup::None, false},
   };
   for (const auto& row : rows) {
-    for (const QString& name : Spellings(row.ending)) {
+    const Ending* ending = EndingOf(QStringLiteral("/m/a.") + QString::fromLatin1(row.ending));
+    for (const QString& name : Spellings(row.ending, ending && ending->dotted)) {
       SCOPED_TRACE(name.toStdString());
       const KindResult single = MediaKindOf(name, KindColumn::Single, kOff);
       const KindResult entry = MediaKindOf(name, KindColumn::Entry, kOff);
@@ -162,15 +185,20 @@ TEST(MediaKind, EveryReaderOfTheEndingsTakesTheseEndings) {
   }
 }
 
-// The table's own promises: endings in lower case, found at the end of a name in any case and
-// without a dot, and none the end of another, so a name fits one row at most.
+// The table's own promises: endings in lower case, found at the end of a name in any case (and
+// without a dot where none is needed), and none the end of another, so a name fits one row at
+// most.
 TEST(MediaKind, EachNameFitsOneRowAtMost) {
   for (const Ending& row : Endings()) {
     const QString letters = row.letters.toString();
     SCOPED_TRACE(letters.toStdString());
     EXPECT_EQ(letters, letters.toLower());
-    for (const QString& name : Spellings(row.letters.toLatin1().constData()))
+    for (const QString& name : Spellings(row.letters.toLatin1().constData(), row.dotted))
       EXPECT_EQ(EndingOf(name), &row) << name.toStdString();
+    if (row.dotted) {
+      EXPECT_EQ(EndingOf(QStringLiteral("/m/song") + letters), nullptr);
+      EXPECT_EQ(EndingOf(letters), nullptr);
+    }
     EXPECT_EQ(EndingOf(letters + u' '), nullptr);
     EXPECT_EQ(EndingOf(letters + u'x'), nullptr);
     for (const Ending& other : Endings()) {
@@ -180,6 +208,28 @@ TEST(MediaKind, EachNameFitsOneRowAtMost) {
     }
   }
   EXPECT_EQ(EndingOf(u""), nullptr);
+}
+
+// A sound format keeps its own badge while the media player control plays it; MIDI played by that
+// control (the "NOTMCI" switch) keeps the control's badge.
+TEST(MediaKind, BadgeOfTheCurrentFile) {
+  const struct {
+    int kind;
+    const char* name;
+    const char* badge;
+  } cases[] = {
+      {kKindWindowsMedia, "/m/a.flac", "AUD"},
+      {kKindWindowsMedia, "/m/A.M4A", "AUD"},
+      {kKindWindowsMedia, "/m/a.wma", "WMA"},
+      {kKindWindowsMedia, "/m/a.mid", "WMA"},
+      {kKindMp3, "/m/a.mp3", "MP3"},
+      {kKindMp3, "/m/a.flac", "MP3"},
+      {kKindCdda, "", "CDA"},
+      {kKindNone, "/m/a.flac", ""},
+      {kKindReserved, "/m/a.ogg", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_STREQ(BadgeOf(c.kind, QString::fromUtf8(c.name)), c.badge) << c.kind << c.name;
 }
 
 // Every ending the player plays through a sound device is one the device layer also knows by

@@ -376,6 +376,49 @@ struct PipeOutput {
 
 }  // namespace
 
+namespace {
+
+// The sample format a tone is encoded from: planar float where the encoder takes it, else the
+// first of the encoder's own formats that ToneSample can write.
+AVSampleFormat ToneFormat(const char* encoder) {
+  const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
+  if (codec == nullptr || codec->sample_fmts == nullptr) return AV_SAMPLE_FMT_FLTP;
+  AVSampleFormat chosen = AV_SAMPLE_FMT_NONE;
+  for (const AVSampleFormat* f = codec->sample_fmts; *f != AV_SAMPLE_FMT_NONE; ++f) {
+    if (*f == AV_SAMPLE_FMT_FLTP) return *f;
+    const AVSampleFormat packed = av_get_packed_sample_fmt(*f);
+    const bool writable =
+        packed == AV_SAMPLE_FMT_FLT || packed == AV_SAMPLE_FMT_S16 || packed == AV_SAMPLE_FMT_S32;
+    if (writable && chosen == AV_SAMPLE_FMT_NONE) chosen = *f;
+  }
+  return chosen == AV_SAMPLE_FMT_NONE ? AV_SAMPLE_FMT_FLTP : chosen;
+}
+
+// Writes `value` (-1 to 1) as sample `index` of channel `channel` in the frame's format.
+void ToneSample(AVFrame* frame, int channel, int index, double value) {
+  const auto format = static_cast<AVSampleFormat>(frame->format);
+  const bool planar = av_sample_fmt_is_planar(format) != 0;
+  const int channels = frame->ch_layout.nb_channels;
+  uint8_t* plane = frame->data[planar ? channel : 0];
+  const int at = planar ? index : index * channels + channel;
+  switch (av_get_packed_sample_fmt(format)) {
+    case AV_SAMPLE_FMT_FLT:
+      reinterpret_cast<float*>(plane)[at] = static_cast<float>(value);
+      break;
+    case AV_SAMPLE_FMT_S16:
+      reinterpret_cast<int16_t*>(plane)[at] = static_cast<int16_t>(std::lround(value * 32767));
+      break;
+    case AV_SAMPLE_FMT_S32:
+      reinterpret_cast<int32_t*>(plane)[at] =
+          static_cast<int32_t>(std::lround(value * 2147483647.0));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 bool WriteTone(const QString& path, const ToneSpec& spec) {
   std::unique_ptr<PipeOutput> pipe;  // outlives the context that writes through it
   AVFormatContext* raw = nullptr;
@@ -385,7 +428,7 @@ bool WriteTone(const QString& path, const ToneSpec& spec) {
   AVStream* stream = avformat_new_stream(out.get(), nullptr);
   CodecContextPtr codec = OpenEncoder(spec.encoder, stream, [&](AVCodecContext* c) {
     c->sample_rate = spec.rate;
-    c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    c->sample_fmt = ToneFormat(spec.encoder);
     av_channel_layout_default(&c->ch_layout, spec.channels);
     c->bit_rate = spec.bitRate;
     c->time_base = {1, spec.rate};
@@ -407,16 +450,17 @@ bool WriteTone(const QString& path, const ToneSpec& spec) {
   while (done < total) {
     const int left = static_cast<int>(std::min<int64_t>(frameSize, total - done));
     FramePtr frame = media::MakeFrame();
-    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->format = codec->sample_fmt;
     frame->sample_rate = spec.rate;
     av_channel_layout_default(&frame->ch_layout, spec.channels);
     frame->nb_samples = smallLast ? left : frameSize;  // else the last frame is padded silence
     if (av_frame_get_buffer(frame.get(), 0) < 0) return false;
     for (int c = 0; c < spec.channels; ++c) {
-      auto* samples = reinterpret_cast<float*>(frame->data[c]);
       const double hertz = c == 0 ? 440.0 : 660.0;
-      for (int i = 0; i < frame->nb_samples; ++i)
-        samples[i] = i < left ? 0.4f * std::sin(2 * M_PI * hertz * (done + i) / spec.rate) : 0.0f;
+      for (int i = 0; i < frame->nb_samples; ++i) {
+        const double phase = 2 * M_PI * hertz * static_cast<double>(done + i) / spec.rate;
+        ToneSample(frame.get(), c, i, i < left ? 0.4 * std::sin(phase) : 0.0);
+      }
     }
     frame->pts = done;
     if (!WritePackets(out.get(), codec.get(), stream, frame.get())) return false;

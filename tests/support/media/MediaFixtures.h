@@ -80,8 +80,9 @@ struct AviSpec {
 bool WriteAvi(const QString& path, const AviSpec& spec);
 
 // An encoded 440 Hz sine of `seconds` (a second channel holds 660 Hz), through libavformat: an
-// MP3 ("mp3" with "libmp3lame", whose length header makes the length exact) or Windows Media
-// audio ("asf" with "wmav2").
+// MP3 ("mp3" with "libmp3lame", whose length header makes the length exact), Windows Media
+// audio ("asf" with "wmav2"), or any other muxer and sound encoder pair ("flac" with "flac",
+// "ogg" with "libopus" at 48 kHz), fed in a sample format the encoder takes.
 struct ToneSpec {
   const char* muxer = "mp3";
   const char* encoder = "libmp3lame";

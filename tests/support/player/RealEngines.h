@@ -84,6 +84,16 @@ class RealEnginesTest : public ::testing::Test {
     spec.streamed = streamed;
     return mci::test::WriteTone(home.file(name), spec) ? home.file(name) : QString();
   }
+  // A tone of `seconds` written by any muxer and sound encoder pair ("flac" and "flac").
+  QString Encoded(const QString& name, double seconds, const char* muxer, const char* encoder,
+                  int rate = 44100) {
+    mci::test::ToneSpec spec;
+    spec.muxer = muxer;
+    spec.encoder = encoder;
+    spec.seconds = seconds;
+    spec.rate = rate;
+    return mci::test::WriteTone(home.file(name), spec) ? home.file(name) : QString();
+  }
   // A silent video of `seconds` at 10 pictures a second.
   QString Avi(const QString& name, double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds * 10 + 0.5));

@@ -187,22 +187,24 @@ TEST_F(FileListTest, ShowingAFileReadsItsTitle) {
 }
 
 // Endings in any case go to their category, as the XML list sorts them; "mp1", "mp2" and "rmp"
-// into none.
-TEST_F(FileListTest, SearchResultsAreSortedIntoFiveCategories) {
+// into none, a sound format's letters without their dot neither.
+TEST_F(FileListTest, SearchResultsAreSortedIntoSixCategories) {
   QStringList found;
   for (int i = 0; i < 11; ++i) found << QStringLiteral("/m/%1.mid").arg(i);
   found << QStringLiteral("/m/Song.Mid") << QStringLiteral("/m/a.mp3") << QStringLiteral("/m/b.mp3")
         << QStringLiteral("/m/c.mp2") << QStringLiteral("/m/UPPER.MP3")
         << QStringLiteral("/m/e.wma") << QStringLiteral("/m/F.MPG") << QStringLiteral("/m/g.Wav")
-        << QStringLiteral("/m/h.RMP");
+        << QStringLiteral("/m/h.RMP") << QStringLiteral("/m/i.flac") << QStringLiteral("/m/j.OPUS")
+        << QStringLiteral("/m/k.m4a") << QStringLiteral("/m/landscape");
   Editor().listdateset(found);
   QComboBox& combo = Editor().cmb_xml();
-  ASSERT_EQ(5, combo.count());
+  ASSERT_EQ(6, combo.count());
   EXPECT_EQ(QStringLiteral("MIDI 12個のファイルがあります。"), combo.itemText(0));
   EXPECT_EQ(QStringLiteral("WAVE 1個のファイルがあります。"), combo.itemText(1));
   EXPECT_EQ(QStringLiteral("AVI  0個のファイルがあります。"), combo.itemText(2));
   EXPECT_EQ(QStringLiteral("MP3  3個のファイルがあります。"), combo.itemText(3));
   EXPECT_EQ(QStringLiteral("WMA  2個のファイルがあります。"), combo.itemText(4));
+  EXPECT_EQ(QStringLiteral("AUDIO 3個のファイルがあります。"), combo.itemText(5));
   EXPECT_EQ(-1, combo.currentIndex());
   emit combo.activated(3);
   QListWidget& files = Editor().list_xml_file();
