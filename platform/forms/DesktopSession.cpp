@@ -2,6 +2,7 @@
 #include "platform/forms/DesktopSession.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QWidget>
@@ -39,11 +40,22 @@ bool WaylandPluginPresent() {
   return !platforms.entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty();
 }
 
+// Whether the socket of the Wayland display `name` is there: a path as it is, a name in the
+// runtime folder.
+bool WaylandSocketPresent(const QString& name) {
+  if (name.isEmpty()) return false;
+  const QString path = name.startsWith(u'/')
+                           ? name
+                           : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+  return QFileInfo::exists(path);
+}
+
 }  // namespace
 
 std::optional<QString> PlatformChoose(const SessionEnvironment& env, const SessionChoice& choice) {
   if (!env.platform.isEmpty() || env.waylandDisplay.isEmpty()) return QString();
   const bool xwayland = !env.display.isEmpty();
+  if (!env.waylandSocket) return xwayland ? std::optional(QStringLiteral("xcb")) : std::nullopt;
   if (env.waylandPlugin && (choice.nativeWayland || !xwayland)) return QStringLiteral("wayland");
   if (xwayland) return QStringLiteral("xcb");
   return std::nullopt;
@@ -61,16 +73,20 @@ QString ScaleFactorChoose(const SessionEnvironment& env, const SessionChoice& ch
 }
 
 bool SessionPrepare(const char* program, const SessionChoice& choice) {
+  const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
   const SessionEnvironment env{qEnvironmentVariable("QT_QPA_PLATFORM"),
-                               qEnvironmentVariable("WAYLAND_DISPLAY"),
+                               wayland,
                                qEnvironmentVariable("DISPLAY"),
-                               qEnvironmentVariable("QT_SCALE_FACTOR"), WaylandPluginPresent()};
+                               qEnvironmentVariable("QT_SCALE_FACTOR"),
+                               WaylandPluginPresent(),
+                               WaylandSocketPresent(wayland)};
   const std::optional<QString> platform = PlatformChoose(env, choice);
   if (!platform) {
     std::fprintf(stderr,
-                 "%s: this Wayland session has no XWayland and Qt's Wayland platform plugin "
-                 "(qt6-wayland) is not installed.\n",
-                 program);
+                 "%s: the Wayland display \"%s\" cannot be used (its socket is missing, or Qt's "
+                 "Wayland platform plugin qt6-wayland is not installed) and there is no X "
+                 "display.\n",
+                 program, qPrintable(wayland));
     return false;
   }
   if (!platform->isEmpty()) qputenv("QT_QPA_PLATFORM", platform->toLatin1());

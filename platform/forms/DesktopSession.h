@@ -27,13 +27,14 @@ struct SessionEnvironment {
   QString display;            // DISPLAY (set for a Wayland session's XWayland too)
   QString scaleFactor;        // QT_SCALE_FACTOR
   bool waylandPlugin = true;  // Qt's Wayland platform plugin is installed
+  bool waylandSocket = true;  // the socket WAYLAND_DISPLAY names is there
 };
 
 // The window-system plugin to ask for, or empty to leave Qt's own choice. A platform the user
 // named is kept. On a Wayland session the skinned windows go through XWayland ("xcb"), where
 // shapes and positions work, unless the user chose the native client (and its plugin is
-// installed) or no XWayland is there. Nothing fits (a Wayland session without XWayland nor
-// the plugin): nothing.
+// installed) or no XWayland is there. A Wayland display whose socket is missing counts as
+// none. Nothing fits (no X display, and no usable Wayland display or plugin): nothing.
 std::optional<QString> PlatformChoose(const SessionEnvironment& env, const SessionChoice& choice);
 
 // The global scale factor to set, or empty to leave it: a fractional QT_SCALE_FACTOR becomes a

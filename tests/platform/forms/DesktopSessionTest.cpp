@@ -32,6 +32,9 @@ TEST(DesktopSession, PlatformBySessionAndChoice) {
        native,
        QStringLiteral("xcb")},
       {"no XWayland, no plugin", {"", "wayland-0", "", "", false}, xwayland, std::nullopt},
+      // a Wayland display that is not there: the X display, else nothing fits
+      {"stale Wayland name", {"", "gone", ":0", "", true, false}, native, QStringLiteral("xcb")},
+      {"no socket, no X", {"", "gone", "", "", true, false}, xwayland, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
