@@ -102,9 +102,16 @@ TEST(DesktopSession, OnWaylandTheSkinnedWindowsGoThroughXWaylandWithShapeAndDock
   // the lyrics window is docked: with the built-in face it goes beside the play list's place,
   // which is below the face on the upper half of the screen (where a first start centres it)
   ASSERT_TRUE(XWindowWait(weston.XDisplay(), kLyricsName, 20000)) << player.readAll().toStdString();
-  QThread::msleep(1000);  // the compositor's window manager places the frames it puts round them
-  main = XWindowWait(weston.XDisplay(), kMainName, 0);
-  const auto lyrics = XWindowWait(weston.XDisplay(), kLyricsName, 0);
+  // the compositor's window manager puts a frame round each window and then places it: the
+  // places are read once they have settled
+  std::optional<XWindow> lyrics;
+  const auto docked = [&] {
+    main = XWindowWait(weston.XDisplay(), kMainName, 0);
+    lyrics = XWindowWait(weston.XDisplay(), kLyricsName, 0);
+    return main && lyrics &&
+           lyrics->rect.topLeft() == QPoint(main->rect.right() + 1, main->rect.bottom() + 1);
+  };
+  WaitFor(docked, 15000);
   ASSERT_TRUE(main && lyrics);
   EXPECT_EQ(QPoint(main->rect.right() + 1, main->rect.bottom() + 1), lyrics->rect.topLeft())
       << "main at " << main->rect.left() << "," << main->rect.top() << ", lyrics at "
