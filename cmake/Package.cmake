@@ -26,6 +26,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebDepends.cmake)
 # our own libraries are private to the package: dpkg-shlibdeps finds them here, not in a shlibs file
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${QRV_INSTALL_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, timgm6mb-soundfont, fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, xdg-utils, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wqy-microhei, xdg-utils, qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

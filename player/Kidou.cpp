@@ -78,13 +78,16 @@ int SkinCheck(PlayerContext& ctx) {
   return 2;
 }
 
-// Step 14: back to the stored position when the screen is as wide as when it was stored. A
-// stored position that would put part of the window off the screens (a larger face from a new
-// skin, a screen taken away or made smaller) is pulled back onto them.
+// Step 14: back to the position stored for this arrangement of screens, else the one stored
+// when the screen is as wide as now. A stored position that would put part of the window off
+// the screens (a larger face from a new skin, a screen taken away or made smaller) is pulled
+// back onto them; one on a screen that is gone comes back on the primary screen.
 void PlacementRestore(QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen) return;
-  if (const auto place = StrtMO::WindowPlaceRead(screen->geometry().width())) window.move(*place);
+  if (const auto place =
+          StrtMO::WindowPlaceRead(forms::ScreenLayoutName(), screen->geometry().width()))
+    window.move(*place);
   forms::OnScreenKeep(window);
 }
 
@@ -158,9 +161,10 @@ bool Sequence(PlayerContext& ctx, const QStringList& args) {
     forms::MsgBox(*error);
     return false;
   }
-  ctx.mainWindow->show();
+  // placed before it is mapped: a Wayland compositor's XWayland takes the place only then
   PlacementRestore(*ctx.mainWindow);
-  ctx.mainWindow->FormMove();  // a docked window shown while the face was built joins it
+  ctx.mainWindow->show();
+  ctx.mainWindow->CompanionsJoin();
   ctx.startup.startupComplete = true;
   ctx.DesktopConnect();  // a later start's files and the desktop's media controls reach it now
   return true;

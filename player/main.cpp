@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/forms/DesktopSession.h"
 #include "platform/forms/DisplayCheck.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/QtTranslations.h"
@@ -11,8 +12,20 @@
 #include "player/Kidou.h"
 #include "player/PlayerContext.h"
 #include "player/mainwindow/QRVMain.h"
+#include "player/startup/StrtMO.h"
 
 namespace {
+
+// The session choices of the options window, read before the windows start.
+qrv::forms::SessionChoice SessionChoiceRead() {
+  using qrv::player::StrtMO;
+  namespace ini = qrv::player::ini;
+  const int rounding = StrtMO::KeyIntRead(ini::Desktop_Scale);
+  return {StrtMO::KeyIntRead(ini::Desktop_Wayland) == 1,
+          rounding >= 0 && rounding <= 2 ? static_cast<qrv::forms::ScaleRounding>(rounding)
+                                         : qrv::forms::ScaleRounding::Nearest,
+          StrtMO::KeyIntRead(ini::Desktop_Double) == 1};
+}
 
 // Tells the user once, on the user-interface thread, that sound plays silently.
 void NoSoundDeviceNoticeInstall(QApplication& app) {
@@ -44,6 +57,7 @@ void PlainRepaintsUse() {
 int main(int argc, char** argv) {
   if (!qrv::forms::DisplayCheck("qrvplay")) return 1;
   PlainRepaintsUse();
+  if (!qrv::forms::SessionPrepare("qrvplay", SessionChoiceRead())) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qrvplay"));
   qrv::forms::QtTranslationsInstall(app);  // Qt's own buttons and dialogs in Japanese

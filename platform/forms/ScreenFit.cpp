@@ -5,22 +5,16 @@
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace qrv::forms {
 namespace {
 
 std::int64_t Area(const QRect& r) { return r.isEmpty() ? 0 : std::int64_t{r.width()} * r.height(); }
-
-// Squared distance from the frame's centre to the nearest point of `area`.
-std::int64_t Distance(const QRect& frame, const QRect& area) {
-  const QPoint c = frame.center();
-  const std::int64_t dx = c.x() - std::clamp(c.x(), area.left(), area.right());
-  const std::int64_t dy = c.y() - std::clamp(c.y(), area.top(), area.bottom());
-  return dx * dx + dy * dy;
-}
 
 const QRect& TargetArea(const QRect& frame, const QList<QRect>& areas) {
   const auto overlap = [&frame](const QRect& a, const QRect& b) {
@@ -28,9 +22,7 @@ const QRect& TargetArea(const QRect& frame, const QList<QRect>& areas) {
   };
   const QRect& most = *std::max_element(areas.begin(), areas.end(), overlap);
   if (Area(frame.intersected(most)) > 0) return most;
-  return *std::min_element(areas.begin(), areas.end(), [&frame](const QRect& a, const QRect& b) {
-    return Distance(frame, a) < Distance(frame, b);
-  });
+  return areas.front();  // the primary screen
 }
 
 // Waits for the first event after which `window` has a frame, keeps it on the screens then and
@@ -79,8 +71,30 @@ QRect OnScreenPlace(const QRect& frame, const QList<QRect>& allAreas) {
 
 QList<QRect> ScreenAreas() {
   QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary) areas << primary->availableGeometry();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen != primary) areas << screen->availableGeometry();
+  }
   return areas;
+}
+
+QString ScreenLayoutName(QList<QRect> screens) {
+  std::sort(screens.begin(), screens.end(), [](const QRect& a, const QRect& b) {
+    return std::pair(a.left(), a.top()) < std::pair(b.left(), b.top());
+  });
+  QStringList parts;
+  for (const QRect& r : screens) {
+    parts
+        << QStringLiteral("%1x%2_%3_%4").arg(r.width()).arg(r.height()).arg(r.left()).arg(r.top());
+  }
+  return parts.join(u'+');
+}
+
+QString ScreenLayoutName() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
+  return ScreenLayoutName(screens);
 }
 
 void OnScreenKeep(QWidget& widget) {

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/forms/BitBlt.h"
 #include "platform/forms/ColorRef.h"
+#include "platform/forms/DesktopSession.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/system/ProgramFolder.h"
 #include "player/Messages.h"
 #include "player/control/PlayerVolume.h"
@@ -55,6 +58,7 @@ QRVMain::QRVMain(const MainWindowOwners& owners)
   setWindowTitle(QStringLiteral("RUREzavazLite"));
   setWindowIcon(QIcon(QStringLiteral(":/qrv/icon.png")));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  forms::ShapedWindowPrepare(*this);
   setMouseTracking(true);
   setAcceptDrops(true);
   resize(layout::kFaceWidth, layout::kFaceHeight);
@@ -198,6 +202,25 @@ void QRVMain::FormMove() {
   }
 }
 
+void QRVMain::CompanionsJoin() {
+  constexpr Companion kDocked[] = {Companion::Lyrics, Companion::PlayList};
+  std::array<QRect, std::size(kDocked)> before;
+  for (std::size_t n = 0; n < std::size(kDocked); ++n) {
+    if (const QWidget* window = CompanionGet(kDocked[n])) before[n] = window->geometry();
+  }
+  FormMove();
+  // a native Wayland client cannot place its windows at all
+  if (forms::NativeWayland()) return;
+  for (std::size_t n = 0; n < std::size(kDocked); ++n) {
+    QWidget* window = CompanionGet(kDocked[n]);
+    if (!window || !window->isVisible() || window->geometry() == before[n]) continue;
+    // a new native window, made at the docked place when shown again
+    window->hide();
+    if (QWindow* handle = window->windowHandle()) handle->destroy();
+    window->show();
+  }
+}
+
 void QRVMain::WindowsMinimise() {
   if (owners_.settings.record.bottomMost == 1) return;
   for (const Companion which : {Companion::PlayList, Companion::Lyrics}) {
@@ -260,9 +283,11 @@ void QRVMain::Unload() {
 }
 
 void QRVMain::PositionWrite() {
+  // a native Wayland client never learns where its window is: the stored place stays
+  if (forms::NativeWayland()) return;
   const QScreen* s = screen();
   const int screenWidth = s ? s->geometry().width() : 0;
-  StrtMO::WindowPlaceWrite(screenWidth, pos());
+  StrtMO::WindowPlaceWrite(forms::ScreenLayoutName(), screenWidth, pos());
 }
 
 // ---- Face ------------------------------------------------------------------------------

@@ -31,6 +31,10 @@ class QRVMain final : public QWidget, public Face {
 
   // Places the play-list and lyrics windows against the main window by their docking rules.
   void FormMove();
+  // FormMove once the main window is placed at start: a docked window shown while the face was
+  // built joins it. One already shown that had to move gets a new native window at its place,
+  // since a Wayland compositor's XWayland takes a window's place only when it is created.
+  void CompanionsJoin();
 
   // Minimises the visible docked windows, then the main window; nothing while the windows are
   // attached to the desktop.

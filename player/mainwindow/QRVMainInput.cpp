@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/forms/DesktopSession.h"
 #include "platform/forms/PictureBox.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/SeekTooltip.h"
@@ -112,6 +113,8 @@ bool QRVMain::DockOffsetsSet() const {
 // The docked windows follow when "LISTKASI" is on or, where the table says so, when the skin
 // gives docking offsets.
 void QRVMain::DockFollow(bool offsetsCount) {
+  // a native Wayland client cannot place its windows: they were placed once when shown
+  if (forms::NativeWayland()) return;
   if (owners_.settings.record.dockFollow == 1 || (offsetsCount && DockOffsetsSet())) FormMove();
 }
 

@@ -72,6 +72,10 @@ enum Key : std::size_t {
   VGA_Top,
   Open_Folder,
   Open_ListFolder,
+  // the desktop session: native Wayland, the face scale's rounding, the doubled face
+  Desktop_Wayland,
+  Desktop_Scale,
+  Desktop_Double,
   kCount
 };
 

@@ -140,6 +140,10 @@ inline constexpr Key kKeys[] = {
     // the folders the open dialog and the play-list editor's list dialogs start in
     {ini::Open_Folder, kOpen, u"Folder", OnItsOwn{}, 0, u""},
     {ini::Open_ListFolder, kOpen, u"ListFolder", OnItsOwn{}, 0, u""},
+    // read before the windows start; the options window writes them with its save
+    {ini::Desktop_Wayland, u"Desktop", u"Wayland", OnItsOwn{}, 0},
+    {ini::Desktop_Scale, u"Desktop", u"Scale", OnItsOwn{}, 0},
+    {ini::Desktop_Double, u"Desktop", u"Double", OnItsOwn{}, 0},
 };
 
 // Row n of the table is the key named n, so a name finds its row at once.

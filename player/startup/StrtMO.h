@@ -60,11 +60,15 @@ class StrtMO {
   void SkinFileChoose(const QString& file);
   // The analyzer style into the record and "SPECTRAM".
   void AnalyzerKindWrite(std::int16_t kind);
-  // The main window's top-left corner with the screen width it was taken on ("VGA"), the three
-  // keys in one replace of the file.
-  static void WindowPlaceWrite(int screenWidth, const QPoint& topLeft);
-  // The stored top-left corner when it was taken on a screen `screenWidth` pixels wide.
-  static std::optional<QPoint> WindowPlaceRead(int screenWidth);
+  // The main window's top-left corner with the screen width it was taken on ("VGA"), and the
+  // same corner for the arrangement of screens named `layout` (a key of "Screens", one per
+  // arrangement the window was closed on), in one replace of the file.
+  static void WindowPlaceWrite(const QString& layout, int screenWidth, const QPoint& topLeft);
+  // The corner stored for the arrangement `layout`; else the one of "VGA" when it was taken on a
+  // screen `screenWidth` pixels wide; else nothing.
+  static std::optional<QPoint> WindowPlaceRead(const QString& layout, int screenWidth);
+  // The section of the places stored per arrangement of screens.
+  static constexpr const char* kScreensSection = "Screens";
 
   // A menu toggle: flips the flag's live field between 0 and 1 (another value stays), stores it
   // in the flag slot and writes the slot's key in "QRVMAIN" at once.

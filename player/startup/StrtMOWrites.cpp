@@ -1,6 +1,7 @@
 // Settings the player reads or writes at once, one key or a few that belong together, outside
 // the load and the full save.
 #include <QString>
+#include <QStringList>
 
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/QRVINIREJ.h"
@@ -110,13 +111,26 @@ QString StrtMO::ListFolderRead() { return KeyTextRead(ini::Open_ListFolder); }
 
 void StrtMO::ListFolderWrite(const QString& folder) { KeyWrite(ini::Open_ListFolder, folder); }
 
-void StrtMO::WindowPlaceWrite(int screenWidth, const QPoint& topLeft) {
-  EntriesWrite({KeyEntry(ini::VGA_VGA, QString::number(screenWidth)),
-                KeyEntry(ini::VGA_Left, QString::number(topLeft.x())),
-                KeyEntry(ini::VGA_Top, QString::number(topLeft.y()))});
+void StrtMO::WindowPlaceWrite(const QString& layout, int screenWidth, const QPoint& topLeft) {
+  QList<SettingsEntry> entries{KeyEntry(ini::VGA_VGA, QString::number(screenWidth)),
+                               KeyEntry(ini::VGA_Left, QString::number(topLeft.x())),
+                               KeyEntry(ini::VGA_Top, QString::number(topLeft.y()))};
+  if (!layout.isEmpty()) {
+    entries << SettingsEntry{QString::fromLatin1(kScreensSection), layout,
+                             QStringLiteral("%1,%2").arg(topLeft.x()).arg(topLeft.y())};
+  }
+  EntriesWrite(entries);
 }
 
-std::optional<QPoint> StrtMO::WindowPlaceRead(int screenWidth) {
+std::optional<QPoint> StrtMO::WindowPlaceRead(const QString& layout, int screenWidth) {
+  if (!layout.isEmpty()) {
+    const QStringList xy =
+        profile::IniTextRead(QString::fromLatin1(kScreensSection), layout, {}).split(u',');
+    bool xOk = false;
+    bool yOk = false;
+    const QPoint place(xy.value(0).trimmed().toInt(&xOk), xy.value(1).trimmed().toInt(&yOk));
+    if (xy.size() == 2 && xOk && yOk) return place;
+  }
   if (KeyIntRead(ini::VGA_VGA) != screenWidth) return std::nullopt;
   return QPoint(KeyIntRead(ini::VGA_Left), KeyIntRead(ini::VGA_Top));
 }

@@ -20,7 +20,7 @@ foreach(expected "Package: qrvplay\n" "Depends: [^\n]*libqt6core6 " "Depends: [^
                  "Depends: [^\n]*libsdl2-" "Depends: [^\n]*timgm6mb-soundfont"
                  "Depends: [^\n]*fonts-ipafont-gothic"
                  "Recommends: [^\n]*fonts-wqy-microhei" "Recommends: [^\n]*xdg-utils"
-                 "Recommends: [^\n]*qt6-translations-l10n")
+                 "Recommends: [^\n]*qt6-translations-l10n" "Recommends: [^\n]*qt6-wayland")
   if(NOT fields MATCHES "${expected}")
     message(FATAL_ERROR "the control fields lack \"${expected}\":\n${fields}")
   endif()

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "platform/forms/ScreenFit.h"
 #include "platform/handover/HandOverMessage.h"
 #include "platform/handover/HandOverServer.h"
 #include "platform/profile/QRVINIREJ.h"
@@ -352,7 +353,7 @@ TEST_F(StartupTest, CommandLineGivesTheOpenTarget) {
             other.startup.openTarget.files);
 }
 
-TEST_F(StartupTest, StoredPlacementIsUsedOnlyOnAScreenOfTheSameWidthAndKeptOnIt) {
+TEST_F(StartupTest, StoredPlacementIsUsedForTheSameScreensAndKeptOnThem) {
   LibrariesProvide();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const int width = QGuiApplication::primaryScreen()->geometry().width();
@@ -364,6 +365,10 @@ TEST_F(StartupTest, StoredPlacementIsUsedOnlyOnAScreenOfTheSameWidthAndKeptOnIt)
         .arg(storedWidth ? storedWidth : width)
         .arg(left)
         .arg(top);
+  };
+  const QString layout = qrv::forms::ScreenLayoutName();
+  const auto arranged = [](const QString& name, const char* place) {
+    return QStringLiteral("[Screens]\r\n%1=%2\r\n").arg(name, QString::fromLatin1(place));
   };
   const struct {
     const char* name;
@@ -377,6 +382,15 @@ TEST_F(StartupTest, StoredPlacementIsUsedOnlyOnAScreenOfTheSameWidthAndKeptOnIt)
       {"off the bottom right", stored(screen.right() - 40, screen.bottom() - 10), corner},
       {"off the top left", stored(-500, -300), screen.topLeft()},
       {"off the right only", stored(screen.right() - 100, 50), {corner.x(), 50}},
+      // the place stored for this arrangement of screens wins over the one of the width; a
+      // place stored for another arrangement is not used
+      {"stored for this arrangement", stored(12, 34) + arranged(layout, "56,78"), {56, 78}},
+      {"stored for another arrangement",
+       stored(12, 34, width + 256) + arranged(layout + QStringLiteral("+800x600_-800_0"), "5,6"),
+       centred},
+      {"unreadable arrangement place", stored(12, 34) + arranged(layout, "56;78"), {12, 34}},
+      // last closed on a screen left of this one that is gone now: back on the primary screen
+      {"on a gone screen", arranged(layout, "-700,100"), {screen.left(), 100}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/forms/BitBlt.h"
+#include "platform/forms/DesktopSession.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Twips.h"
 #include "player/skin/GRBitBltFD.h"
@@ -31,6 +32,7 @@ DockedWindow::DockedWindow(const WindowLinks& links, int look, const QString& ca
       area_(new PictureBox(this)) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  forms::ShapedWindowPrepare(*this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->hide();
   area_->setObjectName(QString::fromLatin1(area));

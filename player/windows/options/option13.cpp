@@ -55,6 +55,7 @@ void option13::Build() {
   left->addLayout(titleAndCorners);
   left->addWidget(BuildSpeed());
   left->addWidget(BuildNotice());
+  left->addWidget(BuildDesktop());
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(BuildSkin());

@@ -1,8 +1,10 @@
 // The options window: colours, font, title display, analyzer speed, skin, SSTP, track notices,
-// CD drive and a corner preset for the main window, with version information. Settings are
+// CD drive, a corner preset for the main window and the desktop session's choices, with version
+// information. Settings are
 // written on close.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "player/startup/StrtMO.h"
 #include "player/windows/options/CDilogOS.h"
 
 class QCheckBox;
@@ -40,8 +43,8 @@ struct PlaybackGlobals;
 // The corner buttons, in their order on the window.
 enum class Corner { TopRight, BottomRight, TopLeft, BottomLeft };
 
-// The main window's top-left corner for a corner preset on a screen area `screen` (the bottom
-// corners keep 28 pixels free for the task bar).
+// The main window's top-left corner for a corner preset in a screen's available area `screen`:
+// the area already leaves out the desktop's panels, so the window goes right against its edges.
 QPoint CornerPlace(Corner corner, const QRect& screen, const QSize& window);
 
 // The analyzer speed label: 1000 / period with two decimals, then "/s".
@@ -138,6 +141,14 @@ class option13 final : public QWidget {
   QLabel* mp3Ver_ = nullptr;
   QLabel* sstpVer_ = nullptr;
   std::optional<QPoint> place_;  // where the window was when last closed in this run
+
+  // The desktop session's frame (option13Desktop.cpp).
+  QGroupBox* BuildDesktop();
+  void DesktopFill();
+  QList<SettingsEntry> DesktopEntries() const;
+  QCheckBox* chkWayland_ = nullptr;
+  QComboBox* cbScale_ = nullptr;
+  QCheckBox* chkDouble_ = nullptr;
 };
 
 }  // namespace qrv::player

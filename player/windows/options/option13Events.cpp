@@ -33,7 +33,6 @@
 namespace qrv::player {
 namespace {
 
-constexpr int kTaskBarHeight = 28;
 constexpr std::int16_t kDefaultInterval = 500;
 constexpr int kInfoTextWidth = 280;  // pixels
 
@@ -43,7 +42,7 @@ QPoint CornerPlace(Corner corner, const QRect& screen, const QSize& window) {
   const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
   const bool bottom = corner == Corner::BottomRight || corner == Corner::BottomLeft;
   const int left = right ? screen.width() - window.width() : 0;
-  const int top = bottom ? screen.height() - window.height() - kTaskBarHeight : 0;
+  const int top = bottom ? screen.height() - window.height() : 0;
   return screen.topLeft() + QPoint(left, top);
 }
 
@@ -116,6 +115,7 @@ void option13::FormLoad() {
   comL_->setEnabled(r.titleMode != 0);
   chkGrade_->setChecked(r.gradientText == 1);
   chkNotice_->setChecked(r.trackNotice == 1);
+  DesktopFill();
   hsSpeed_->setValue(r.analyzerPeriod);
   lblSpeed_->setText(SpeedLabelText(r.analyzerPeriod));
   txtPort_->setText(QString::number(StrtMO::KeyIntRead(ini::SSTP_PORT)));
@@ -145,9 +145,11 @@ void option13::FormUnload() {
   // one replace of the file: a stop part way never leaves some of the window's changes stored
   // and others not ("SP_SPEC" is among the saved keys)
   links_.settings.SettingsSave(
-      {StrtMO::KeyEntry(ini::SSTP_PORT, txtPort_->text()),
-       StrtMO::KeyEntry(ini::SSTP_SET,
-                        chkSstp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))});
+      QList<SettingsEntry>{
+          StrtMO::KeyEntry(ini::SSTP_PORT, txtPort_->text()),
+          StrtMO::KeyEntry(ini::SSTP_SET,
+                           chkSstp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))} +
+      DesktopEntries());
   place_ = pos();
 }
 

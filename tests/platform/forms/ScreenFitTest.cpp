@@ -40,7 +40,13 @@ TEST(ScreenFit, RectanglesAgainstScreens) {
        {1400, 200, 288, 142}},
       {"mostly on the left screen", {1100, 150, 288, 142}, {left, right}, {992, 150, 288, 142}},
       {"screen taken away", {1500, 300, 288, 142}, {left}, {992, 300, 288, 142}},
-      {"nearest of two", {2400, 1100, 288, 142}, {left, right}, {2016, 826, 288, 142}},
+      // off every screen (stored on a screen that is gone): back on the primary, the first
+      {"off both: the primary", {2400, 1100, 288, 142}, {left, right}, {992, 882, 288, 142}},
+      {"off both: the primary on the right",
+       {2400, 1100, 288, 142},
+       {right, left},
+       {2016, 826, 288, 142}},
+      {"left of a gone screen", {-1500, 100, 288, 142}, {right, left}, {1280, 200, 288, 142}},
       {"no screens", {5000, 4000, 288, 142}, {}, {5000, 4000, 288, 142}},
       {"empty areas are no screens", {900, 100, 288, 142}, {QRect(), one}, {736, 100, 288, 142}},
   };
@@ -48,6 +54,19 @@ TEST(ScreenFit, RectanglesAgainstScreens) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.expected, OnScreenPlace(c.frame, c.areas));
   }
+}
+
+TEST(ScreenFit, LayoutNamesAreTheSameForTheSameArrangementOnly) {
+  const QRect a(0, 0, 1920, 1080);
+  const QRect b(1920, 0, 1280, 1024);
+  const QRect bLeft(-1280, 0, 1280, 1024);
+  EXPECT_EQ(QStringLiteral("1920x1080_0_0+1280x1024_1920_0"), qrv::forms::ScreenLayoutName({b, a}));
+  EXPECT_EQ(qrv::forms::ScreenLayoutName({a, b}), qrv::forms::ScreenLayoutName({b, a}));
+  EXPECT_NE(qrv::forms::ScreenLayoutName({a, b}), qrv::forms::ScreenLayoutName({a, bLeft}));
+  EXPECT_NE(qrv::forms::ScreenLayoutName({a, b}), qrv::forms::ScreenLayoutName({a}));
+  EXPECT_EQ(QStringLiteral("1280x1024_-1280_0+1920x1080_0_0"),
+            qrv::forms::ScreenLayoutName({a, bLeft}));
+  EXPECT_EQ(QString(), qrv::forms::ScreenLayoutName(QList<QRect>{}));
 }
 
 TEST(ScreenFit, WindowIsMovedOntoTheScreenItLeaves) {

@@ -273,9 +273,10 @@ TEST_F(SettingsTest, KeysThatBelongTogetherAreWrittenInOneReplacement) {
   Write(QStringLiteral("[QRVMAIN]\r\nCGxx=0\r\n[VGA]\r\nVGA=800\r\nLeft=1\r\nTop=2\r\n"));
   qrv::test::FileCommits commits(home.file(QStringLiteral("QRVPlay.ini")));
   ASSERT_TRUE(commits.Watching());
-  StrtMO::WindowPlaceWrite(1280, QPoint(10, 20));
+  StrtMO::WindowPlaceWrite(QStringLiteral("1280x1024_0_0"), 1280, QPoint(10, 20));
   EXPECT_EQ(1, commits.Take());
-  EXPECT_EQ(QPoint(10, 20), StrtMO::WindowPlaceRead(1280));
+  EXPECT_EQ(QPoint(10, 20), StrtMO::WindowPlaceRead(QStringLiteral("1280x1024_0_0"), 1280));
+  EXPECT_EQ(QStringLiteral("10,20"), Stored("Screens", "1280x1024_0_0"));
   store.SkinFileChoose(QStringLiteral("/skins/b.qrk"));
   EXPECT_EQ(1, commits.Take());
   EXPECT_EQ(QStringLiteral("1"), Stored("QRVMAIN", "CGxx"));

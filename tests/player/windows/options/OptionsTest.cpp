@@ -272,19 +272,57 @@ TEST_F(OptionsTest, LooksLikeItsReference) {
                              {0, shot.width() * shot.height() / 100 - 1});
 }
 
-TEST(CornerPlaceTest, CornersOfA1024By768Screen) {
-  const QRect screen(0, 0, 1024, 768);
+// The desktop session's choices: shown as stored (a rounding out of range as the nearest), and
+// stored with the window's other settings for the next start.
+class OptionsDesktopTest : public OptionsTest {
+ protected:
+  OptionsDesktopTest()
+      : OptionsTest(QStringLiteral("[Desktop]\r\nWayland=1\r\nScale=2\r\nDouble=0\r\n")) {}
+};
+
+TEST_F(OptionsDesktopTest, SessionChoicesShowAsStoredAndAreStoredOnClose) {
+  EXPECT_TRUE(Get<QCheckBox>("chkWayland").isChecked());
+  EXPECT_EQ(2, Get<QComboBox>("cbScale").currentIndex());
+  EXPECT_FALSE(Get<QCheckBox>("chkDouble").isChecked());
+  Get<QCheckBox>("chkWayland").setChecked(false);
+  Get<QComboBox>("cbScale").setCurrentIndex(1);
+  Get<QCheckBox>("chkDouble").setChecked(true);
+  window->close();
+  EXPECT_EQ(QStringLiteral("0"), p.Key("Wayland", "Desktop"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("Scale", "Desktop"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("Double", "Desktop"));
+  for (const char* stored : {"7", "-1", "x"}) {
+    QFile::remove(p.home.file(QStringLiteral("QRVPlay.ini")));
+    p.home.write(QStringLiteral("QRVPlay.ini"), QByteArray("[Desktop]\r\nScale=") + stored);
+    window->show();
+    EXPECT_EQ(0, Get<QComboBox>("cbScale").currentIndex()) << stored;
+    window->close();
+  }
+}
+
+TEST(CornerPlaceTest, CornersOfAScreensAvailableArea) {
   const QSize window(292, 159);
+  // a whole 1024 x 768 screen, and the right one of two screens with a 40-pixel bottom panel:
+  // the area has left the panel out, so nothing more is taken off
+  const QRect whole(0, 0, 1024, 768);
+  const QRect paneled(1920, 0, 1280, 984);
   const struct {
+    QRect screen;
     Corner corner;
     QPoint topLeft;
-  } cases[] = {{Corner::TopRight, {732, 0}},
-               {Corner::BottomRight, {732, 581}},
-               {Corner::TopLeft, {0, 0}},
-               {Corner::BottomLeft, {0, 581}}};
-  for (const auto& c : cases)
-    EXPECT_EQ(c.topLeft, player::CornerPlace(c.corner, screen, window))
+  } cases[] = {{whole, Corner::TopRight, {732, 0}},
+               {whole, Corner::BottomRight, {732, 609}},
+               {whole, Corner::TopLeft, {0, 0}},
+               {whole, Corner::BottomLeft, {0, 609}},
+               {paneled, Corner::BottomRight, {2908, 825}},
+               {paneled, Corner::BottomLeft, {1920, 825}},
+               {paneled, Corner::TopLeft, {1920, 0}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.topLeft, player::CornerPlace(c.corner, c.screen, window))
         << static_cast<int>(c.corner);
+    // the window lies whole inside the area
+    EXPECT_TRUE(c.screen.contains(QRect(player::CornerPlace(c.corner, c.screen, window), window)));
+  }
 }
 
 }  // namespace
