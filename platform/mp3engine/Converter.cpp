@@ -1,79 +1,49 @@
-// Converts decoded frames to the output layout: rate, channel count and packed sample format.
+// Converts interleaved float audio to another rate and channel count (see Converter.h).
 #include "platform/mp3engine/Converter.h"
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-}
+#include <SDL2/SDL_audio.h>
+
+#include <algorithm>
 
 namespace qrv::mp3engine {
 
-bool Converter::Setup(const AVChannelLayout& inLayout, AVSampleFormat inFormat, int inRate,
-                      const AudioFormat& out) {
-  AVChannelLayout outLayout{};
-  av_channel_layout_default(&outLayout, out.channels);
-  AVChannelLayout in{};
-  if (inLayout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&inLayout) == 0) {
-    av_channel_layout_default(&in, inLayout.nb_channels);
-  } else {
-    av_channel_layout_copy(&in, &inLayout);
-  }
-  SwrContext* raw = nullptr;
-  const int rc = swr_alloc_set_opts2(&raw, &outLayout, out.sample, out.rate, &in, inFormat, inRate,
-                                     0, nullptr);
-  av_channel_layout_uninit(&in);
-  av_channel_layout_uninit(&outLayout);
-  swr_.reset(raw);
-  if (rc < 0 || swr_init(swr_.get()) < 0) {
-    swr_.reset();
+void Converter::Free::operator()(_SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+
+bool Converter::Setup(int inRate, int inChannels, const AudioFormat& out) {
+  stream_.reset();
+  if (inChannels < 1 || inChannels > 8 || out.channels < 1 || out.channels > 2 || inRate <= 0 ||
+      out.rate <= 0)
     return false;
-  }
-  out_ = out;
-  inFormat_ = inFormat;
-  inChannels_ = inLayout.nb_channels;
-  inRate_ = inRate;
-  return true;
+  stream_.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(inChannels), inRate,
+                                   AUDIO_F32SYS, static_cast<Uint8>(out.channels), out.rate));
+  inChannels_ = inChannels;
+  out_ = AudioFormat{out.rate, out.channels, SampleType::Float};
+  return stream_ != nullptr;
 }
 
-void Converter::Convert(const AVFrame& frame, int skip, std::vector<uint8_t>& out) {
-  if (!swr_ || frame.nb_samples <= skip) return;
-  const int bytes = av_get_bytes_per_sample(inFormat_);
-  const bool planar = av_sample_fmt_is_planar(inFormat_);
-  const uint8_t* in[AV_NUM_DATA_POINTERS] = {};
-  const int planes = planar ? inChannels_ : 1;
-  for (int p = 0; p < planes && p < AV_NUM_DATA_POINTERS; ++p) {
-    const int step = planar ? bytes : bytes * inChannels_;
-    in[p] = frame.extended_data[p] + static_cast<size_t>(skip) * step;
-  }
-  Run(in, frame.nb_samples - skip, out);
+void Converter::Convert(const float* in, int count, std::vector<float>& out) {
+  if (!stream_ || count <= 0) return;
+  const int bytes = count * inChannels_ * static_cast<int>(sizeof(float));
+  if (SDL_AudioStreamPut(stream_.get(), in, bytes) == 0) Take(out);
 }
 
-void Converter::ConvertPacked(const uint8_t* data, int count, std::vector<uint8_t>& out) {
-  if (!swr_ || count <= 0) return;
-  const uint8_t* in[AV_NUM_DATA_POINTERS] = {data};
-  Run(in, count, out);
+void Converter::Take(std::vector<float>& out) {
+  const int available = SDL_AudioStreamAvailable(stream_.get());
+  if (available <= 0) return;
+  const size_t before = out.size();
+  out.resize(before + static_cast<size_t>(available) / sizeof(float));
+  const int got = SDL_AudioStreamGet(stream_.get(), out.data() + before, available);
+  out.resize(before + static_cast<size_t>(std::max(got, 0)) / sizeof(float));
 }
 
-void Converter::Flush(std::vector<uint8_t>& out) {
-  if (swr_) Run(nullptr, 0, out);
+void Converter::Flush(std::vector<float>& out) {
+  if (!stream_) return;
+  SDL_AudioStreamFlush(stream_.get());
+  Take(out);
 }
 
 void Converter::Reset() {
-  if (!swr_) return;
-  // Drop what the resampler buffered: a fresh conversion after a seek.
-  std::vector<uint8_t> discard;
-  Run(nullptr, 0, discard);
-  swr_init(swr_.get());
-}
-
-void Converter::Run(const uint8_t** in, int inCount, std::vector<uint8_t>& out) {
-  const int room = swr_get_out_samples(swr_.get(), inCount);
-  if (room <= 0) return;
-  const size_t before = out.size();
-  out.resize(before + static_cast<size_t>(room) * out_.BytesPerFrame());
-  uint8_t* dst = out.data() + before;
-  const int got = swr_convert(swr_.get(), &dst, room, in, inCount);
-  out.resize(before + static_cast<size_t>(std::max(got, 0)) * out_.BytesPerFrame());
+  if (stream_) SDL_AudioStreamClear(stream_.get());
 }
 
 }  // namespace qrv::mp3engine

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/vbmp3/ReferenceDecode.h"
+#include "support/vbmp3/Mpg123Reference.h"
 #include "support/vbmp3/Vbmp3Fixture.h"
 
 namespace qrv::test {
@@ -21,10 +21,11 @@ float MaxDifference(const std::vector<float>& out, size_t at, const ReferencePcm
 }
 
 TEST_F(Vbmp3Test, DiskOutputIsTheReferenceDecodeSampleForSample) {
+  QRV_NEED_TOOL("mpg123");
   for (const char* name : {"vbr_xing.mp3", "tone_tags.mp3"}) {
     SCOPED_TRACE(name);
     UseDisk();
-    const ReferencePcm ref = ReferenceDecode(QString::fromLocal8Bit(Mp3Fixture(name)));
+    const ReferencePcm ref = Mpg123DecodeFloat(QString::fromLocal8Bit(Mp3Fixture(name)));
     ASSERT_EQ(ref.rate, 44100);
     ASSERT_EQ(ref.channels, 2);
     OpenFixture(name);
@@ -43,6 +44,7 @@ TEST_F(Vbmp3Test, DiskOutputIsTheReferenceDecodeSampleForSample) {
 }
 
 TEST_F(Vbmp3Test, SeekStartsExactlyAtTheSecondAsked) {
+  QRV_NEED_TOOL("mpg123");
   const struct {
     const char* file;
     int seconds;
@@ -50,7 +52,7 @@ TEST_F(Vbmp3Test, SeekStartsExactlyAtTheSecondAsked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     UseDisk();
-    const ReferencePcm ref = ReferenceDecode(QString::fromLocal8Bit(Mp3Fixture(c.file)));
+    const ReferencePcm ref = Mpg123DecodeFloat(QString::fromLocal8Bit(Mp3Fixture(c.file)));
     OpenFixture(c.file);
     vbmp3_seek(c.seconds);  // before play: play starts there
     int32_t position = -1;
@@ -70,8 +72,9 @@ TEST_F(Vbmp3Test, SeekStartsExactlyAtTheSecondAsked) {
 }
 
 TEST_F(Vbmp3Test, FastForwardPlaysAQuarterOfTheTrackInPieces) {
+  QRV_NEED_TOOL("mpg123");
   UseDisk();
-  const ReferencePcm ref = ReferenceDecode(QString::fromLocal8Bit(Mp3Fixture("tone_tags.mp3")));
+  const ReferencePcm ref = Mpg123DecodeFloat(QString::fromLocal8Bit(Mp3Fixture("tone_tags.mp3")));
   OpenFixture("tone_tags.mp3");
   vbmp3_setStepPitch(4, 5);
   vbmp3_play();
