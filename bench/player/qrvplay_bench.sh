@@ -35,7 +35,8 @@
 #   needs less). Start-ups are interleaved (each subject once per run), so slow moments of the
 #   machine fall on all of them.
 # Goals: first window at most 0.75 x the mean of the peers' medians, peak RSS < 40 MB idle and < 45 MB playing,
-# idle < 0.3 % and playing MP3 < 1 % of one core.
+# idle < 0.3 % and playing MP3 < 1 % of one core; playing the MP3 maps no decoder library (FFmpeg
+# included), its peak RSS is within 1.1 x Audacious' and its CPU at most Audacious'.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
@@ -304,6 +305,7 @@ for name in "${SUBJECTS[@]}"; do
   if [ "$name" = qrvplay ]; then
     read -r count decoders <<<"$OBJECTS"
     echo "   qrvplay maps $count shared objects; decoder libraries among them: $decoders"
+    PLAY_DECODERS="$decoders"
   fi
 done
 
@@ -339,3 +341,11 @@ echo "   peak RSS idle < 40 MB: $(verdict "$(mb "${IDLE_PEAK[qrvplay]}")" 40)"
 echo "   peak RSS playing < 45 MB: $(verdict "$(mb "${PLAY_PEAK[qrvplay]}")" 45)"
 echo "   CPU idle < 0.3 %: $(verdict "${IDLE_CPU[qrvplay]}" 0.3)"
 echo "   CPU playing < 1 %: $(verdict "${PLAY_CPU[qrvplay]}" 1)"
+[ "${PLAY_DECODERS:-none}" = none ] && mapped="goal met" || mapped="GOAL MISSED ($PLAY_DECODERS)"
+echo "   no FFmpeg (or other decoder) library mapped while only the MP3 plays: $mapped"
+if [ "${PLAY_PEAK[audacious]:-0}" != 0 ]; then
+  echo "   peak RSS playing within 1.1 x Audacious' ($(mb "${PLAY_PEAK[audacious]}") MB):" \
+    "$(verdict "$(mb "${PLAY_PEAK[qrvplay]}")" "$(echo "$(mb "${PLAY_PEAK[audacious]}") * 1.1 + 0.001" | bc -l)")"
+  echo "   CPU playing at most Audacious' (${PLAY_CPU[audacious]} %):" \
+    "$(verdict "${PLAY_CPU[qrvplay]}" "$(echo "${PLAY_CPU[audacious]} + 0.001" | bc -l)")"
+fi

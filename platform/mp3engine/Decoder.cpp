@@ -19,7 +19,7 @@ bool SameLayout(const AudioFormat& a, const AudioFormat& b) {
 
 }  // namespace
 
-bool Decoder::Open(const std::string& path) {
+bool Decoder::Open(const std::string& path, bool measure) {
   path_ = path;
   // A WAVE file of PCM is read directly; any other file, a WAVE file holding MPEG audio
   // included, goes to the MPEG decoder.
@@ -29,7 +29,7 @@ bool Decoder::Open(const std::string& path) {
     stream_ = std::move(wave);
   } else {
     auto mpeg = std::make_unique<MpegStream>();
-    if (!mpeg->Open(path, {}, true)) return false;
+    if (!mpeg->Open(path, {}, measure)) return false;
     stream_ = std::move(mpeg);
   }
   native_ = stream_->Format();
@@ -85,6 +85,12 @@ size_t Decoder::pendingFrames() const {
 
 int Decoder::Read(uint8_t* dst, int frames) {
   if (!stream_ || output_.channels == 0) return 0;
+  if (pendingFrames() == 0 && !useFirst_ && !useSecond_ && native_.sample == output_.sample) {
+    // the stream's own layout: straight into the caller's buffer
+    const int n = ended_ ? 0 : stream_->Read(dst, frames);
+    if (n <= 0) ended_ = true;
+    return n;
+  }
   while (pendingFrames() < static_cast<size_t>(frames) && !ended_) {
     if (!DecodeMore()) {
       ended_ = true;

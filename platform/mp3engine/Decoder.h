@@ -21,8 +21,9 @@ struct SourceParams {
 
 class Decoder {
  public:
-  // Opens the file; false when it holds no MPEG audio or PCM stream we decode.
-  bool Open(const std::string& path);
+  // Opens the file; false when it holds no MPEG audio or PCM stream we decode. With `measure`,
+  // every MPEG frame is indexed first so that Seconds() is exact (otherwise it may estimate).
+  bool Open(const std::string& path, bool measure = true);
   const SourceParams& Source() const { return source_; }
   // Exact length in seconds (the encoder's delay and padding not counted).
   double Seconds() const;

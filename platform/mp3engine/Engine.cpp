@@ -49,7 +49,8 @@ std::unique_ptr<Decoder> Engine::OpenDecoder(const AudioFormat& output) const {
   AudioFormat reduced = ReducedFormat();
   reduced.sample = output.sample;
   if (output.sample != SampleType::Float) reduced = output;  // a WAVE decode is one stage
-  if (!decoder->Open(path_) || !decoder->SetOutput(reduced, output)) return nullptr;
+  // the length is known from the open: no second index of the file
+  if (!decoder->Open(path_, false) || !decoder->SetOutput(reduced, output)) return nullptr;
   return decoder;
 }
 
