@@ -6,6 +6,11 @@
 #include <algorithm>
 
 namespace qrv::mp3engine {
+namespace {
+
+constexpr int kFlushFrames = 4096;  // more than the stream ever keeps back
+
+}  // namespace
 
 void Converter::Free::operator()(_SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 
@@ -17,6 +22,9 @@ bool Converter::Setup(int inRate, int inChannels, const AudioFormat& out) {
   stream_.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(inChannels), inRate,
                                    AUDIO_F32SYS, static_cast<Uint8>(out.channels), out.rate));
   inChannels_ = inChannels;
+  inRate_ = inRate;
+  inFrames_ = 0;
+  outFrames_ = 0;
   out_ = AudioFormat{out.rate, out.channels, SampleType::Float};
   return stream_ != nullptr;
 }
@@ -24,26 +32,44 @@ bool Converter::Setup(int inRate, int inChannels, const AudioFormat& out) {
 void Converter::Convert(const float* in, int count, std::vector<float>& out) {
   if (!stream_ || count <= 0) return;
   const int bytes = count * inChannels_ * static_cast<int>(sizeof(float));
-  if (SDL_AudioStreamPut(stream_.get(), in, bytes) == 0) Take(out);
+  if (SDL_AudioStreamPut(stream_.get(), in, bytes) == 0) {
+    inFrames_ += count;
+    Take(out);
+  }
 }
 
+// Appends what the stream has ready, never more than the input's length at the output rate.
 void Converter::Take(std::vector<float>& out) {
-  const int available = SDL_AudioStreamAvailable(stream_.get());
+  const int frameBytes = out_.channels * static_cast<int>(sizeof(float));
+  int available = SDL_AudioStreamAvailable(stream_.get());
+  available -= available % frameBytes;
   if (available <= 0) return;
   const size_t before = out.size();
   out.resize(before + static_cast<size_t>(available) / sizeof(float));
   const int got = SDL_AudioStreamGet(stream_.get(), out.data() + before, available);
-  out.resize(before + static_cast<size_t>(std::max(got, 0)) / sizeof(float));
+  const int64_t due = inFrames_ * out_.rate / inRate_;
+  const int64_t frames = std::clamp<int64_t>(due - outFrames_, 0, std::max(got, 0) / frameBytes);
+  outFrames_ += frames;
+  out.resize(before + static_cast<size_t>(frames) * out_.channels);
 }
 
+// The stream keeps back the last stretch of its input when flushed; silence sent after the
+// input pushes it out, and Take cuts the output at the input's length.
 void Converter::Flush(std::vector<float>& out) {
   if (!stream_) return;
+  const std::vector<float> silence(static_cast<size_t>(kFlushFrames) * inChannels_, 0.0f);
+  const int64_t frames = inFrames_;
+  SDL_AudioStreamPut(stream_.get(), silence.data(),
+                     static_cast<int>(silence.size() * sizeof(float)));
   SDL_AudioStreamFlush(stream_.get());
   Take(out);
+  inFrames_ = frames;
 }
 
 void Converter::Reset() {
   if (stream_) SDL_AudioStreamClear(stream_.get());
+  inFrames_ = 0;
+  outFrames_ = 0;
 }
 
 }  // namespace qrv::mp3engine

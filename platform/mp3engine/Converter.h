@@ -1,6 +1,7 @@
 // Converts interleaved float audio to another rate and channel count (SDL's audio stream).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Converter {
   std::unique_ptr<_SDL_AudioStream, Free> stream_;
   AudioFormat out_;
   int inChannels_ = 0;
+  int inRate_ = 1;
+  int64_t inFrames_ = 0;   // input frames since the start or the last reset
+  int64_t outFrames_ = 0;  // output frames given since then
 };
 
 }  // namespace qrv::mp3engine

@@ -132,7 +132,8 @@ void Decoder::Pass(const float* data, size_t count, bool last) {
   }
   if (useSecond_) {
     stage2_.clear();
-    second_.Convert(data, static_cast<int>(count / first_.Output().channels), stage2_);
+    const int channels = useFirst_ ? first_.Output().channels : native_.channels;
+    second_.Convert(data, static_cast<int>(count / channels), stage2_);
     if (last) second_.Flush(stage2_);
     data = stage2_.data();
     count = stage2_.size();

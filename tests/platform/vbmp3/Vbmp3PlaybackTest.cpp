@@ -71,6 +71,47 @@ TEST_F(Vbmp3Test, SeekStartsExactlyAtTheSecondAsked) {
   }
 }
 
+// A file of another rate or channel count than the device's (MPEG 2 and 2.5, mono) is converted
+// to the device's layout and plays whole.
+TEST_F(Vbmp3Test, FilesOfOtherRatesAndChannelsPlayWholeInTheDevicesLayout) {
+  QRV_NEED_TOOL("lame");
+  QRV_NEED_TOOL("mpg123");
+  const QString source = temp("source.wav");
+  {
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(MusicWave(44100, 2.0));
+  }
+  const struct {
+    const char* name;
+    QStringList lameArgs;
+  } cases[] = {
+      {"mpeg25-mono.mp3", {"--resample", "11.025", "-m", "m", "-b", "16"}},
+      {"mpeg2.mp3", {"--resample", "22.05", "-b", "32"}},
+      {"mono.mp3", {"-m", "m", "-b", "64"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString mp3 = temp(c.name);
+    ASSERT_TRUE(RunTool("lame", QStringList{"--quiet"} + c.lameArgs + QStringList{source, mp3}));
+    UseDisk();
+    ASSERT_EQ(vbmp3_open(QFile::encodeName(mp3).constData(), nullptr), 1);
+    vbmp3_play();
+    WaitState(0);
+    vbmp3_close();
+    const audio::DeviceFormat device = audio::AudioOutput::Instance().Format();
+    audio::AudioOutput::Instance().Close();
+    const std::vector<float> out = ReadDisk();
+    const auto [first, end] = SoundSpan(out);
+    const double seconds = double(end - first) / device.channels / device.sampleRate;
+    // the reference's sound, from its first to its last sample that is not zero
+    const ReferencePcm ref = Mpg123DecodeFloat(mp3);
+    ASSERT_GT(ref.rate, 0);
+    const auto [refFirst, refEnd] = SoundSpan(ref.samples);
+    EXPECT_NEAR(seconds, double(refEnd - refFirst) / ref.channels / ref.rate, 0.01);
+  }
+}
+
 TEST_F(Vbmp3Test, FastForwardPlaysAQuarterOfTheTrackInPieces) {
   QRV_NEED_TOOL("mpg123");
   UseDisk();
