@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 using qrv::bench::CpuSeconds;
+
+// True when this process maps an FFmpeg library.
+bool FfmpegMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("/libav") != std::string::npos || line.find("/libsw") != std::string::npos)
+      return true;
+  return false;
+}
 
 int Decode(const char* in, const char* out) {
   Vbmp3InfoRecord info{};
@@ -52,8 +63,11 @@ int Play(const char* in, int seconds) {
   const double cpu = CpuSeconds() - cpu0;
   int32_t position = 0;
   vbmp3_getState(&position);
-  std::printf("play_wall %.2f cpu_percent %.3f analyzer_frames %ld position %d peak_rss_mb %.1f\n",
-              wall, 100.0 * cpu / wall, frames, position, qrv::bench::PeakRssKiB() / 1024.0);
+  std::printf(
+      "play_wall %.2f cpu_percent %.3f analyzer_frames %ld position %d peak_rss_mb %.1f "
+      "ffmpeg_mapped %s\n",
+      wall, 100.0 * cpu / wall, frames, position, qrv::bench::PeakRssKiB() / 1024.0,
+      FfmpegMapped() ? "yes" : "no");
   return 0;
 }
 

@@ -2,7 +2,8 @@
 # Benchmarks of the MP3 decoder library (not part of the test run). Needs the ffmpeg and mpg123
 # programs (apt-get install ffmpeg mpg123) and a build: ./qrv build, or BUILD_DIR=<build dir>.
 #   decode: vbmp3_decodeWave of a 5-minute 128 kbit/s MP3 against mpg123 -w and ffmpeg (best
-#           of 3 each, same run); goal: ratio to mpg123 <= 1.0
+#           of 3 each, same run); goal: ratio to mpg123 <= 1.0, and the very bytes mpg123 writes
+#   maps:   whether the playing process maps an FFmpeg library; goal: none
 #   play:   CPU share of a process playing it and reading wave and spectrum 31 times a second;
 #           goal below 0.5 % of one core
 #   memory: peak RSS playing a 1-hour MP3; goal below 30 MB
@@ -40,6 +41,7 @@ ffm=$(best_of_3 ffmpeg -hide_banner -loglevel error -y -i "$WORK/five.mp3" "$WOR
 our=$(best_of_3 "$BENCH" decode "$WORK/five.mp3" "$WORK/vbmp3.wav")
 echo "decode 5 min: vbmp3 ${our}s  mpg123 ${mpg}s  ffmpeg ${ffm}s  ratio vbmp3/mpg123 $(echo "scale=2; $our / $mpg" | bc -l)"
 echo "outputs (bytes): vbmp3 $(stat -c %s "$WORK/vbmp3.wav") mpg123 $(stat -c %s "$WORK/mpg123.wav")"
+if cmp -s "$WORK/vbmp3.wav" "$WORK/mpg123.wav"; then echo "outputs: identical"; else echo "outputs: DIFFER"; fi
 
 echo "playing 20 s with the analyzer polling 31/s ($SDL_AUDIODRIVER driver) ..."
 "$BENCH" play "$WORK/five.mp3" 20

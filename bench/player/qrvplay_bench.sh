@@ -50,7 +50,8 @@
 # Goals: first window at most 0.75 x the mean of the peers' medians; peak RSS < 40 MB idle and
 # < 45 MB playing; CPU idle < 0.3 % of one core; CPU playing with the analyzer off at most 1.0 x
 # audacious-qt's; with the analyzer on at most 1.0 x audacious-qt's and 1.3 x audacious-gtk's;
-# at most 40 context switches per second playing; at most 95 shared objects mapped idle.
+# at most 40 context switches per second playing; at most 95 shared objects mapped idle; playing
+# the MP3 maps no FFmpeg library and its peak RSS is within 1.1 x audacious-qt's.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
@@ -316,6 +317,7 @@ for peer in $PEERS; do
   fi
 done
 declare -A PAINTED RESULT
+PLAY_DECODERS=""
 
 echo "qrvplay benchmark on $DISPLAY (Xvfb), audio driver $SDL_AUDIODRIVER, $(nproc) cores," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg); subjects: ${SUBJECTS[*]};" \
@@ -368,6 +370,9 @@ for phase in "${PHASES[@]}"; do
         continue
       fi
       read -r count named <<<"$OBJECTS"
+      if [ "$name" = qrvplay ] && [ "$phase" = off ]; then
+        PLAY_DECODERS="$(tr ' ' '\n' <<<"$named" | { grep -E '^lib(av|sw|qrvmedia)' || true; } | tr '\n' ' ')"
+      fi
       echo "$CPU $LOW $SWITCHES $XW $PEAK $count" >>"$WORK/$phase.$name"
       echo "   $(label_of "$name"): CPU $CPU % (lowest window $LOW %), $SWITCHES switches/s," \
         "$XW X writes/s, peak RSS $(mb "$PEAK") MB, $count objects" \
@@ -413,6 +418,16 @@ echo "   CPU idle < 0.3 %: $(verdict "${RESULT[idle.qrvplay.1]}" 0.3)"
 echo "   at most 40 context switches/s playing: off $(verdict "${RESULT[off.qrvplay.3]}" 40)," \
   "on $(verdict "${RESULT[on.qrvplay.3]}" 40)"
 echo "   at most 95 shared objects mapped idle: $(verdict "${RESULT[idle.qrvplay.6]}" 95)"
+if [ "$PLAY_FORMAT" = mp3 ]; then
+  [ -z "${PLAY_DECODERS// /}" ] && mapped="goal met" || mapped="GOAL MISSED ($PLAY_DECODERS)"
+  echo "   no FFmpeg library mapped while only the MP3 plays: $mapped"
+fi
+value="${RESULT[off.audacious-qt.5]:-0}"
+if [ "$(echo "$value > 0" | bc -l)" = 1 ]; then
+  echo "   peak RSS playing within 1.1 x audacious-qt's:" \
+    "x$(printf '%.2f' "$(ratio "${RESULT[off.qrvplay.5]}" "$value")")" \
+    "$(verdict "$(ratio "${RESULT[off.qrvplay.5]}" "$value")" 1.1)"
+fi
 for peer in audacious-qt:1.0:off audacious-qt:1.0:on audacious-gtk:1.3:on; do
   IFS=: read -r name limit phase <<<"$peer"
   value="${RESULT[$phase.$name.1]:-0}"

@@ -43,7 +43,14 @@ Loaded Loading() {
               Resolve(handle, "SDL_OpenAudioDevice", r.OpenAudioDevice, e) &&
               Resolve(handle, "SDL_CloseAudioDevice", r.CloseAudioDevice, e) &&
               Resolve(handle, "SDL_PauseAudioDevice", r.PauseAudioDevice, e) &&
-              Resolve(handle, "SDL_GetCurrentAudioDriver", r.GetCurrentAudioDriver, e);
+              Resolve(handle, "SDL_GetCurrentAudioDriver", r.GetCurrentAudioDriver, e) &&
+              Resolve(handle, "SDL_NewAudioStream", r.NewAudioStream, e) &&
+              Resolve(handle, "SDL_FreeAudioStream", r.FreeAudioStream, e) &&
+              Resolve(handle, "SDL_AudioStreamPut", r.AudioStreamPut, e) &&
+              Resolve(handle, "SDL_AudioStreamGet", r.AudioStreamGet, e) &&
+              Resolve(handle, "SDL_AudioStreamAvailable", r.AudioStreamAvailable, e) &&
+              Resolve(handle, "SDL_AudioStreamFlush", r.AudioStreamFlush, e) &&
+              Resolve(handle, "SDL_AudioStreamClear", r.AudioStreamClear, e);
   return loaded;
 }
 

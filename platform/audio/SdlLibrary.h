@@ -6,10 +6,13 @@
 
 #include <QString>
 
+#include "platform/audio/AudioApi.h"
+
 namespace qrv::audio {
 
-// The SDL routines the audio output uses, resolved from the system's libSDL2.
-struct SdlLibrary {
+// The SDL routines the audio output and the MP3 engine's rate converter use, resolved from the
+// system's libSDL2.
+struct QRV_AUDIO_API SdlLibrary {
   decltype(&SDL_SetHint) SetHint = nullptr;
   decltype(&SDL_SetHintWithPriority) SetHintWithPriority = nullptr;
   decltype(&SDL_ResetHint) ResetHint = nullptr;
@@ -19,6 +22,13 @@ struct SdlLibrary {
   decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
   decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
   decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver = nullptr;
+  decltype(&SDL_NewAudioStream) NewAudioStream = nullptr;
+  decltype(&SDL_FreeAudioStream) FreeAudioStream = nullptr;
+  decltype(&SDL_AudioStreamPut) AudioStreamPut = nullptr;
+  decltype(&SDL_AudioStreamGet) AudioStreamGet = nullptr;
+  decltype(&SDL_AudioStreamAvailable) AudioStreamAvailable = nullptr;
+  decltype(&SDL_AudioStreamFlush) AudioStreamFlush = nullptr;
+  decltype(&SDL_AudioStreamClear) AudioStreamClear = nullptr;
 
   // Loads SDL once per process (any thread) and returns its routines, or nullptr when the
   // library or one of them is missing; `error` then says why (standard error is told once).

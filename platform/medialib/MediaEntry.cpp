@@ -9,7 +9,6 @@
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/Resampler.h"
 #include "platform/medialib/MediaLibrary.h"
-#include "platform/mp3engine/Engine.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -65,10 +64,6 @@ class FfmpegFactory final : public MediaFactory {
     auto reader = std::make_unique<media::CdAudioFile>();
     if (!reader->Open(path)) return nullptr;
     return reader;
-  }
-
-  std::shared_ptr<mp3engine::Mp3Engine> NewMp3Engine() const override {
-    return std::make_shared<mp3engine::Engine>();
   }
 
   std::optional<media::MediaInfo> ProbeInfo(const QString& path) const override {

@@ -12,7 +12,6 @@
 #include "platform/media/MediaInfo.h"
 #include "platform/media/PcmConverter.h"
 #include "platform/media/Playback.h"
-#include "platform/mp3engine/Mp3Engine.h"
 
 namespace qrv::medialib {
 
@@ -30,8 +29,6 @@ class MediaFactory {
   // Opens `path` to be read as CD audio (a track file of a disc image); null when it holds no
   // decodable sound of known length.
   virtual std::unique_ptr<media::CdAudioReader> OpenCdAudio(const QString& path) const = 0;
-  // The MP3 decoder library's engine, closed.
-  virtual std::shared_ptr<mp3engine::Mp3Engine> NewMp3Engine() const = 0;
   // What the local file `path` holds (length, streams, title), read from its container without
   // opening any decoder or sound output; nullopt when it cannot be read.
   virtual std::optional<media::MediaInfo> ProbeInfo(const QString& path) const = 0;

@@ -18,13 +18,10 @@ constexpr float kFullScaleValue = 120.0f;
 }  // namespace
 
 Analyzer::Analyzer() {
-  AVTXContext* raw = nullptr;
-  const float scale = 1.0f;
-  if (av_tx_init(&raw, &transform_, AV_TX_FLOAT_RDFT, 0, kWindow, &scale, 0) >= 0) tx_.reset(raw);
-  input_.reset(static_cast<float*>(av_malloc(sizeof(float) * (kWindow + 2))));
-  output_.reset(static_cast<float*>(av_malloc(sizeof(float) * (kWindow + 2))));
   for (int i = 0; i < kWindow; ++i)
     window_[i] = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * i / kWindow);
+  for (int k = 0; k < kWindow / 2; ++k)
+    twiddle_[k] = std::polar(1.0f, -2.0f * std::numbers::pi_v<float> * k / kWindow);
 }
 
 void Analyzer::Wave(const float* frames, int channels, Block& left, Block& right) {
@@ -40,19 +37,34 @@ void Analyzer::Spectrum(const float* frames, int channels, Block& left, Block& r
   Channel(frames, channels, channels > 1 ? 1 : 0, right);
 }
 
-void Analyzer::Channel(const float* frames, int channels, int channel, Block& out) {
-  if (!tx_ || !input_ || !output_) {
-    out.fill(0);
-    return;
+// An in-place radix-2 transform of bins_ (decimation in time, bit-reversed input order).
+void Analyzer::Transform() {
+  for (int i = 1, j = 0; i < kWindow; ++i) {
+    int bit = kWindow >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(bins_[i], bins_[j]);
   }
-  float* in = input_.get();
-  for (int i = 0; i < kWindow; ++i) in[i] = frames[i * channels + channel] * window_[i];
-  transform_(tx_.get(), output_.get(), in, sizeof(float));
+  for (int len = 2; len <= kWindow; len <<= 1) {
+    const int step = kWindow / len;
+    for (int start = 0; start < kWindow; start += len) {
+      for (int k = 0; k < len / 2; ++k) {
+        const std::complex<float> odd = bins_[start + k + len / 2] * twiddle_[k * step];
+        const std::complex<float> even = bins_[start + k];
+        bins_[start + k] = even + odd;
+        bins_[start + k + len / 2] = even - odd;
+      }
+    }
+  }
+}
+
+void Analyzer::Channel(const float* frames, int channels, int channel, Block& out) {
+  for (int i = 0; i < kWindow; ++i) bins_[i] = frames[i * channels + channel] * window_[i];
+  Transform();
   // A full-scale sine in a Hann window gives a bin magnitude of N/4.
   const float reference = kWindow / 4.0f;
-  const float* bins = output_.get();  // re, im pairs
   for (int k = 0; k < kValues; ++k) {
-    const float magnitude = std::hypot(bins[2 * k], bins[2 * k + 1]) / reference;
+    const float magnitude = std::abs(bins_[k]) / reference;
     const float db = magnitude > 1e-9f ? 20.0f * std::log10(magnitude) : -200.0f;
     out[k] = static_cast<int32_t>(std::lround(std::max(0.0f, kFullScaleValue + db)));
   }

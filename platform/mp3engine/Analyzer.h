@@ -2,9 +2,8 @@
 #pragma once
 
 #include <array>
+#include <complex>
 #include <cstdint>
-
-#include "platform/media/FfmpegHandles.h"
 
 namespace qrv::mp3engine {
 
@@ -22,12 +21,11 @@ class Analyzer {
 
  private:
   void Channel(const float* frames, int channels, int channel, Block& out);
+  void Transform();
 
-  media::TxPtr tx_;
-  av_tx_fn transform_ = nullptr;
-  media::FloatBuffer input_;             // windowed samples of one channel
-  media::FloatBuffer output_;            // 257 complex bins
-  std::array<float, kWindow> window_{};  // Hann window
+  std::array<float, kWindow> window_{};                     // Hann window
+  std::array<std::complex<float>, kWindow / 2> twiddle_{};  // e^(-2 pi i k / N)
+  std::array<std::complex<float>, kWindow> bins_{};         // the transform, in place
 };
 
 }  // namespace qrv::mp3engine

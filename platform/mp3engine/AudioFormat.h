@@ -1,18 +1,17 @@
-// A PCM layout: rate, channels and sample format, as the decoder produces it.
+// A PCM layout: rate, channels and sample type, as the decoder produces it.
 #pragma once
-
-extern "C" {
-#include <libavutil/samplefmt.h>
-}
 
 namespace qrv::mp3engine {
 
-struct AudioFormat {
-  int rate = 0;                               // frames per second
-  int channels = 0;                           // 1 or 2, interleaved
-  AVSampleFormat sample = AV_SAMPLE_FMT_FLT;  // packed (interleaved) sample format
+enum class SampleType { Float, S16 };  // 32-bit float or signed 16-bit, interleaved
 
-  int BytesPerFrame() const { return channels * av_get_bytes_per_sample(sample); }
+struct AudioFormat {
+  int rate = 0;      // frames per second
+  int channels = 0;  // 1 or 2, interleaved
+  SampleType sample = SampleType::Float;
+
+  int BytesPerSample() const { return sample == SampleType::Float ? 4 : 2; }
+  int BytesPerFrame() const { return channels * BytesPerSample(); }
   bool operator==(const AudioFormat&) const = default;
 };
 

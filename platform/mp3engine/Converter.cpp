@@ -1,79 +1,78 @@
-// Converts decoded frames to the output layout: rate, channel count and packed sample format.
+// Converts interleaved float audio to another rate and channel count (see Converter.h).
 #include "platform/mp3engine/Converter.h"
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-}
+#include <algorithm>
+
+#include "platform/audio/SdlLibrary.h"
 
 namespace qrv::mp3engine {
+namespace {
 
-bool Converter::Setup(const AVChannelLayout& inLayout, AVSampleFormat inFormat, int inRate,
-                      const AudioFormat& out) {
-  AVChannelLayout outLayout{};
-  av_channel_layout_default(&outLayout, out.channels);
-  AVChannelLayout in{};
-  if (inLayout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&inLayout) == 0) {
-    av_channel_layout_default(&in, inLayout.nb_channels);
-  } else {
-    av_channel_layout_copy(&in, &inLayout);
-  }
-  SwrContext* raw = nullptr;
-  const int rc = swr_alloc_set_opts2(&raw, &outLayout, out.sample, out.rate, &in, inFormat, inRate,
-                                     0, nullptr);
-  av_channel_layout_uninit(&in);
-  av_channel_layout_uninit(&outLayout);
-  swr_.reset(raw);
-  if (rc < 0 || swr_init(swr_.get()) < 0) {
-    swr_.reset();
+constexpr int kFlushFrames = 4096;  // more than the stream ever keeps back
+
+}  // namespace
+
+void Converter::Free::operator()(_SDL_AudioStream* stream) const { sdl->FreeAudioStream(stream); }
+
+bool Converter::Setup(int inRate, int inChannels, const AudioFormat& out) {
+  stream_.reset();
+  if (inChannels < 1 || inChannels > 8 || out.channels < 1 || out.channels > 2 || inRate <= 0 ||
+      out.rate <= 0)
     return false;
-  }
-  out_ = out;
-  inFormat_ = inFormat;
-  inChannels_ = inLayout.nb_channels;
+  sdl_ = audio::SdlLibrary::Get();
+  if (!sdl_) return false;
+  stream_ = std::unique_ptr<_SDL_AudioStream, Free>(sdl_->NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(inChannels), inRate,
+                                   AUDIO_F32SYS, static_cast<Uint8>(out.channels), out.rate),
+                                                    Free{sdl_});
+  inChannels_ = inChannels;
   inRate_ = inRate;
-  return true;
+  inFrames_ = 0;
+  outFrames_ = 0;
+  out_ = AudioFormat{out.rate, out.channels, SampleType::Float};
+  return stream_ != nullptr;
 }
 
-void Converter::Convert(const AVFrame& frame, int skip, std::vector<uint8_t>& out) {
-  if (!swr_ || frame.nb_samples <= skip) return;
-  const int bytes = av_get_bytes_per_sample(inFormat_);
-  const bool planar = av_sample_fmt_is_planar(inFormat_);
-  const uint8_t* in[AV_NUM_DATA_POINTERS] = {};
-  const int planes = planar ? inChannels_ : 1;
-  for (int p = 0; p < planes && p < AV_NUM_DATA_POINTERS; ++p) {
-    const int step = planar ? bytes : bytes * inChannels_;
-    in[p] = frame.extended_data[p] + static_cast<size_t>(skip) * step;
+void Converter::Convert(const float* in, int count, std::vector<float>& out) {
+  if (!stream_ || count <= 0) return;
+  const int bytes = count * inChannels_ * static_cast<int>(sizeof(float));
+  if (sdl_->AudioStreamPut(stream_.get(), in, bytes) == 0) {
+    inFrames_ += count;
+    Take(out);
   }
-  Run(in, frame.nb_samples - skip, out);
 }
 
-void Converter::ConvertPacked(const uint8_t* data, int count, std::vector<uint8_t>& out) {
-  if (!swr_ || count <= 0) return;
-  const uint8_t* in[AV_NUM_DATA_POINTERS] = {data};
-  Run(in, count, out);
+// Appends what the stream has ready, never more than the input's length at the output rate.
+void Converter::Take(std::vector<float>& out) {
+  const int frameBytes = out_.channels * static_cast<int>(sizeof(float));
+  int available = sdl_->AudioStreamAvailable(stream_.get());
+  available -= available % frameBytes;
+  if (available <= 0) return;
+  const size_t before = out.size();
+  out.resize(before + static_cast<size_t>(available) / sizeof(float));
+  const int got = sdl_->AudioStreamGet(stream_.get(), out.data() + before, available);
+  const int64_t due = inFrames_ * out_.rate / inRate_;
+  const int64_t frames = std::clamp<int64_t>(due - outFrames_, 0, std::max(got, 0) / frameBytes);
+  outFrames_ += frames;
+  out.resize(before + static_cast<size_t>(frames) * out_.channels);
 }
 
-void Converter::Flush(std::vector<uint8_t>& out) {
-  if (swr_) Run(nullptr, 0, out);
+// The stream keeps back the last stretch of its input when flushed; silence sent after the
+// input pushes it out, and Take cuts the output at the input's length.
+void Converter::Flush(std::vector<float>& out) {
+  if (!stream_) return;
+  const std::vector<float> silence(static_cast<size_t>(kFlushFrames) * inChannels_, 0.0f);
+  const int64_t frames = inFrames_;
+  sdl_->AudioStreamPut(stream_.get(), silence.data(),
+                     static_cast<int>(silence.size() * sizeof(float)));
+  sdl_->AudioStreamFlush(stream_.get());
+  Take(out);
+  inFrames_ = frames;
 }
 
 void Converter::Reset() {
-  if (!swr_) return;
-  // Drop what the resampler buffered: a fresh conversion after a seek.
-  std::vector<uint8_t> discard;
-  Run(nullptr, 0, discard);
-  swr_init(swr_.get());
-}
-
-void Converter::Run(const uint8_t** in, int inCount, std::vector<uint8_t>& out) {
-  const int room = swr_get_out_samples(swr_.get(), inCount);
-  if (room <= 0) return;
-  const size_t before = out.size();
-  out.resize(before + static_cast<size_t>(room) * out_.BytesPerFrame());
-  uint8_t* dst = out.data() + before;
-  const int got = swr_convert(swr_.get(), &dst, room, in, inCount);
-  out.resize(before + static_cast<size_t>(std::max(got, 0)) * out_.BytesPerFrame());
+  if (stream_) sdl_->AudioStreamClear(stream_.get());
+  inFrames_ = 0;
+  outFrames_ = 0;
 }
 
 }  // namespace qrv::mp3engine

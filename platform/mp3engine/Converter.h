@@ -1,37 +1,47 @@
-// Converts decoded frames to the output layout: rate, channel count and packed sample format.
+// Converts interleaved float audio to another rate and channel count (SDL's audio stream, from
+// the SDL the audio output loads on first use).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/media/FfmpegHandles.h"
 #include "platform/mp3engine/AudioFormat.h"
+
+struct _SDL_AudioStream;
+
+namespace qrv::audio {
+struct SdlLibrary;
+}
 
 namespace qrv::mp3engine {
 
 class Converter {
  public:
-  // False when FFmpeg cannot convert between the two layouts.
-  bool Setup(const AVChannelLayout& inLayout, AVSampleFormat inFormat, int inRate,
-             const AudioFormat& out);
-  // Converts `count` input frames starting at frame `skip` of `frame`; appends to `out`.
-  void Convert(const AVFrame& frame, int skip, std::vector<uint8_t>& out);
-  // Converts `count` packed frames of the input format in `data`; appends to `out`.
-  void ConvertPacked(const uint8_t* data, int count, std::vector<uint8_t>& out);
-  // Appends what the resampler still holds (at the end of the input).
-  void Flush(std::vector<uint8_t>& out);
+  // False when the layouts cannot be converted between or SDL cannot be loaded.
+  bool Setup(int inRate, int inChannels, const AudioFormat& out);
+  // Converts `count` input frames; appends what is ready to `out`.
+  void Convert(const float* in, int count, std::vector<float>& out);
+  // Appends what the converter still holds (at the end of the input).
+  void Flush(std::vector<float>& out);
   // Forgets buffered input (after a seek).
   void Reset();
   const AudioFormat& Output() const { return out_; }
 
  private:
-  void Run(const uint8_t** in, int inCount, std::vector<uint8_t>& out);
+  struct Free {
+    const audio::SdlLibrary* sdl = nullptr;
+    void operator()(_SDL_AudioStream* stream) const;
+  };
+  void Take(std::vector<float>& out);
 
-  media::SwrPtr swr_;
+  const audio::SdlLibrary* sdl_ = nullptr;
+  std::unique_ptr<_SDL_AudioStream, Free> stream_;
   AudioFormat out_;
-  AVSampleFormat inFormat_ = AV_SAMPLE_FMT_NONE;
   int inChannels_ = 0;
-  int inRate_ = 0;
+  int inRate_ = 1;
+  int64_t inFrames_ = 0;   // input frames since the start or the last reset
+  int64_t outFrames_ = 0;  // output frames given since then
 };
 
 }  // namespace qrv::mp3engine

@@ -2,99 +2,80 @@
 #include "platform/mp3engine/Decoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
-#include "platform/media/Demuxer.h"
-#include "platform/media/Resampler.h"
+#include "platform/mp3engine/MpegStream.h"
+#include "platform/mp3engine/WaveStream.h"
 
 namespace qrv::mp3engine {
 namespace {
 
-// Containers and codecs this library plays: MPEG audio streams and WAVE files.
-constexpr char kFormats[] = "mp3,wav";
-constexpr int kPrerollMs = 250;  // decoded and dropped before a seek target (no bit reservoir)
+constexpr int kChunkFrames = 4096;
 
-bool Playable(AVCodecID id) {
-  switch (id) {
-    case AV_CODEC_ID_MP1:
-    case AV_CODEC_ID_MP2:
-    case AV_CODEC_ID_MP3:
-    case AV_CODEC_ID_PCM_S16LE:
-    case AV_CODEC_ID_PCM_S24LE:
-    case AV_CODEC_ID_PCM_S32LE:
-    case AV_CODEC_ID_PCM_U8:
-    case AV_CODEC_ID_PCM_F32LE:
-    case AV_CODEC_ID_PCM_F64LE:
-    case AV_CODEC_ID_PCM_ALAW:
-    case AV_CODEC_ID_PCM_MULAW:
-    case AV_CODEC_ID_ADPCM_MS:
-    case AV_CODEC_ID_ADPCM_IMA_WAV:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Samples decoded and dropped before a seek target, so that the output from the target on
-// equals a decode from the start. A layer III frame takes its data from up to 511 (MPEG-1) or
-// 255 (MPEG-2 and 2.5) bytes of the frames before it, and its sound depends on the two frames
-// before it. The count assumes the smallest frames the layout allows (the lowest bit rate,
-// stereo side information and a check sum), so it holds for any bit rate, constant or variable:
-// about 0.3 s for MPEG-1, up to some seconds for 8 kbit/s frames at 22-24 kHz.
-int64_t PrerollSamples(AVCodecID codec, int rate) {
-  if (codec != AV_CODEC_ID_MP3) return static_cast<int64_t>(rate) * kPrerollMs / 1000;
-  const bool mpeg1 = rate >= 32000;
-  const int frameSamples = mpeg1 ? 1152 : 576;
-  const int reservoir = mpeg1 ? 511 : 255;
-  const int lowestBitRate = mpeg1 ? 32000 : 8000;
-  const int smallestFrame = frameSamples / 8 * lowestBitRate / rate;  // bytes
-  const int overhead = 4 + 2 + (mpeg1 ? 32 : 17);  // header, check sum, side information
-  const int smallestData = std::max(1, smallestFrame - overhead);
-  const int frames = (reservoir + smallestData - 1) / smallestData + 3;
-  return static_cast<int64_t>(frames) * frameSamples;
+bool SameLayout(const AudioFormat& a, const AudioFormat& b) {
+  return a.rate == b.rate && a.channels == b.channels;
 }
 
 }  // namespace
 
-bool Decoder::Open(const std::string& path) {
-  format_ = media::OpenLocalFile(QByteArray::fromStdString(path), kFormats);
-  if (!format_) return false;
-  const AVCodec* codec = nullptr;
-  stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-  if (stream_ < 0 || !codec) return false;
-  const AVCodecParameters* par = format_->streams[stream_]->codecpar;
-  // a rate beyond any real sound is a damaged header; converting it would take seconds
-  if (!Playable(par->codec_id) || par->ch_layout.nb_channels < 1 || par->sample_rate <= 0 ||
-      par->sample_rate > media::Resampler::kMaxInputRate)
-    return false;
-  codec_.reset(avcodec_alloc_context3(codec));
-  if (!codec_ || avcodec_parameters_to_context(codec_.get(), par) < 0) return false;
-  if (avcodec_open2(codec_.get(), codec, nullptr) < 0) return false;
-  packet_ = media::MakePacket();
-  frame_ = media::MakeFrame();
-  if (!packet_ || !frame_) return false;
-  const AVStream* st = format_->streams[stream_];
-  startSamples_ =
-      st->start_time != AV_NOPTS_VALUE && st->start_time > 0 ? ToSamples(st->start_time) : 0;
-  source_.rate = par->sample_rate;
-  source_.channels = par->ch_layout.nb_channels;
-  source_.bitRate = par->bit_rate > 0 ? par->bit_rate : format_->bit_rate;
+bool Decoder::Open(const std::string& path, bool measure) {
+  path_ = path;
+  // A WAVE file of PCM is read directly; any other file, a WAVE file holding MPEG audio
+  // included, goes to the MPEG decoder.
+  auto wave = std::make_unique<WaveStream>();
+  wave_ = WaveStream::LooksLikeWave(path) && wave->Open(path);
+  if (wave_) {
+    stream_ = std::move(wave);
+  } else {
+    auto mpeg = std::make_unique<MpegStream>();
+    if (!mpeg->Open(path, {}, measure)) return false;
+    stream_ = std::move(mpeg);
+  }
+  native_ = stream_->Format();
+  frames_ = stream_->Frames();
+  source_ = SourceParams{native_.rate, native_.channels, stream_->BitRate()};
+  return true;
+}
+
+double Decoder::Seconds() const {
+  return source_.rate > 0 ? static_cast<double>(frames_) / source_.rate : 0.0;
+}
+
+// MPEG audio is decoded straight at the reduced rate and channels where libmpg123 can (half
+// and quarter rates, mixed mono), and to 16-bit samples when nothing else converts them, so
+// that a decode to WAVE is libmpg123's own output.
+bool Decoder::OpenMpeg(const AudioFormat& reduced, const AudioFormat& output) {
+  MpegStream::Options options;
+  for (int r = 2; r > 0 && options.downSample == 0; --r) {
+    if ((source_.rate >> r) >= reduced.rate && MpegStream::CanDownSample(source_.rate, r))
+      options.downSample = r;
+  }
+  options.mono = reduced.channels == 1 && source_.channels > 1;
+  const AudioFormat decoded{source_.rate >> options.downSample, options.mono ? 1 : source_.channels,
+                            SampleType::Float};
+  if (SameLayout(decoded, reduced) && SameLayout(reduced, output)) options.sample = output.sample;
+  if (static_cast<MpegStream&>(*stream_).Opened() == options) return stream_->Seek(0);
+  auto mpeg = std::make_unique<MpegStream>();
+  if (!mpeg->Open(path_, options, false)) return false;
+  stream_ = std::move(mpeg);
   return true;
 }
 
 bool Decoder::SetOutput(const AudioFormat& reduced, const AudioFormat& output) {
-  if (!codec_) return false;
-  twoStages_ = !(reduced == output);
+  if (!stream_ || output.channels < 1 || output.channels > 2) return false;
+  if (wave_ ? !stream_->Seek(0) : !OpenMpeg(reduced, output)) return false;
+  native_ = stream_->Format();
   output_ = output;
-  if (!first_.Setup(codec_->ch_layout, codec_->sample_fmt, codec_->sample_rate,
-                    twoStages_ ? reduced : output))
-    return false;
-  if (!twoStages_) return true;
-  AVChannelLayout mid{};
-  av_channel_layout_default(&mid, reduced.channels);
-  const bool ok = second_.Setup(mid, reduced.sample, reduced.rate, output);
-  av_channel_layout_uninit(&mid);
-  return ok;
+  useFirst_ = !SameLayout(native_, reduced);
+  useSecond_ = !SameLayout(reduced, output);
+  if (useFirst_ && !first_.Setup(native_.rate, native_.channels, reduced)) return false;
+  if (useSecond_ && !second_.Setup(reduced.rate, reduced.channels, output)) return false;
+  raw_.resize(static_cast<size_t>(kChunkFrames) * native_.BytesPerFrame());
+  pending_.clear();
+  pendingPos_ = 0;
+  ended_ = false;
+  return true;
 }
 
 size_t Decoder::pendingFrames() const {
@@ -103,9 +84,18 @@ size_t Decoder::pendingFrames() const {
 }
 
 int Decoder::Read(uint8_t* dst, int frames) {
-  if (!codec_ || output_.channels == 0) return 0;
+  if (!stream_ || output_.channels == 0) return 0;
+  if (pendingFrames() == 0 && !useFirst_ && !useSecond_ && native_.sample == output_.sample) {
+    // the stream's own layout: straight into the caller's buffer
+    const int n = ended_ ? 0 : stream_->Read(dst, frames);
+    if (n <= 0) ended_ = true;
+    return n;
+  }
   while (pendingFrames() < static_cast<size_t>(frames) && !ended_) {
-    if (!DecodeMore()) Finish();
+    if (!DecodeMore()) {
+      ended_ = true;
+      if (native_.sample == SampleType::Float) Pass(nullptr, 0, true);
+    }
   }
   const int n = static_cast<int>(std::min<size_t>(frames, pendingFrames()));
   const size_t bytes = static_cast<size_t>(n) * output_.BytesPerFrame();
@@ -118,102 +108,65 @@ int Decoder::Read(uint8_t* dst, int frames) {
   return n;
 }
 
-bool Decoder::ReadFailed() const {
-  // the I/O context keeps the error of a failed read; the end of the file is not one
-  return format_ && format_->pb && format_->pb->error < 0 && format_->pb->error != AVERROR_EOF;
-}
-
-// Decodes at least one more packet's worth; false when the stream is exhausted.
+// Reads one more chunk of the stream; false at its end.
 bool Decoder::DecodeMore() {
-  for (;;) {
-    const int got = avcodec_receive_frame(codec_.get(), frame_.get());
-    if (got == 0) {
-      TakeFrame(*frame_);
-      av_frame_unref(frame_.get());
-      return true;
-    }
-    if (got != AVERROR(EAGAIN)) return false;  // drained, or a fatal decoder error
-    if (draining_) return false;
-    const int read = av_read_frame(format_.get(), packet_.get());
-    if (read < 0) {
-      // End of file or an unreadable rest: drain what the decoder holds.
-      draining_ = true;
-      avcodec_send_packet(codec_.get(), nullptr);
-      continue;
-    }
-    if (packet_->stream_index == stream_) {
-      // A corrupt packet is skipped; the next one may decode.
-      avcodec_send_packet(codec_.get(), packet_.get());
-    }
-    av_packet_unref(packet_.get());
+  const int n = stream_->Read(raw_.data(), kChunkFrames);
+  if (n <= 0) return false;
+  const size_t bytes = static_cast<size_t>(n) * native_.BytesPerFrame();
+  if (native_.sample != SampleType::Float) {  // already the output, sample for sample
+    pending_.insert(pending_.end(), raw_.begin(), raw_.begin() + static_cast<ptrdiff_t>(bytes));
+    return true;
   }
+  Pass(reinterpret_cast<const float*>(raw_.data()), bytes / sizeof(float), false);
+  return true;
 }
 
-void Decoder::TakeFrame(const AVFrame& frame) {
-  int64_t start = nextSample_;
-  if (frame.pts != AV_NOPTS_VALUE) {
-    // Time stamps count from before the encoder's delay, which the decoder cuts from the
-    // first frame: the audio itself starts at the stream's start time.
-    start = std::max<int64_t>(0, ToSamples(frame.pts) - startSamples_);
+// Sends float samples through the conversions that apply; `last` flushes them.
+void Decoder::Pass(const float* data, size_t count, bool last) {
+  if (useFirst_) {
+    stage_.clear();
+    first_.Convert(data, static_cast<int>(count / native_.channels), stage_);
+    if (last) first_.Flush(stage_);
+    data = stage_.data();
+    count = stage_.size();
   }
-  nextSample_ = start + frame.nb_samples;
-  int skip = 0;
-  if (dropUntil_ >= 0) {
-    if (nextSample_ <= dropUntil_) return;  // wholly before the seek target
-    skip = static_cast<int>(std::max<int64_t>(0, dropUntil_ - start));
-    dropUntil_ = -1;
+  if (useSecond_) {
+    stage2_.clear();
+    const int channels = useFirst_ ? first_.Output().channels : native_.channels;
+    second_.Convert(data, static_cast<int>(count / channels), stage2_);
+    if (last) second_.Flush(stage2_);
+    data = stage2_.data();
+    count = stage2_.size();
   }
-  if (frame.ch_layout.nb_channels != source_.channels) return;  // a stray frame of other shape
-  if (!twoStages_) {
-    first_.Convert(frame, skip, pending_);
+  Emit(data, count);
+}
+
+// Appends samples in the output's sample type: 16-bit ones rounded to nearest and clipped.
+void Decoder::Emit(const float* data, size_t samples) {
+  if (samples == 0) return;
+  const size_t before = pending_.size();
+  if (output_.sample == SampleType::Float) {
+    pending_.resize(before + samples * sizeof(float));
+    std::memcpy(pending_.data() + before, data, samples * sizeof(float));
     return;
   }
-  stage_.clear();
-  first_.Convert(frame, skip, stage_);
-  second_.ConvertPacked(
-      stage_.data(), static_cast<int>(stage_.size() / first_.Output().BytesPerFrame()), pending_);
-}
-
-void Decoder::Finish() {
-  if (ended_) return;
-  ended_ = true;
-  if (!twoStages_) {
-    first_.Flush(pending_);
-    return;
+  pending_.resize(before + samples * sizeof(int16_t));
+  auto* out = reinterpret_cast<int16_t*>(pending_.data() + before);
+  for (size_t i = 0; i < samples; ++i) {
+    const long v = std::lrintf(data[i] * 32768.0f);
+    out[i] = static_cast<int16_t>(std::clamp<long>(v, -32768, 32767));
   }
-  stage_.clear();
-  first_.Flush(stage_);
-  second_.ConvertPacked(
-      stage_.data(), static_cast<int>(stage_.size() / first_.Output().BytesPerFrame()), pending_);
-  second_.Flush(pending_);
-}
-
-int64_t Decoder::ToSamples(int64_t ts) const {
-  return av_rescale_q(ts, format_->streams[stream_]->time_base, AVRational{1, codec_->sample_rate});
 }
 
 bool Decoder::Seek(double seconds) {
-  if (!codec_) return false;
-  const AVStream* st = format_->streams[stream_];
-  const int rate = codec_->sample_rate;
-  const int64_t target = static_cast<int64_t>(std::max(0.0, seconds) * rate + 0.5);
-  // Start decoding earlier: after a jump the decoder needs some frames (the bit reservoir and
-  // the overlap of the previous frames) before its output is right.
-  const int64_t from =
-      target > 0 ? std::max<int64_t>(0, target - PrerollSamples(codec_->codec_id, rate)) : 0;
-  const int64_t ts = av_rescale_q(from + startSamples_, AVRational{1, rate}, st->time_base);
-  if (av_seek_frame(format_.get(), stream_, from > 0 ? ts : 0, AVSEEK_FLAG_BACKWARD) < 0 &&
-      av_seek_frame(format_.get(), stream_, ts, AVSEEK_FLAG_ANY) < 0)
-    return false;
-  avcodec_flush_buffers(codec_.get());
-  first_.Reset();
-  if (twoStages_) second_.Reset();
+  if (!stream_) return false;
+  const auto target = static_cast<int64_t>(std::max(0.0, seconds) * native_.rate + 0.5);
+  if (!stream_->Seek(target)) return false;
+  if (useFirst_) first_.Reset();
+  if (useSecond_) second_.Reset();
   pending_.clear();
   pendingPos_ = 0;
-  draining_ = false;
   ended_ = false;
-  dropUntil_ = target > 0 ? target : -1;
-  nextSample_ = 0;
   return true;
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/media/FfmpegHandles.h"
 #include "platform/mp3engine/AudioFormat.h"
 #include "platform/mp3engine/Converter.h"
+#include "platform/mp3engine/PcmStream.h"
 
 namespace qrv::mp3engine {
 
@@ -20,10 +21,12 @@ struct SourceParams {
 
 class Decoder {
  public:
-  // Opens the file; false when it holds no MPEG audio or PCM stream we decode.
-  bool Open(const std::string& path);
+  // Opens the file; false when it holds no MPEG audio or PCM stream we decode. With `measure`,
+  // every MPEG frame is indexed first so that Seconds() is exact (otherwise it may estimate).
+  bool Open(const std::string& path, bool measure = true);
   const SourceParams& Source() const { return source_; }
-  AVFormatContext* Format() const { return format_.get(); }
+  // Exact length in seconds (the encoder's delay and padding not counted).
+  double Seconds() const;
 
   // Sets the output: first converted to `reduced` (rate and channels chosen by the options),
   // then, when it differs, to `output`. False when the conversion cannot be set up.
@@ -32,37 +35,36 @@ class Decoder {
 
   // Writes up to `frames` frames in the output layout to `dst`; returns how many (0 at the end).
   int Read(uint8_t* dst, int frames);
-  // Moves to `seconds` exactly: decodes from the demuxer's seek point and drops up to the target.
+  // Moves to `seconds` exactly.
   bool Seek(double seconds);
   bool AtEnd() const { return ended_ && pendingFrames() == 0; }
   // Once Read returns 0: true when the file could not be read to its end (a read error).
-  bool ReadFailed() const;
+  bool ReadFailed() const { return stream_ && stream_->Failed(); }
 
  private:
+  bool OpenMpeg(const AudioFormat& reduced, const AudioFormat& output);
   bool DecodeMore();
-  void TakeFrame(const AVFrame& frame);
-  void Finish();
+  void Pass(const float* data, size_t count, bool last);
+  void Emit(const float* data, size_t samples);
   size_t pendingFrames() const;
-  int64_t ToSamples(int64_t timestamp) const;
 
-  media::FormatContextPtr format_;
-  media::CodecContextPtr codec_;
-  media::PacketPtr packet_;
-  media::FramePtr frame_;
-  int stream_ = -1;
+  std::string path_;
+  bool wave_ = false;
+  std::unique_ptr<PcmStream> stream_;
   SourceParams source_;
-  Converter first_;   // source -> reduced
-  Converter second_;  // reduced -> output, when they differ
-  bool twoStages_ = false;
+  int64_t frames_ = 0;  // length in frames of the stream's rate
+  AudioFormat native_;  // what the stream delivers
+  Converter first_;     // native -> reduced, when they differ
+  Converter second_;    // reduced -> output, when they differ
+  bool useFirst_ = false;
+  bool useSecond_ = false;
   AudioFormat output_;
-  std::vector<uint8_t> stage_;    // reduced audio between the two stages
+  std::vector<uint8_t> raw_;      // the stream's data
+  std::vector<float> stage_;      // after the first conversion
+  std::vector<float> stage2_;     // after the second
   std::vector<uint8_t> pending_;  // converted audio not yet read
   size_t pendingPos_ = 0;         // bytes of pending_ already read
-  bool draining_ = false;         // the demuxer ended; the decoder is being drained
   bool ended_ = false;            // nothing more will be decoded
-  int64_t dropUntil_ = -1;        // source sample to drop up to after a seek, -1 when none
-  int64_t nextSample_ = 0;        // source sample index of the next decoded frame
-  int64_t startSamples_ = 0;      // time stamp of the first audible sample (encoder delay)
 };
 
 }  // namespace qrv::mp3engine

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMinFreqLimit = 4000;  // the output keeps at least telephone bandwidth
 constexpr int kMaxFreqLimit = 96000;
-constexpr double kSplitSeconds = 20.0;  // shorter files decode on one thread
 
 }  // namespace
 
@@ -42,15 +41,16 @@ AudioFormat Engine::ReducedFormat() const {
   int rate = s.rate >> openOption_.reduction;
   rate = std::min(rate, 2 * openOption_.freqLimit);
   const int channels = openOption_.convertToMono ? 1 : std::min(s.channels, 2);
-  return AudioFormat{std::max(rate, 1000), channels, AV_SAMPLE_FMT_FLT};
+  return AudioFormat{std::max(rate, 1000), channels, SampleType::Float};
 }
 
 std::unique_ptr<Decoder> Engine::OpenDecoder(const AudioFormat& output) const {
   auto decoder = std::make_unique<Decoder>();
   AudioFormat reduced = ReducedFormat();
   reduced.sample = output.sample;
-  if (output.sample != AV_SAMPLE_FMT_FLT) reduced = output;  // a WAVE decode is one stage
-  if (!decoder->Open(path_) || !decoder->SetOutput(reduced, output)) return nullptr;
+  if (output.sample != SampleType::Float) reduced = output;  // a WAVE decode is one stage
+  // the length is known from the open: no second index of the file
+  if (!decoder->Open(path_, false) || !decoder->SetOutput(reduced, output)) return nullptr;
   return decoder;
 }
 
@@ -72,7 +72,7 @@ bool Engine::EnsureSource() {
   if (source_) return true;
   if (mode_ == Mode::Closed) return false;
   const audio::DeviceFormat device = audio::AudioOutput::Instance().Format();
-  auto decoder = OpenDecoder(AudioFormat{device.sampleRate, device.channels, AV_SAMPLE_FMT_FLT});
+  auto decoder = OpenDecoder(AudioFormat{device.sampleRate, device.channels, SampleType::Float});
   if (!decoder) return false;
   source_ = std::make_shared<PlaybackSource>(std::move(decoder));
   source_->SetStepPitch(speed_, device.sampleRate * pieceTenMs_ / 100);
@@ -258,18 +258,11 @@ bool Engine::DecodeWave(const std::string& outputPath) {
   if (mode_ == Mode::Closed) return false;
   StopLocked();
   AudioFormat out = ReducedFormat();
-  out.sample = AV_SAMPLE_FMT_S16;
-  // Two halves at once when the rate stays (no resampler state to carry across the middle).
-  const bool split = out.rate == info_.source.rate && info_.seconds >= kSplitSeconds;
-  std::vector<std::unique_ptr<Decoder>> decoders;
-  for (int i = 0; i < (split ? 2 : 1); ++i) {
-    auto decoder = OpenDecoder(out);
-    if (!decoder) return false;
-    decoders.push_back(std::move(decoder));
-  }
-  const auto middle = static_cast<int64_t>(info_.seconds * out.rate / 2);
+  out.sample = SampleType::S16;
+  auto decoder = OpenDecoder(out);
+  if (!decoder) return false;
   auto job = std::make_unique<WaveDecodeJob>();
-  if (!job->Start(std::move(decoders), split ? middle : 0, outputPath)) return false;
+  if (!job->Start(std::move(decoder), outputPath)) return false;
   job_ = std::move(job);
   mode_ = Mode::Decoding;
   return true;

@@ -60,37 +60,12 @@ TagTexts ReadTagTexts(const std::string& path) {
           TagText(v2.artist, Id3v1Field(v1, id3::kArtistField))};
 }
 
-// Length from the container when it knows it exactly; otherwise by adding up every packet.
-double MeasureSeconds(Decoder& d) {
-  AVFormatContext* format = d.Format();
-  int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-  if (stream < 0) return 0.0;
-  const AVStream* st = format->streams[stream];
-  if (format->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE &&
-      st->duration != AV_NOPTS_VALUE && st->duration > 0)
-    return st->duration * av_q2d(st->time_base);
-  const media::PacketPtr packet = media::MakePacket();
-  if (!packet) return 0.0;
-  int64_t total = 0;
-  const int frameSize = st->codecpar->frame_size;
-  while (av_read_frame(format, packet.get()) >= 0) {
-    if (packet->stream_index == stream) {
-      total +=
-          packet->duration > 0
-              ? packet->duration
-              : av_rescale_q(frameSize, AVRational{1, st->codecpar->sample_rate}, st->time_base);
-    }
-    av_packet_unref(packet.get());
-  }
-  return total * av_q2d(st->time_base);
-}
-
 bool DecodesAFrame(Decoder& d) {
   const SourceParams& s = d.Source();
-  const AudioFormat native{s.rate, std::min(s.channels, 2), AV_SAMPLE_FMT_FLT};
+  const AudioFormat native{s.rate, std::min(s.channels, 2), SampleType::Float};
   if (!d.SetOutput(native, native)) return false;
-  std::vector<uint8_t> buffer(static_cast<size_t>(native.BytesPerFrame()) * 64);
-  return d.Read(buffer.data(), 64) > 0;
+  std::vector<float> buffer(static_cast<size_t>(native.channels) * 64);
+  return d.Read(reinterpret_cast<uint8_t*>(buffer.data()), 64) > 0;
 }
 
 void PutField(char* field, const QByteArray& text) {
@@ -123,10 +98,8 @@ FileInfo ProbeFile(const std::string& path) {
   const TagTexts tags = ReadTagTexts(path);
   info.title = tags.title;
   info.artist = tags.artist;
+  info.seconds = first.Seconds();
   info.decodable = DecodesAFrame(first);
-  if (!info.decodable) return info;
-  Decoder counter;
-  if (counter.Open(path)) info.seconds = MeasureSeconds(counter);
   return info;
 }
 

@@ -22,8 +22,8 @@ struct FileInfo {
   void FillRecord(Vbmp3InfoRecord* record) const;
 };
 
-// Reads the tags, decodes the first frame and measures the length (by counting frames when
-// the file has no Xing/VBRI/Info header, so variable bit rate files come out right).
+// Reads the tags, decodes the first frame and measures the exact length (from an index of every
+// frame, so variable bit rate files without a Xing/VBRI/Info header come out right too).
 FileInfo ProbeFile(const std::string& path);
 
 }  // namespace qrv::mp3engine

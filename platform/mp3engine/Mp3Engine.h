@@ -1,5 +1,4 @@
-// What the decoder library's C routines ask of its engine. The engine itself lives in the media
-// library (libqrvmedia.so, over FFmpeg), loaded when a file is first opened.
+// What the decoder library's C routines ask of its engine (Engine, over libmpg123).
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,10 @@
-// Decodes a whole file to a WAVE file on worker threads, with progress and cancel. When the
-// output keeps the file's rate, the two halves are decoded at once on two threads (the second
-// from an exact seek to the middle), which nearly halves the time on two cores.
+// Decodes a whole file to a WAVE file on a worker thread, with progress and cancel.
 #pragma once
 
 #include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/mp3engine/Decoder.h"
 #include "platform/mp3engine/WaveFileWriter.h"
@@ -17,15 +14,13 @@ namespace qrv::mp3engine {
 class WaveDecodeJob {
  public:
   ~WaveDecodeJob();
-  // Starts decoding to `outputPath`. `decoders` are ready decoders at the start of the file:
-  // one, or two when the output keeps the file's rate (then `splitFrame` is where the second
-  // takes over). False when the output cannot be created.
-  bool Start(std::vector<std::unique_ptr<Decoder>> decoders, int64_t splitFrame,
-             const std::string& outputPath);
-  // Asks the workers to stop, waits for them and writes the header: the file keeps what was
+  // Starts decoding `decoder` (ready at the start of the file, 16-bit output) to `outputPath`.
+  // False when the output cannot be created.
+  bool Start(std::unique_ptr<Decoder> decoder, const std::string& outputPath);
+  // Asks the worker to stop, waits for it and writes the header: the file keeps what was
   // written (unless writing failed: then it is removed, as by Complete).
   void Cancel();
-  bool Done() const { return running_ == 0; }
+  bool Done() const { return !running_; }
   // Completes the file of a job that is Done(): true when every frame was decoded and written.
   // A file that could not be completed is removed, so that no shortened file looks whole.
   bool Complete();
@@ -33,22 +28,18 @@ class WaveDecodeJob {
   int SecondsDone() const;
 
  private:
-  struct Part {
-    std::unique_ptr<Decoder> decoder;
-    int64_t from = 0;              // first output frame of the part
-    int64_t limit = -1;            // frames to write, -1 for all the rest
-    std::atomic<int64_t> done{0};  // frames written
-  };
-  void Run(Part& part);
+  void Run();
   void Join();
   bool FinishFile();
 
   WaveFileWriter writer_;
-  std::vector<std::unique_ptr<Part>> parts_;
-  std::vector<std::thread> workers_;
+  std::unique_ptr<Decoder> decoder_;
+  std::thread worker_;
+  std::atomic<int64_t> done_{0};  // frames written
   std::atomic<bool> cancel_{false};
-  std::atomic<int> running_{0};
+  std::atomic<bool> running_{false};
   std::atomic<bool> failed_{false};
+  bool started_ = false;
   bool finished_ = false;
   bool complete_ = false;  // the file was finished whole
   int rate_ = 1;

@@ -2,7 +2,7 @@
 #include "platform/vbmp3/Library.h"
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/medialib/MediaLibrary.h"
+#include "platform/mp3engine/Engine.h"
 
 namespace qrv::vbmp3 {
 
@@ -37,8 +37,7 @@ std::shared_ptr<mp3engine::Mp3Engine> Library::Current() {
 std::shared_ptr<mp3engine::Mp3Engine> Library::Made() {
   std::lock_guard lock(mutex_);
   if (engine_ || !initialised_) return engine_;
-  if (const medialib::MediaFactory* media = medialib::MediaLibrary())
-    engine_ = media->NewMp3Engine();
+  engine_ = std::make_shared<mp3engine::Engine>();
   return engine_;
 }
 

@@ -1,6 +1,5 @@
-// The process-wide owner of the decoder library's engine. Init is cheap: the engine (and with it
-// the media library over FFmpeg) is made by the first routine that needs one, normally the first
-// open; free drops it.
+// The process-wide owner of the decoder library's engine. Init is cheap: the engine is made by the
+// first routine that needs one, normally the first open; free drops it.
 #pragma once
 
 #include <memory>
@@ -18,8 +17,7 @@ class Library {
   // The engine, or null before init, after free and before anything made it. Callers keep it
   // alive while they use it.
   std::shared_ptr<mp3engine::Mp3Engine> Current();
-  // The engine, made now when there is none yet; null before init, after free and when the
-  // media library cannot be loaded.
+  // The engine, made now when there is none yet; null before init and after free.
   std::shared_ptr<mp3engine::Mp3Engine> Made();
 
  private:

@@ -16,6 +16,7 @@
 #include "support/NoDisplayStart.h"
 #include "support/ScriptedMessages.h"
 #include "support/media/MediaFixtures.h"
+#include "support/vbmp3/Mpg123Reference.h"
 #include "support/vbmp3/ReferenceDecode.h"
 
 namespace {
@@ -230,9 +231,10 @@ TEST_F(ChangerTest, AnOutputThatCannotBeWrittenIsReportedAndEndsWithExitCode1) {
   }
 }
 
-// An MP3 of 8 kbit/s at 16 kHz, long enough to be decoded in two halves, converts to the WAVE
-// of one decode from the start, sample for sample: no silence where the halves meet.
+// An MP3 of 8 kbit/s at 16 kHz (a frame takes its data from many before it) converts to the
+// very WAVE `mpg123 -w` writes, sample for sample.
 TEST_F(ChangerTest, ALowBitRateMp3ConvertsWhole) {
+  QRV_NEED_TOOL("mpg123");
   ToneSpec spec;
   spec.rate = 16000;
   spec.channels = 2;
@@ -240,7 +242,8 @@ TEST_F(ChangerTest, ALowBitRateMp3ConvertsWhole) {
   const QString mp3 = Mp3(QStringLiteral("low.mp3"), 30.0, spec);
   ASSERT_TRUE(Run({mp3}));
   EXPECT_FALSE(anyFailed);
-  const std::vector<int16_t> expected = qrv::test::ToPcm16(ReferenceDecode(mp3));
+  const std::vector<int16_t> expected = qrv::test::Mpg123Decode16(mp3).samples;
+  ASSERT_FALSE(expected.empty());
   QFile wave(mp3 + ".wav");
   ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
   const QByteArray data = wave.readAll().mid(44);

@@ -17,7 +17,8 @@ if(NOT read EQUAL 0)
   message(FATAL_ERROR "dpkg-deb cannot read ${debs}")
 endif()
 foreach(expected "Package: qrvplay\n" "Depends: [^\n]*libqt6core6 " "Depends: [^\n]*libc6 "
-                 "Depends: [^\n]*libsdl2-" "Depends: [^\n]*timgm6mb-soundfont"
+                 "Depends: [^\n]*libsdl2-" "Depends: [^\n]*libmpg123-0"
+                 "Depends: [^\n]*timgm6mb-soundfont"
                  "Depends: [^\n]*fonts-ipafont-gothic"
                  "Recommends: [^\n]*fonts-wqy-microhei" "Recommends: [^\n]*xdg-utils"
                  "Recommends: [^\n]*qt6-translations-l10n" "Recommends: [^\n]*qt6-wayland")

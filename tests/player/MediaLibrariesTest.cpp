@@ -1,12 +1,13 @@
 // The staged program links no FFmpeg, FluidSynth or SDL library and maps none after a start-up
-// without a file: they come with the media and synthesizer libraries and the first sound,
-// loaded on first use.
+// without a file, nor FFmpeg or FluidSynth while it plays an MP3: they come with the media and
+// synthesizer libraries and the first sound, loaded on first use.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -88,22 +89,32 @@ TEST(MediaLibraries, StartUpWithoutAFileMapsNoDecoderLibrary) {
   EXPECT_EQ(DecoderLibraryIn(Maps(player.process().processId())), "");
 }
 
-TEST(MediaLibraries, WithoutTheMediaLibraryAnMp3FailsToOpenAndThePlayerGoesOn) {
+// True when process `pid` holds `file` open.
+bool HoldsOpen(qint64 pid, const QString& file) {
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+    if (fd.symLinkTarget() == file) return true;
+  return false;
+}
+
+TEST(MediaLibraries, AnMp3PlaysWithoutTheMediaLibraryAndMapsNoDecoderLibrary) {
   StagedPlayer player;
   const QString mp3 = player.home().file(QStringLiteral("tune.mp3"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(QRV_TEST_DATA "/mp3/vbr_plain.mp3"), mp3));
   player.home().write(QStringLiteral("QRVPlay.ini"), "[QRVMAIN]\r\nMIDIxx=1\r\n");  // auto play
   player.Start({QStringLiteral("libqrvmedia.so")}, {mp3});
   ASSERT_FALSE(player.MapsOnceStarted().isEmpty());
-  // the open asks for the media library, which says why it cannot be loaded; the open fails
-  // as the MP3 engine reports it and the player goes on
-  QByteArray errors;
-  for (int i = 0; i < 100 && !errors.contains("libqrvmedia.so"); ++i) {
+  // the MP3 library decodes by itself: the file is open while it plays, and neither the media
+  // library nor any decoder library is asked for
+  bool playing = false;
+  for (int i = 0; i < 100 && !playing; ++i) {
     player.process().waitForFinished(50);
-    errors += player.process().readAllStandardError();
+    playing = HoldsOpen(player.process().processId(), QFileInfo(mp3).canonicalFilePath());
   }
-  EXPECT_TRUE(errors.contains("libqrvmedia.so")) << errors.toStdString();
-  player.process().waitForFinished(500);
+  EXPECT_TRUE(playing);
+  const QByteArray maps = Maps(player.process().processId());
+  EXPECT_EQ(DecoderLibraryIn(maps, true), "");
+  EXPECT_FALSE(player.process().readAllStandardError().contains("libqrvmedia.so"));
   EXPECT_EQ(player.process().state(), QProcess::Running);
 }
 

@@ -13,10 +13,13 @@ inline const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "
                                                 "libswresample", "libswscale", "libfluidsynth",
                                                 "libqrvmedia",   "libqrvmidi", "libSDL2"};
 
-// The first of `kDecoderLibraries` that `text` names; empty when none.
-inline std::string DecoderLibraryIn(const QByteArray& text) {
-  for (const char* name : kDecoderLibraries)
+// The first of `kDecoderLibraries` that `text` names; empty when none. While a sound plays SDL
+// belongs there and is not counted.
+inline std::string DecoderLibraryIn(const QByteArray& text, bool soundPlays = false) {
+  for (const char* name : kDecoderLibraries) {
+    if (soundPlays && std::string(name) == "libSDL2") continue;
     if (text.contains(name)) return name;
+  }
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include "support/id3/Id3v1Bytes.h"
 #include "support/id3/Id3v2Bytes.h"
 #include "support/media/MediaFixtures.h"
+#include "support/vbmp3/Mpg123Reference.h"
 #include "support/vbmp3/ReferenceDecode.h"
 #include "support/vbmp3/Vbmp3Fixture.h"
 
@@ -254,7 +255,8 @@ QByteArray PatternWave(int rate, int channels, int frames) {
          le32(data.size()) + data;
 }
 
-TEST_F(Vbmp3Test, LongFilesDecodeInTwoHalvesThatJoinExactly) {
+TEST_F(Vbmp3Test, LongFilesDecodeExactlyToTheEnd) {
+  QRV_NEED_TOOL("mpg123");
   // A WAVE file given to the library (as "MP3 mode" does) comes back byte for byte.
   const QByteArray wave = PatternWave(8000, 1, 8000 * 25 + 123);
   const QString in = temp("long.wav");
@@ -275,7 +277,7 @@ TEST_F(Vbmp3Test, LongFilesDecodeInTwoHalvesThatJoinExactly) {
   EXPECT_TRUE(o.readAll() == wave);
 
   // An MP3 stream of 24 s (six copies of a 4 s file without a Xing header, so its frames are
-  // counted) decodes to the reference, the second half joined at the middle.
+  // counted) decodes to the reference.
   QFile src(QString::fromLocal8Bit(Mp3Fixture("vbr_plain.mp3")));
   ASSERT_TRUE(src.open(QIODevice::ReadOnly));
   const QByteArray one = src.readAll();
@@ -290,13 +292,14 @@ TEST_F(Vbmp3Test, LongFilesDecodeInTwoHalvesThatJoinExactly) {
   EXPECT_EQ(info.totalSeconds, 24);
   ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
   WaitState(0);
-  EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+  EXPECT_EQ(FirstDifference(ReadWave(out), Mpg123Decode16(mp3).samples), "");
 }
 
 // A frame of a low bit rate file takes its data from many frames before it (the bit
-// reservoir), up to seconds of them at 8 kbit/s: the second half, decoded from a seek to the
-// middle, still equals one decode from the start, sample for sample.
-TEST_F(Vbmp3Test, LowBitRateFilesDecodeInTwoHalvesEqualToOneDecode) {
+// reservoir), up to seconds of them at 8 kbit/s: the decode equals the reference, sample for
+// sample.
+TEST_F(Vbmp3Test, LowBitRateFilesDecodeEqualToTheReference) {
+  QRV_NEED_TOOL("mpg123");
   const struct {
     int rate;
     int channels;
@@ -317,7 +320,7 @@ TEST_F(Vbmp3Test, LowBitRateFilesDecodeInTwoHalvesEqualToOneDecode) {
     const QString out = temp("low.wav");
     ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
     WaitState(0);
-    EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+    EXPECT_EQ(FirstDifference(ReadWave(out), Mpg123Decode16(mp3).samples), "");
     vbmp3_close();
   }
 }
@@ -325,6 +328,7 @@ TEST_F(Vbmp3Test, LowBitRateFilesDecodeInTwoHalvesEqualToOneDecode) {
 // A decode whose file cannot be written to its end (as on a full disk) leaves no file and is
 // reported as failed until the next command, on one thread and on two.
 TEST_F(Vbmp3Test, DecodeWaveThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+  QRV_NEED_TOOL("mpg123");
   for (const double seconds : {3.0, 24.0}) {
     SCOPED_TRACE(seconds);
     mci::test::ToneSpec spec;
@@ -348,7 +352,7 @@ TEST_F(Vbmp3Test, DecodeWaveThatCannotBeWrittenIsReportedAndLeavesNoFile) {
 
     ASSERT_EQ(vbmp3_decodeWave(QFile::encodeName(out).constData()), 1);
     EXPECT_GE(WaitState(0), 0) << "room again: the decode completes";
-    EXPECT_EQ(FirstDifference(ReadWave(out), ToPcm16(ReferenceDecode(mp3))), "");
+    EXPECT_EQ(FirstDifference(ReadWave(out), Mpg123Decode16(mp3).samples), "");
     vbmp3_close();
   }
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/vbmp3/ReferenceDecode.h"
+#include "support/vbmp3/Mpg123Reference.h"
 #include "support/vbmp3/Vbmp3Fixture.h"
 
 namespace qrv::test {
@@ -21,10 +21,11 @@ float MaxDifference(const std::vector<float>& out, size_t at, const ReferencePcm
 }
 
 TEST_F(Vbmp3Test, DiskOutputIsTheReferenceDecodeSampleForSample) {
+  QRV_NEED_TOOL("mpg123");
   for (const char* name : {"vbr_xing.mp3", "tone_tags.mp3"}) {
     SCOPED_TRACE(name);
     UseDisk();
-    const ReferencePcm ref = ReferenceDecode(QString::fromLocal8Bit(Mp3Fixture(name)));
+    const ReferencePcm ref = Mpg123DecodeFloat(QString::fromLocal8Bit(Mp3Fixture(name)));
     ASSERT_EQ(ref.rate, 44100);
     ASSERT_EQ(ref.channels, 2);
     OpenFixture(name);
@@ -43,6 +44,7 @@ TEST_F(Vbmp3Test, DiskOutputIsTheReferenceDecodeSampleForSample) {
 }
 
 TEST_F(Vbmp3Test, SeekStartsExactlyAtTheSecondAsked) {
+  QRV_NEED_TOOL("mpg123");
   const struct {
     const char* file;
     int seconds;
@@ -50,7 +52,7 @@ TEST_F(Vbmp3Test, SeekStartsExactlyAtTheSecondAsked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     UseDisk();
-    const ReferencePcm ref = ReferenceDecode(QString::fromLocal8Bit(Mp3Fixture(c.file)));
+    const ReferencePcm ref = Mpg123DecodeFloat(QString::fromLocal8Bit(Mp3Fixture(c.file)));
     OpenFixture(c.file);
     vbmp3_seek(c.seconds);  // before play: play starts there
     int32_t position = -1;
@@ -69,9 +71,51 @@ TEST_F(Vbmp3Test, SeekStartsExactlyAtTheSecondAsked) {
   }
 }
 
+// A file of another rate or channel count than the device's (MPEG 2 and 2.5, mono) is converted
+// to the device's layout and plays whole.
+TEST_F(Vbmp3Test, FilesOfOtherRatesAndChannelsPlayWholeInTheDevicesLayout) {
+  QRV_NEED_TOOL("lame");
+  QRV_NEED_TOOL("mpg123");
+  const QString source = temp("source.wav");
+  {
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(MusicWave(44100, 2.0));
+  }
+  const struct {
+    const char* name;
+    QStringList lameArgs;
+  } cases[] = {
+      {"mpeg25-mono.mp3", {"--resample", "11.025", "-m", "m", "-b", "16"}},
+      {"mpeg2.mp3", {"--resample", "22.05", "-b", "32"}},
+      {"mono.mp3", {"-m", "m", "-b", "64"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString mp3 = temp(c.name);
+    ASSERT_TRUE(RunTool("lame", QStringList{"--quiet"} + c.lameArgs + QStringList{source, mp3}));
+    UseDisk();
+    ASSERT_EQ(vbmp3_open(QFile::encodeName(mp3).constData(), nullptr), 1);
+    vbmp3_play();
+    WaitState(0);
+    vbmp3_close();
+    const audio::DeviceFormat device = audio::AudioOutput::Instance().Format();
+    audio::AudioOutput::Instance().Close();
+    const std::vector<float> out = ReadDisk();
+    const auto [first, end] = SoundSpan(out);
+    const double seconds = double(end - first) / device.channels / device.sampleRate;
+    // the reference's sound, from its first to its last sample that is not zero
+    const ReferencePcm ref = Mpg123DecodeFloat(mp3);
+    ASSERT_GT(ref.rate, 0);
+    const auto [refFirst, refEnd] = SoundSpan(ref.samples);
+    EXPECT_NEAR(seconds, double(refEnd - refFirst) / ref.channels / ref.rate, 0.01);
+  }
+}
+
 TEST_F(Vbmp3Test, FastForwardPlaysAQuarterOfTheTrackInPieces) {
+  QRV_NEED_TOOL("mpg123");
   UseDisk();
-  const ReferencePcm ref = ReferenceDecode(QString::fromLocal8Bit(Mp3Fixture("tone_tags.mp3")));
+  const ReferencePcm ref = Mpg123DecodeFloat(QString::fromLocal8Bit(Mp3Fixture("tone_tags.mp3")));
   OpenFixture("tone_tags.mp3");
   vbmp3_setStepPitch(4, 5);
   vbmp3_play();
