@@ -72,6 +72,8 @@ enum Key : std::size_t {
   VGA_Top,
   Open_Folder,
   Open_ListFolder,
+  // ID3 texts always read as code page 932
+  ID3_CP932,
   kCount
 };
 

@@ -140,6 +140,8 @@ inline constexpr Key kKeys[] = {
     // the folders the open dialog and the play-list editor's list dialogs start in
     {ini::Open_Folder, kOpen, u"Folder", OnItsOwn{}, 0, u""},
     {ini::Open_ListFolder, kOpen, u"ListFolder", OnItsOwn{}, 0, u""},
+    // ID3 texts read as code page 932 whatever they look like; the options window writes it
+    {ini::ID3_CP932, kMain, u"ID3CP932", OnItsOwn{}, 0},
 };
 
 // Row n of the table is the key named n, so a name finds its row at once.
