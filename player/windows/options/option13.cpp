@@ -55,13 +55,13 @@ void option13::Build() {
   left->addLayout(titleAndCorners);
   left->addWidget(BuildSpeed());
   left->addWidget(BuildNotice());
-  left->addWidget(BuildTagText());
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(BuildSkin());
   right->addWidget(BuildSstp());
   right->addWidget(BuildCd());
   right->addWidget(BuildInfo());
+  right->addWidget(BuildTagText());
   right->addStretch();
   columns->addLayout(left);
   columns->addLayout(right);
