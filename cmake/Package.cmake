@@ -2,7 +2,8 @@
 # The libraries the programs link are found by dpkg-shlibdeps (DebDepends.cmake, which keeps the
 # package free of maintainer scripts); what they only open at run time
 # is named here: the General MIDI sound font the MIDI engine loads from its Debian path, the
-# Japanese Gothic font the face is drawn with, and, recommended, a font for Korean and Chinese
+# Japanese Gothic font the face is drawn with, the charset detector the text reader opens on
+# first use, and, recommended, a font for Korean and Chinese
 # names, the desktop opener for the manual and web links, and Qt's Japanese translations for the
 # buttons and file dialogs Qt draws itself.
 set(CPACK_PACKAGE_NAME qrvplay)
@@ -25,7 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebDepends.cmake)
 # our own libraries are private to the package: dpkg-shlibdeps finds them here, not in a shlibs file
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${QRV_INSTALL_LIBDIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, timgm6mb-soundfont, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, timgm6mb-soundfont, fonts-ipafont-gothic, libuchardet0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-wqy-microhei, xdg-utils, qt6-translations-l10n, qt6-wayland")
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/id3/Id3TextRule.h"
 #include "platform/text/CodePage.h"
 
 namespace qrv::id3 {
@@ -13,8 +14,8 @@ namespace {
 QString DecodeField(QByteArrayView record, Id3v1Field at) {
   const QByteArrayView field = record.sliced(at.offset, at.width);
   const qsizetype nul = field.indexOf('\0');
-  if (nul < 0) return text::FromCp932Cut(field);
-  return text::FromCp932Cut(field.first(nul)) + text::FromCp932(field.sliced(nul));
+  if (nul < 0) return DecodeId3v1Text(field);
+  return DecodeId3v1Text(field.first(nul)) + text::FromCp932(field.sliced(nul));
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 namespace qrv::id3 {
 
-// The 128-byte ID3v1 record; text fields are decoded from CP932 at their full width, so
-// callers cut them at their first NUL and strip trailing blanks before use.
+// The 128-byte ID3v1 record; text fields are decoded at their full width (the text before the
+// first NUL by DecodeId3v1Text, the padding after it as CP932), so callers cut them at their
+// first NUL and strip trailing blanks before use.
 struct Id3v1Tag {
   QString marker;    // "TAG" when a tag is present
   QString title;     // 30 bytes

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "platform/id3/Id3TextRule.h"
 #include "platform/text/CodePage.h"
 
 namespace qrv::id3 {
@@ -33,19 +34,6 @@ QList<QByteArrayView> SplitValues(QByteArrayView bytes, qsizetype unit, bool sin
     start = end + unit;
   }
   return values;
-}
-
-// ISO-8859-1, unless the bytes are code page 932 stored under the Latin-1 label (see header).
-QString DecodeLatin1(QByteArrayView bytes) {
-  const bool c1Controls = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x80 && b <= 0x9F;
-  });
-  if (c1Controls) {
-    const QString cp932 = text::FromCp932(bytes);
-    if (!cp932.contains(QChar::ReplacementCharacter)) return cp932;
-  }
-  return QString::fromLatin1(bytes);
 }
 
 // Byte order of a UTF-16 value without a byte-order mark: big-endian only when more of its
@@ -92,7 +80,7 @@ std::optional<QString> Id3v2DecodeText(QByteArrayView body, int major) {
   for (QByteArrayView value : values) {
     switch (encoding) {
       case kLatin1:
-        texts.append(DecodeLatin1(value));
+        texts.append(DecodeId3Latin1(value));
         break;
       case kUtf16Bom:
       case kUtf16Be:

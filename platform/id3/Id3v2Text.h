@@ -8,9 +8,8 @@
 namespace qrv::id3 {
 
 // Decodes a text frame's body as the encoding byte declares it:
-//   0 ISO-8859-1; a text holding bytes 0x80-0x9F, which are control codes there and never part of
-//     a Latin-1 text, that reads whole as code page 932 is taken as code page 932, as older
-//     Japanese taggers wrote it;
+//   0 ISO-8859-1, read by DecodeId3Latin1 (Id3TextRule.h): Japanese taggers wrote code page 932
+//     under this label;
 //   1 UTF-16 with a byte-order mark; a value without one keeps the order of the value before it,
 //     or, first, little-endian unless its characters read as big-endian ASCII;
 //   2 UTF-16 big-endian (a byte-order mark, when present, is honoured);

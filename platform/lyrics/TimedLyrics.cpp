@@ -6,8 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/lyrics/LrcLyrics.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/NulTrim.h"
+#include "platform/text/OutsideText.h"
 
 namespace qrv::lyrics {
 namespace {
@@ -114,15 +116,28 @@ bool LyricsText::Load(const QString& path) {
     Clear();
     return false;
   }
-  LoadBytes(file.read(std::min(file.size(), kMaxFileBytes)));
+  const QByteArray bytes = file.read(std::min(file.size(), kMaxFileBytes));
+  if (IsLrcFile(path))
+    LoadLrcBytes(bytes);
+  else
+    LoadBytes(bytes);
   return true;
+}
+
+void LyricsText::LoadLrcBytes(QByteArrayView bytes) {
+  Clear();
+  texts_.removeLast();
+  const LrcText lrc = LrcParse(
+      text::DecodeUndeclared(bytes.first(std::min<qsizetype>(bytes.size(), kMaxFileBytes))));
+  for (const TimedLine& line : lrc.lines) AddTimed(static_cast<int>(line.ms / 1000), line.text);
+  texts_.append(kEnd);
 }
 
 void LyricsText::LoadBytes(QByteArrayView bytes) {
   Clear();
   texts_.removeLast();  // "/E/" goes back on after the last line
   const QString content =
-      text::DecodeFileText(bytes.first(std::min<qsizetype>(bytes.size(), kMaxFileBytes)));
+      text::DecodeUndeclared(bytes.first(std::min<qsizetype>(bytes.size(), kMaxFileBytes)));
   qsizetype from = 0;
   while (from <= content.size()) {
     qsizetype end = from;
@@ -155,9 +170,13 @@ void LyricsText::AddLine(QStringView line) {
   }
   if (usedTimes_.contains(parsed.seconds)) return;
   usedTimes_.insert(parsed.seconds);
-  times_.append(parsed.seconds);
+  AddTimed(parsed.seconds, parsed.text);
+}
+
+void LyricsText::AddTimed(int seconds, const QString& text) {
+  times_.append(seconds);
   texts_.append(QStringLiteral("%1").arg(sequence_ % 1000, kSequenceDigits, 10, QLatin1Char('0')) +
-                parsed.text);
+                text);
   ++sequence_;
 }
 

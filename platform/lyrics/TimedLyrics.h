@@ -41,11 +41,16 @@ LyricsLines LyricsRecordUnpack(const LyricsRecord& record);
 // skipped: the rest of the file still loads.
 class LyricsText {
  public:
-  // Empties the collections and reads the file (CP932 or UTF-8); false when it cannot be read.
+  // Empties the collections and reads the file, in whatever encoding the outside-text reader
+  // finds; a ".lrc" file is read as LrcParse reads it. False when it cannot be read.
   bool Load(const QString& path);
 
-  // Same as Load, from the file's bytes.
+  // Same as Load, from the bytes of a lyrics ".txt" file.
   void LoadBytes(QByteArrayView bytes);
+
+  // Same as Load, from the bytes of a ".lrc" file: every timed line is kept, also several in
+  // one second (the last of them is current then).
+  void LoadLrcBytes(QByteArrayView bytes);
 
   // The lines around `seconds`: the current line is the last timed line at or before it.
   LyricsLines Lookup(int seconds) const;
@@ -65,6 +70,7 @@ class LyricsText {
  private:
   void Clear();
   void AddLine(QStringView line);
+  void AddTimed(int seconds, const QString& text);
   // The text of lyric item `index` (0-based) without its sequence number; empty for markers.
   QString TextAt(qsizetype index) const;
 

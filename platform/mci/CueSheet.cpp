@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/text/CodePage.h"
+#include "platform/text/OutsideText.h"
 
 namespace qrv::mci {
 namespace {
@@ -229,7 +229,7 @@ std::optional<CueSheet> ReadCueSheet(const QString& path) {
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSheetBytes) return std::nullopt;
   const QByteArray bytes = file.readAll();
   const QFileInfo info(path);
-  return ParseCueSheet(text::DecodeFileText(bytes), info.absolutePath(), info.fileName());
+  return ParseCueSheet(text::DecodeUndeclared(bytes), info.absolutePath(), info.fileName());
 }
 
 bool IsCueSheetName(const QString& path) {

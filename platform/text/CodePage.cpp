@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/text/StrictDecode.h"
+
 namespace qrv::text {
 namespace {
 
@@ -111,6 +113,19 @@ QByteArray Cp932ToUtf8(QByteArrayView bytes) {
     return true;
   });
   return utf8;
+}
+
+std::optional<QString> DecodeStrict(const char* charset, QByteArrayView bytes) {
+  const bool cp932 = qstrcmp(charset, "CP932") == 0;
+  std::optional<Iconv> own;
+  if (!cp932) own.emplace("UTF-8", charset);
+  Iconv& cv = cp932 ? Converter(false) : *own;
+  if (!cv.valid()) return std::nullopt;
+  QByteArray utf8;
+  utf8.reserve(bytes.size() * 3 / 2);
+  if (!Convert(cv, bytes, utf8, [](char*&, size_t&, QByteArray&) { return false; }))
+    return std::nullopt;
+  return QString::fromUtf8(utf8);
 }
 
 std::optional<QByteArray> ToCp932(QStringView text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/lyrics/TimedLyrics.h"
 
@@ -11,8 +12,13 @@ using lyrics::LyricsLines;
 using lyrics::LyricsRecord;
 using lyrics::LyricsText;
 
-// The lyrics file of a track: its path with the last four characters (the dot and a
-// three-letter extension) replaced by ".txt".
+// The lyrics files of a track, in the order they are looked for:
+//   1. its path with the last four characters (the dot and a three-letter extension) replaced
+//      by ".txt";
+//   2. the ".lrc" of the same base name (the name without its last extension), then ".LRC".
+QStringList LyricsFilesOf(const QString& track);
+
+// The first of LyricsFilesOf that is a file; the ".txt" name when none is.
 QString LyricsFileOf(const QString& track);
 
 }  // namespace qrv::mediakm

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/text/CodePage.h"
+#include "platform/text/OutsideText.h"
 #include "platform/text/PathText.h"
 #include "player/playlist/ListLine.h"
 #include "player/playlist/MediaKind.h"
@@ -30,7 +31,7 @@ QString Resolve(const QString& folder, const QString& line) {
 }
 
 QString Decode(QByteArrayView bytes, ListText text) {
-  if (text == ListText::Detect) return text::DecodeFileText(bytes);
+  if (text == ListText::Detect) return text::DecodeUndeclared(bytes);
   if (text::HasUtf8Bom(bytes)) bytes = bytes.sliced(text::Utf8Bom().size());
   return QString::fromUtf8(bytes);
 }

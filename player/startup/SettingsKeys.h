@@ -76,6 +76,8 @@ enum Key : std::size_t {
   Desktop_Wayland,
   Desktop_Scale,
   Desktop_Double,
+  // ID3 texts always read as code page 932
+  ID3_CP932,
   kCount
 };
 

@@ -144,6 +144,8 @@ inline constexpr Key kKeys[] = {
     {ini::Desktop_Wayland, u"Desktop", u"Wayland", OnItsOwn{}, 0},
     {ini::Desktop_Scale, u"Desktop", u"Scale", OnItsOwn{}, 0},
     {ini::Desktop_Double, u"Desktop", u"Double", OnItsOwn{}, 0},
+    // ID3 texts read as code page 932 whatever they look like; the options window writes it
+    {ini::ID3_CP932, kMain, u"ID3CP932", OnItsOwn{}, 0},
 };
 
 // Row n of the table is the key named n, so a name finds its row at once.

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "platform/forms/MessageBox.h"
+#include "platform/id3/Id3TextRule.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/QRVINIREJ.h"
 #include "platform/profile/SettingsNotice.h"
@@ -136,6 +137,11 @@ void StrtMO::SettingsLoad() {
   if (!record.cdDrive.isEmpty() && CdDriveCheck(record.cdDrive) == 0) record.cdDrive.clear();
   if (record.isNT) record.notMci = true;
   FlagsApply();
+  Id3TextRuleApply(KeyIntRead(ini::ID3_CP932) == 1);
+}
+
+void StrtMO::Id3TextRuleApply(bool cp932) {
+  id3::SetId3TextRule(cp932 ? id3::Id3TextRule::Cp932 : id3::Id3TextRule::Detect);
 }
 
 void StrtMO::SettingsSave(const QList<SettingsEntry>& alsoWrite) {

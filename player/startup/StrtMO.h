@@ -34,6 +34,8 @@ class StrtMO {
   // be read is told first (it keeps every setting at its default and is never written during
   // the run).
   void SettingsLoad();
+  // Reads ID3 texts of this process as code page 932 always (true) or by what they look like.
+  static void Id3TextRuleApply(bool cp932);
 
   // Writes the version stamp, every saved key and the entries of `alsoWrite` in one replace of
   // the file, so the file on disk holds either all of them or its old content; then applies

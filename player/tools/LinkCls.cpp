@@ -12,6 +12,7 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/profile/IniLines.h"
+#include "platform/text/OutsideText.h"
 #include "player/Messages.h"
 #include "player/tools/ToolStart.h"
 
@@ -49,7 +50,8 @@ void LinkCls::Load_Tools() {
     const QString& listFile = list.key();
     QFile file(list.value());
     if (!file.open(QIODevice::ReadOnly)) continue;
-    for (const profile::IniLine& line : profile::SplitIniBytes(file.read(kToolListMaxBytes)).lines)
+    const QString content = text::DecodeUndeclared(file.read(kToolListMaxBytes));
+    for (const profile::IniLine& line : profile::SplitIniText(content).lines)
       tools_.push_back(
           ToolEntry{listFile, Get_Value(line.text, u"MODE="), Get_Value(line.text, u"LINKSTRING="),
                     Get_Value(line.text, u"QRVTOOLNAME="), Get_Value(line.text, u"TOOLFILENAME=")});

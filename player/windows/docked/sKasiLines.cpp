@@ -5,9 +5,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/lyrics/LrcLyrics.h"
 #include "platform/lyrics/TimedLyrics.h"
-#include "platform/text/CodePage.h"
 #include "platform/text/NulTrim.h"
+#include "platform/text/OutsideText.h"
 
 namespace qrv::player::sKasiLines {
 namespace {
@@ -41,7 +42,8 @@ QStringList HeaderLines(const QString& lyricsFile) {
   QFile file(lyricsFile);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QString content =
-      text::DecodeFileText(file.read(std::min(file.size(), lyrics::LyricsText::kMaxFileBytes)));
+      text::DecodeUndeclared(file.read(std::min(file.size(), lyrics::LyricsText::kMaxFileBytes)));
+  if (lyrics::IsLrcFile(lyricsFile)) return lyrics::LrcParse(content).header;
   QStringList header;
   for (const QString& raw : content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
     if (raw.startsWith(u'[')) break;

@@ -27,7 +27,8 @@ struct Line {
 std::vector<Line> LinesFor(const mediakm::LyricsLines& lines, int count);
 
 // The lines of a lyrics file before its first line that starts with "[", trimmed, cut at their
-// first NUL, blank ones left out.
+// first NUL, blank ones left out; for a ".lrc" file the values of its title, artist, album and
+// author tags.
 QStringList HeaderLines(const QString& lyricsFile);
 
 // The one-line style: the current line; when that fits, the current and the next line two blanks

@@ -62,6 +62,7 @@ void option13::Build() {
   right->addWidget(BuildSstp());
   right->addWidget(BuildCd());
   right->addWidget(BuildInfo());
+  right->addWidget(BuildTagText());
   right->addStretch();
   columns->addLayout(left);
   columns->addLayout(right);
@@ -224,6 +225,18 @@ QGroupBox* option13::BuildNotice() {
   chkNotice_->setToolTip(QStringLiteral(
       "曲の再生が始まるたびに、曲名とアーティストをデスクトップの通知で知らせます。"));
   row->addWidget(chkNotice_);
+  return frame;
+}
+
+QGroupBox* option13::BuildTagText() {
+  auto* frame = new QGroupBox(QStringLiteral("タグの文字コード"), this);
+  auto* row = new QHBoxLayout(frame);
+  chkId3Cp932_ = new QCheckBox(QStringLiteral("ID3タグを常にShift_JISとして読む"), frame);
+  chkId3Cp932_->setObjectName(QStringLiteral("chkId3Cp932"));
+  chkId3Cp932_->setToolTip(
+      QStringLiteral("ID3v1タグと、Latin-1と記されたID3v2タグの文字を、中身によらずShift_JIS"
+                     "（CP932）として読みます。"));
+  row->addWidget(chkId3Cp932_);
   return frame;
 }
 

@@ -95,6 +95,7 @@ class option13 final : public QWidget {
   QGroupBox* BuildSkin();
   QGroupBox* BuildSstp();
   QGroupBox* BuildNotice();
+  QGroupBox* BuildTagText();
   QGroupBox* BuildCd();
   QGroupBox* BuildInfo();
   void RowBuild(Row& row, int index, const QString& label, QWidget* parent, QGridLayout* grid,
@@ -134,6 +135,7 @@ class option13 final : public QWidget {
   QCheckBox* chkSstp_ = nullptr;
   QLineEdit* txtPort_ = nullptr;
   QCheckBox* chkNotice_ = nullptr;
+  QCheckBox* chkId3Cp932_ = nullptr;  // ID3 texts always as code page 932
   QComboBox* cdList_ = nullptr;
   QLabel* sOS_ = nullptr;
   QLabel* mmpo_ = nullptr;

@@ -120,6 +120,7 @@ void option13::FormLoad() {
   lblSpeed_->setText(SpeedLabelText(r.analyzerPeriod));
   txtPort_->setText(QString::number(StrtMO::KeyIntRead(ini::SSTP_PORT)));
   chkSstp_->setChecked(StrtMO::KeyIntRead(ini::SSTP_SET) == 1);
+  chkId3Cp932_->setChecked(StrtMO::KeyIntRead(ini::ID3_CP932) == 1);
   loader::NamedLibrary sstp(loader::kSstpLibraryFile);
   const bool sstpPresent = sstp.Load(sys::LibraryFolder());
   sstpFrame_->setEnabled(sstpPresent);
@@ -148,8 +149,11 @@ void option13::FormUnload() {
       QList<SettingsEntry>{
           StrtMO::KeyEntry(ini::SSTP_PORT, txtPort_->text()),
           StrtMO::KeyEntry(ini::SSTP_SET,
-                           chkSstp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))} +
+                           chkSstp_->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
+          StrtMO::KeyEntry(ini::ID3_CP932,
+                           chkId3Cp932_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))} +
       DesktopEntries());
+  StrtMO::Id3TextRuleApply(chkId3Cp932_->isChecked());
   place_ = pos();
 }
 

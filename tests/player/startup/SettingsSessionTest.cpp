@@ -66,6 +66,7 @@ const char* const kAfter[] = {
     "NOTIFY=0",
     "SSTP_PORT=12345",
     "SSTP_SET=1",
+    "ID3CP932=0",
     "VOLUME=40",
     "[Mine]",
     "Keep=this line",

@@ -414,6 +414,7 @@ TEST_F(SettingsTest, KeysOnTheirOwnUseTheirSectionSpellingAndDefault) {
       {ini::Open_Folder, "Open", "Folder", "", "/music/日本語"},
       {ini::Open_ListFolder, "Open", "ListFolder", "", "/lists"},
       {ini::VOLUME, "QRVMAIN", "VOLUME", "100", "40"},
+      {ini::ID3_CP932, "QRVMAIN", "ID3CP932", "0", "1"},
       {ini::Font_Name, "Font", "NAME", "ＭＳ Ｐゴシック", "IPAPGothic"},  // the saved spelling
   };
   for (const auto& c : cases) {

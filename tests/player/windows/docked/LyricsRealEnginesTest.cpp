@@ -1,5 +1,5 @@
 // The lyrics window follows a WAVE, a MIDI and an MP3 track that play on the real engines, with
-// the ".txt" beside them read by the shared reader (by the MP3 library for the MP3).
+// the ".txt" or ".lrc" beside them read by the shared reader (by the MP3 library for the MP3).
 #include "WindowsFixture.h"
 #include "player/engines/MP3D2.h"
 #include "support/player/RealEngines.h"
@@ -12,6 +12,11 @@ class LyricsOnRealEngines : public qrv::test::RealEnginesTest {};
 
 // The line of each second: "l1" from 0:01, "l2" from 0:02 ...
 const QByteArray kLines = "header\r\n[00:01]l1\r\n[00:02]l2\r\n[00:03]l3\r\n[00:04]l4\r\n";
+
+// The same lines as synced lyrics in UTF-16, out of order, with header tags and word stamps.
+const QString kLrc = QStringLiteral(
+    "\uFEFF[ar:歌い手]\r\n[ti:夜の歌]\r\n[00:04.10]l4\r\n[00:01.50]l1\r\n"
+    "[00:02.20]<00:02.20>l<00:02.50>2\r\n[00:03.00]l3\r\n");
 
 }  // namespace
 
@@ -56,6 +61,44 @@ TEST_F(LyricsOnRealEngines, TheCurrentLineFollowsThePlayPosition) {
     } else {
       EXPECT_EQ((QStringList{"3: l3", "4: l4"}), currents);
     }
+    control.PlayStop();
+    control.MediaClose();
+    messages.texts.clear();
+  }
+}
+
+TEST_F(LyricsOnRealEngines, LrcLyricsShowTheirHeaderThenFollowThePlayPosition) {
+  settings.record.lyricsAuto = 1;
+  for (const char* kind : {"wav", "mp3"}) {
+    SCOPED_TRACE(kind);
+    const QString name = QStringLiteral("lrc.") + QString::fromLatin1(kind);
+    const QString track = name.endsWith(u'v') ? Wave(name, 4.5) : Tone(name, 4.5);
+    ASSERT_FALSE(track.isEmpty());
+    QByteArray utf16(reinterpret_cast<const char*>(kLrc.utf16()), kLrc.size() * 2);
+    home.write(QStringLiteral("lrc.lrc"), utf16);
+    messages.Answer(qrv::forms::MsgAnswer::Yes);  // take the ".lrc" as lyrics (not asked for MP3)
+    fileList.FileSet(0, track, 0);
+    control.PlayStart();
+    ASSERT_EQ(1, g.lyricsAvailable);
+
+    sKasi window(
+        {settings.record, skin, fileList, g, nullptr, {}}, lyrics,
+        [this](qrv::mediakm::LyricsLines& lines) { return MP3D2::Mp3LyricsGet(library, lines); });
+    window.show();
+    QStringList header;
+    QStringList currents;
+    TickUntil([&] {
+      window.Timer1Tick();
+      if (g.trackPosition <= 2 && header.isEmpty()) header = window.ShownLines();
+      if (g.trackPosition > 2) currents << window.ShownLines().value(2);
+      return g.trackPosition >= 4;
+    });
+    EXPECT_EQ((QStringList{"夜の歌", "歌い手"}), header);
+    currents.removeDuplicates();
+    // the MP3 library follows the sound heard, up to a second behind the position
+    EXPECT_TRUE(currents.contains(QStringLiteral("l3"))) << currents.join(u',').toStdString();
+    for (const QString& line : currents)
+      EXPECT_TRUE(line == u"l2" || line == u"l3" || line == u"l4") << line.toStdString();
     control.PlayStop();
     control.MediaClose();
     messages.texts.clear();

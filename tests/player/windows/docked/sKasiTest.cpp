@@ -4,6 +4,7 @@
 
 #include "WindowsFixture.h"
 #include "player/windows/docked/sKasiLines.h"
+#include "support/TempDir.h"
 
 using namespace qrv::player;
 using qrv::test::Hue;
@@ -130,6 +131,16 @@ TEST_F(LyricsWindowTest, HeaderLinesForTheFirstTwoSecondsThenTheLyrics) {
   }
   EXPECT_EQ(qrv::forms::Rgb(0, 255, 0), window.Color1());
   EXPECT_EQ(qrv::forms::Rgb(0, 0, 255), window.Color2());
+}
+
+// A ".lrc" file's header lines are its title, artist, album and author tags, in that order.
+TEST(LyricsLines, LrcHeaderLinesAreItsTags) {
+  const qrv::test::TempHome home;
+  const QByteArray lrc = "[by:someone]\n[ar:Singer]\n[ti:Evening Song]\n[00:03]one\n";
+  EXPECT_EQ((QStringList{"Evening Song", "Singer", "someone"}),
+            sKasiLines::HeaderLines(home.write(QStringLiteral("a.LRC"), lrc)));
+  // the same bytes in a ".txt" are lyrics lines in the older form: no header before them
+  EXPECT_EQ(QStringList(), sKasiLines::HeaderLines(home.write(QStringLiteral("a.txt"), lrc)));
 }
 
 TEST_F(LyricsWindowTest, ThreeLinesWithTheCurrentOneInTheFirstColour) {

@@ -12,6 +12,8 @@
 #include <QSlider>
 
 #include "platform/forms/ColorRef.h"
+#include "platform/id3/Id3TextRule.h"
+#include "platform/text/CodePage.h"
 #include "player/windows/options/option13.h"
 #include "support/FileCommits.h"
 #include "support/ScreenCompare.h"
@@ -105,6 +107,25 @@ TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
   EXPECT_EQ(QStringLiteral("this line"), p.Key("Keep", "Mine"));
   window->show();
   EXPECT_TRUE(Get<QCheckBox>("chkNotify").isChecked());
+}
+
+// The tag text option is stored with the window's other settings, and ID3 tags are read as code
+// page 932 from then on; switched off again, they are read by what they hold.
+TEST_F(OptionsTest, TheTagTextOptionDecidesHowId3TextIsRead) {
+  const QByteArray latin1(
+      "Ren\xE9"
+      "e");
+  EXPECT_FALSE(Get<QCheckBox>("chkId3Cp932").isChecked()) << "off by default";
+  Get<QCheckBox>("chkId3Cp932").click();
+  window->close();
+  EXPECT_EQ(QStringLiteral("1"), p.Key("ID3CP932"));
+  EXPECT_EQ(qrv::text::FromCp932(latin1), qrv::id3::DecodeId3Latin1(latin1));
+  window->show();
+  ASSERT_TRUE(Get<QCheckBox>("chkId3Cp932").isChecked());
+  Get<QCheckBox>("chkId3Cp932").click();
+  window->close();
+  EXPECT_EQ(QStringLiteral("0"), p.Key("ID3CP932"));
+  EXPECT_EQ(QStringLiteral("Renée"), qrv::id3::DecodeId3Latin1(latin1));
 }
 
 // A settings file with one value out of range early: the window shows the later settings as
