@@ -8,9 +8,9 @@
 namespace qrv::test {
 
 // Names of the libraries that must wait until a medium is opened.
-inline const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "libavutil",
-                                                "libswresample", "libswscale", "libfluidsynth",
-                                                "libqrvmedia",   "libqrvmidi"};
+inline const char* const kDecoderLibraries[] = {
+    "libavformat",   "libavcodec",  "libavutil",  "libswresample", "libswscale",
+    "libfluidsynth", "libqrvmedia", "libqrvmidi", "libtag.so",     "libqrvtags"};
 
 // The first of `kDecoderLibraries` that `text` names; empty when none.
 inline std::string DecoderLibraryIn(const QByteArray& text) {
