@@ -13,8 +13,8 @@
 // honoured (tests use "dummy" and "disk").
 //
 // The output applies one volume to the mixed sum of every source (0 to 100 %, linear gain),
-// so each engine is heard at the same volume. A change glides over a few milliseconds, so it
-// never clicks.
+// so each engine is heard at the same volume, times the track's gain (ReplayGain). A change of
+// either glides over a few milliseconds, so it never clicks.
 //
 // One instance per process: the output lives in its own shared library (libqrvaudio.so), which
 // the programs and the decoder libraries all link, so they share one device.
@@ -69,6 +69,12 @@ class QRV_AUDIO_API AudioOutput {
   // thread; the audio thread reaches the new gain within a few milliseconds.
   void SetVolume(int percent);
   int Volume() const;
+
+  // The gain of the track that plays (a linear factor, limited to 0..kTrackGainMax), applied
+  // with the volume; 1 until set. Any thread, reached as the volume is.
+  void SetTrackGain(double factor);
+  double TrackGain() const;
+  static constexpr double kTrackGainMax = 4.0;  // +12 dB
 
   // Closes the device (at exit). Attached sources are dropped.
   void Close();
