@@ -72,6 +72,9 @@ enum Key : std::size_t {
   VGA_Top,
   Open_Folder,
   Open_ListFolder,
+  // how tags are weighed and ReplayGain applied
+  ID3V1FIRST,
+  REPLAYGAIN,
   kCount
 };
 

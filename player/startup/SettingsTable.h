@@ -140,6 +140,19 @@ inline constexpr Key kKeys[] = {
     // the folders the open dialog and the play-list editor's list dialogs start in
     {ini::Open_Folder, kOpen, u"Folder", OnItsOwn{}, 0, u""},
     {ini::Open_ListFolder, kOpen, u"ListFolder", OnItsOwn{}, 0, u""},
+    // an MP3 file's ID3v1 texts before its ID3v2 ones; ReplayGain 0 off, 1 track, 2 album
+    {.name = ini::ID3V1FIRST,
+     .section = kMain,
+     .key = u"ID3V1FIRST",
+     .field = &R::id3v1First,
+     .saveAt = 51,
+     .range = {0, 1}},
+    {.name = ini::REPLAYGAIN,
+     .section = kMain,
+     .key = u"REPLAYGAIN",
+     .field = &R::replayGain,
+     .saveAt = 52,
+     .range = {0, 2}},
 };
 
 // Row n of the table is the key named n, so a name finds its row at once.

@@ -61,6 +61,7 @@ void option13::Build() {
   right->addWidget(BuildSstp());
   right->addWidget(BuildCd());
   right->addWidget(BuildInfo());
+  right->addWidget(BuildTags());
   right->addStretch();
   columns->addLayout(left);
   columns->addLayout(right);
@@ -223,6 +224,28 @@ QGroupBox* option13::BuildNotice() {
   chkNotice_->setToolTip(QStringLiteral(
       "曲の再生が始まるたびに、曲名とアーティストをデスクトップの通知で知らせます。"));
   row->addWidget(chkNotice_);
+  return frame;
+}
+
+QGroupBox* option13::BuildTags() {
+  auto* frame = new QGroupBox(QStringLiteral("タグと音量"), this);
+  auto* grid = new QGridLayout(frame);
+  chkId3v1First_ = new QCheckBox(QStringLiteral("MP3はID3v1タグの曲名を優先する"), frame);
+  chkId3v1First_->setObjectName(QStringLiteral("chkId3v1First"));
+  chkId3v1First_->setToolTip(
+      QStringLiteral("ID3v1とID3v2の両方のタグがあるとき、長い方ではなくID3v1の曲名・アーティスト・"
+                     "アルバムを表示します。"));
+  comGain_ = new QComboBox(frame);
+  comGain_->setObjectName(QStringLiteral("comReplayGain"));
+  comGain_->addItem(QStringLiteral("使わない"), 0);
+  comGain_->addItem(QStringLiteral("トラック"), 1);
+  comGain_->addItem(QStringLiteral("アルバム"), 2);
+  comGain_->setToolTip(
+      QStringLiteral("タグのReplayGainで曲ごとの音量をそろえます。ピーク値で音割れを防ぎます。次の"
+                     "曲から有効です。"));
+  grid->addWidget(chkId3v1First_, 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("ReplayGain"), frame), 1, 0);
+  grid->addWidget(comGain_, 1, 1);
   return frame;
 }
 

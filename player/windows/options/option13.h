@@ -92,6 +92,7 @@ class option13 final : public QWidget {
   QGroupBox* BuildSkin();
   QGroupBox* BuildSstp();
   QGroupBox* BuildNotice();
+  QGroupBox* BuildTags();
   QGroupBox* BuildCd();
   QGroupBox* BuildInfo();
   void RowBuild(Row& row, int index, const QString& label, QWidget* parent, QGridLayout* grid,
@@ -131,6 +132,8 @@ class option13 final : public QWidget {
   QCheckBox* chkSstp_ = nullptr;
   QLineEdit* txtPort_ = nullptr;
   QCheckBox* chkNotice_ = nullptr;
+  QCheckBox* chkId3v1First_ = nullptr;
+  QComboBox* comGain_ = nullptr;  // ReplayGain: off, track, album
   QComboBox* cdList_ = nullptr;
   QLabel* sOS_ = nullptr;
   QLabel* mmpo_ = nullptr;
