@@ -96,7 +96,7 @@ peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 mapped_objects() {
   local decoders
   awk '$6 ~ /\.so/ {print $6}' "/proc/$1/maps" | sort -u >"$WORK/objects"
-  decoders="$(grep -E '/lib(av|sw|fluidsynth|qrvmedia|qrvmidi)[^/]*$' "$WORK/objects" |
+  decoders="$(grep -E '/lib(av|sw|fluidsynth|qrvmedia|qrvmidi|qrvtags|tag\.)[^/]*$' "$WORK/objects" |
     xargs -r -n1 basename | tr '\n' ' ')"
   echo "$(wc -l <"$WORK/objects") ${decoders:-none}"
 }
