@@ -10,6 +10,7 @@
 #include "player/mainwindow/LinkMenu.h"
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
+#include "player/mediainfo/TrackTags.h"
 #include "player/windows/docked/sKasi.h"
 #include "player/windows/docked/sList.h"
 #include "player/windows/editor/filelist.h"
@@ -65,6 +66,8 @@ void PlayerContext::PlaybackConnect() {
   control.Connect(*mainWindow, *engines, fileDialogs);
   mainWindow->TransportSet(&control);
   volume = std::make_unique<PlayerVolume>(settings);
+  MP3ID::TagOrderSet(settings.record.id3v1First == 1 ? MP3ID::TagOrder::Id3v1First
+                                                     : MP3ID::TagOrder::Fuller);
   mainWindow->VolumeSet(volume.get());
   popupMenu = std::make_unique<mmumenu>(
       mmumenu::Links{*mainWindow, settings, control, *engines, startup,

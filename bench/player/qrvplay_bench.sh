@@ -125,7 +125,7 @@ switches() {
 mapped_objects() {
   local named
   awk '$6 ~ /\.so/ {print $6}' "/proc/$1/maps" | sort -u >"$WORK/objects"
-  named="$(grep -E '/lib(av|sw|fluidsynth|qrvmedia|qrvmidi|SDL2)[^/]*$' "$WORK/objects" |
+  named="$(grep -E '/lib(av|sw|fluidsynth|qrvmedia|qrvmidi|qrvtags|tag\.|SDL2)[^/]*$' "$WORK/objects" |
     xargs -r -n1 basename | tr '\n' ' ')"
   echo "$(wc -l <"$WORK/objects") ${named:-none}"
 }

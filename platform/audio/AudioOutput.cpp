@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct AudioOutput::Impl {
   static void SDLCALL Callback(void* userdata, Uint8* stream, int len);
   void Mix(float* out, int frames);
   void GainApply(float* out, int frames, int perFrame);
+  float Target() const { return static_cast<float>(volume.load()) / 100.0f * trackGain.load(); }
   const OpenedDevice& EnsureOpen();
 
   std::mutex deviceMutex;  // guards device, notice and noticeGiven (open/close, never the mix)
@@ -38,8 +40,9 @@ struct AudioOutput::Impl {
 
   OutputTap tap;  // the last periods mixed, for the analyzer
 
-  std::atomic<int> volume{100};  // percent; written by any thread, read by the callback
-  float gain = 1.0f;             // the gain the last mixed frame had; audio thread only
+  std::atomic<int> volume{100};        // percent; written by any thread, read by the callback
+  std::atomic<float> trackGain{1.0f};  // the track's own factor, beside the volume
+  float gain = 1.0f;                   // the gain the last mixed frame had; audio thread only
 };
 
 void SDLCALL AudioOutput::Impl::Callback(void* userdata, Uint8* stream, int len) {
@@ -64,10 +67,11 @@ void AudioOutput::Impl::Mix(float* out, int frames) {
   for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-// Scales the mix by the volume. The gain moves towards its target by a fixed step per frame,
-// so a change reaches its target in at most kGlideFrames frames without a jump in the wave.
+// Scales the mix by the volume and the track's gain. The gain moves towards its target by a fixed
+// step per frame, so a change reaches its target in at most kGlideFrames frames without a jump in
+// the wave.
 void AudioOutput::Impl::GainApply(float* out, int frames, int perFrame) {
-  const float target = static_cast<float>(volume.load()) / 100.0f;
+  const float target = Target();
   if (gain == target && target == 1.0f) return;
   const float step = 1.0f / kGlideFrames;
   for (int f = 0; f < frames; ++f) {
@@ -88,8 +92,8 @@ const OpenedDevice& AudioOutput::Impl::EnsureOpen() {
     if (!device.IsOpen()) {
       {
         std::lock_guard mixLock(mixMutex);
-        scratch.assign(16384, 0.0f);                        // before the callback can run
-        gain = static_cast<float>(volume.load()) / 100.0f;  // a new device starts at the volume
+        scratch.assign(16384, 0.0f);  // before the callback can run
+        gain = Target();              // a new device starts at the volume
       }
       const OpenedDevice& opened = device.Open(&Impl::Callback, this);
       channels = std::max(opened.channels, 1);
@@ -167,6 +171,13 @@ QString AudioOutput::DriverName() {
 void AudioOutput::SetVolume(int percent) { impl_->volume = std::clamp(percent, 0, 100); }
 
 int AudioOutput::Volume() const { return impl_->volume.load(); }
+
+void AudioOutput::SetTrackGain(double factor) {
+  impl_->trackGain =
+      static_cast<float>(std::isfinite(factor) ? std::clamp(factor, 0.0, kTrackGainMax) : 1.0);
+}
+
+double AudioOutput::TrackGain() const { return impl_->trackGain.load(); }
 
 void AudioOutput::Close() {
   {

@@ -13,8 +13,8 @@
 // honoured (tests use "dummy" and "disk").
 //
 // The output applies one volume to the mixed sum of every source (0 to 100 %, linear gain),
-// so each engine is heard at the same volume. A change glides over a few milliseconds, so it
-// never clicks.
+// so each engine is heard at the same volume, times the track's gain (ReplayGain). A change of
+// either glides over a few milliseconds, so it never clicks.
 //
 // The output keeps the last moments of the mixed sum (before the volume) for the analyzer, so
 // it shows what is heard whatever engine plays.
@@ -78,6 +78,12 @@ class QRV_AUDIO_API AudioOutput {
   // thread; the audio thread reaches the new gain within a few milliseconds.
   void SetVolume(int percent);
   int Volume() const;
+
+  // The gain of the track that plays (a linear factor, limited to 0..kTrackGainMax), applied
+  // with the volume; 1 until set. Any thread, reached as the volume is.
+  void SetTrackGain(double factor);
+  double TrackGain() const;
+  static constexpr double kTrackGainMax = 4.0;  // +12 dB
 
   // Closes the device (at exit). Attached sources and what was heard are dropped.
   void Close();

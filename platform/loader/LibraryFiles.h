@@ -12,5 +12,6 @@ inline constexpr char kMp3LibraryFile[] = "libvbmp3.so";       // the MP3 decode
 inline constexpr char kHelperLibraryFile[] = "libqrvd.so";     // the player's helper routines
 inline constexpr char kSstpLibraryFile[] = "libqsocket.so";    // the SSTP sender
 inline constexpr char kWmaLibraryFile[] = "libvbwav2wma.so";   // the converter's WMA encoder
+inline constexpr char kTagLibraryFile[] = "libqrvtags.so";     // TagLib, on the first tag read
 
 }  // namespace qrv::loader

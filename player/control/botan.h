@@ -64,8 +64,11 @@ class botan final : public Transport {
   // current kind when null; "LOD" when there is no current file), the current file's name on
   // the title line and, in a play list, the track counters.
   void IdleFaceShow(const char* badge = nullptr);
-  // Offers "<file less its last four characters>.txt" as the lyrics of a non-MP3 track.
+  // Offers "<file less its last four characters>.txt" as the lyrics of a non-MP3 track; without
+  // one, takes the lyrics kept in its tags.
   void LyricsOffer(const QString& file);
+  // Loads the lyrics kept in the tags of `file` when it has any.
+  void TagLyricsTake(const QString& file);
   // 1 enables "次の演奏" and "前の演奏"; other values leave them.
   void NextPrevMenuSet(std::int16_t n);
 

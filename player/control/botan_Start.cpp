@@ -6,10 +6,13 @@
 #include "platform/forms/MessageBox.h"
 #include "player/Messages.h"
 #include "player/control/Engines.h"
+#include "player/control/TrackGain.h"
 #include "player/control/botan.h"
 #include "player/display/ANIMESYON.h"
 #include "player/display/Face.h"
+#include "player/lyrics/TagLyrics.h"
 #include "player/lyrics/mediakm.h"
+#include "player/mediainfo/TrackTags.h"
 #include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 #include "player/startup/StartupState.h"
@@ -44,6 +47,7 @@ botan::EntryStartResult botan::EntryStart() {
   for (int line = 2; line <= 4; ++line) face_->InfoLineSet(line, QString());
   face_->TitlePassReset();
   const int kind = Kind();
+  TrackGainApply(kind == playlist::kKindCdda ? QString() : file, links_.settings.record.replayGain);
   if (kind == playlist::kKindCdda)
     return CdPlayStart() ? EntryStartResult::Started : EntryStartResult::Failed;
   if (kind == playlist::kKindWindowsMedia && !MediaPlayerUsable(links_.startup)) {
@@ -90,6 +94,7 @@ bool botan::EngineStart(int kind, const QString& file, TrackTime& length) {
       length = engines_->Mp3Open(file);
       if (length.seconds == 0) break;  // the library said so: nothing to play
       if (lyricsAuto) engines_->Mp3LyricsSet(file);
+      if (lyricsAuto && globals.lyricsAvailable == 0) TagLyricsTake(file);
       engines_->Mp3Play(file);
       globals.mp3Playing = 1;
       break;
@@ -290,6 +295,7 @@ void botan::TrackFaceClear() {
 // The last track's lyrics, length, position and section marks forgotten.
 void botan::TrackForget() {
   globals.lyricsAvailable = 0;
+  globals.lyricsFromTags = 0;
   globals.trackLength = 0;
   globals.trackPosition = 0;
   globals.sectionState = 0;
@@ -317,11 +323,22 @@ void botan::PanelReset() {
 void botan::LyricsOffer(const QString& file) {
   if (!Connected()) return;
   const QString name = mediakm::LyricsFileOf(file);
-  if (!QFileInfo(name).isFile()) return;
+  if (!QFileInfo(name).isFile()) {
+    TagLyricsTake(file);
+    return;
+  }
   if (forms::MsgBox(Messages::LyricsQuestion(), forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
     return;
   links_.lyrics.Load(name);
   globals.lyricsAvailable = 1;
+  if (links_.settings.record.lyricsAuto == 1) face_->LyricsWindowShow();
+}
+
+// Lyrics kept in the track's tags, taken without a question when no lyrics file comes first.
+void botan::TagLyricsTake(const QString& file) {
+  if (!Connected() || !mediakm::TagLyricsLoad(links_.lyrics, MP3ID::TrackTags(file))) return;
+  globals.lyricsAvailable = 1;
+  globals.lyricsFromTags = 1;
   if (links_.settings.record.lyricsAuto == 1) face_->LyricsWindowShow();
 }
 

@@ -7,19 +7,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/id3/Id3v1.h"
-#include "platform/text/NulTrim.h"
+#include "platform/system/InstanceLock.h"
 #include "player/control/botan.h"
+#include "player/mediainfo/TrackTags.h"
 #include "player/playlist/MediaKind.h"
 #include "player/playlist/clsFileCL.h"
 
 namespace qrv::player {
-namespace {
-
-QString Trimmed(const QString& field) { return text::NulTrim(field).trimmed(); }
-
-}  // namespace
-
 QString PlaybackStatusText(std::int16_t playState) {
   switch (playState) {
     case 1:
@@ -45,7 +39,9 @@ qint64 SeekTarget(qint64 position, qint64 offset) {
 }
 
 MprisState::MprisState(const botan& control, const playlist::clsFileCL& fileList)
-    : control_(control), fileList_(fileList) {}
+    : control_(control),
+      fileList_(fileList),
+      cover_(std::make_unique<CoverFile>(sys::RuntimeFolder())) {}
 
 QString MprisState::PlaybackStatus() const {
   return PlaybackStatusText(control_.globals.playState);
@@ -61,14 +57,10 @@ std::int32_t MprisState::Entry() const {
 
 const MprisState::TagText& MprisState::Tag(const QString& file) const {
   if (tag_.file == file) return tag_;
-  tag_ = TagText{file, {}, {}, {}};
-  id3::Id3v1Tag tag;
-  if (control_.CurrentKind() == playlist::kKindMp3 && id3::TagRead(file, tag) == 1 &&
-      tag.marker == u"TAG") {
-    tag_.title = Trimmed(tag.title);
-    tag_.artist = Trimmed(tag.artist);
-    tag_.album = Trimmed(tag.album);
-  }
+  const tags::TagRecord tags = MP3ID::TrackTags(file);
+  tag_ = TagText{
+      file,       tags.title,   tags.artist, tags.album, cover_->Url(tags.cover, tags.coverMime),
+      tags.track, tags.lengthMs};
   return tag_;
 }
 
@@ -78,8 +70,8 @@ QVariantMap MprisState::Metadata() const {
   QVariantMap map;
   map.insert(QStringLiteral("mpris:trackid"),
              QVariant::fromValue(QDBusObjectPath(TrackIdPath(entry))));
-  if (Length() > 0) map.insert(QStringLiteral("mpris:length"), Length());
   if (control_.CurrentKind() == playlist::kKindCdda) {
+    if (Length() > 0) map.insert(QStringLiteral("mpris:length"), Length());
     const CdTrackText text = control_.globals.CdText(entry);
     map.insert(QStringLiteral("xesam:title"),
                text.title.isEmpty() ? QStringLiteral("CD %1").arg(entry) : text.title);
@@ -89,10 +81,14 @@ QVariantMap MprisState::Metadata() const {
   }
   const QString file = control_.CurrentFile();
   const TagText& tag = Tag(file);
+  const qint64 length = Length() > 0 ? Length() : tag.lengthMs * (kMicroseconds / 1000);
+  if (length > 0) map.insert(QStringLiteral("mpris:length"), length);
   map.insert(QStringLiteral("xesam:title"),
              tag.title.isEmpty() ? QFileInfo(file).fileName() : tag.title);
   if (!tag.artist.isEmpty()) map.insert(QStringLiteral("xesam:artist"), QStringList{tag.artist});
   if (!tag.album.isEmpty()) map.insert(QStringLiteral("xesam:album"), tag.album);
+  if (tag.track > 0) map.insert(QStringLiteral("xesam:trackNumber"), tag.track);
+  if (!tag.artUrl.isEmpty()) map.insert(QStringLiteral("mpris:artUrl"), tag.artUrl);
   map.insert(QStringLiteral("xesam:url"), QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
   return map;
 }

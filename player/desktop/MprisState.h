@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
+#include <memory>
+
+#include "player/desktop/CoverFile.h"
 
 namespace qrv::playlist {
 class clsFileCL;
@@ -35,7 +38,8 @@ class MprisState {
 
   QString PlaybackStatus() const;
   // mpris:trackid, mpris:length, xesam:title (the tag's title, else the file name), xesam:url and,
-  // from a tag, xesam:artist and xesam:album. Empty when nothing is open.
+  // from the tags, xesam:artist, xesam:album, xesam:trackNumber and mpris:artUrl (the embedded
+  // cover, written to the runtime folder). Empty when nothing is open.
   QVariantMap Metadata() const;
   qint64 Position() const;  // microseconds, from the last status tick; 0 when stopped
   qint64 Length() const;    // microseconds; 0 when unknown
@@ -52,13 +56,16 @@ class MprisState {
  private:
   struct TagText {
     QString file;  // the file the texts were read from
-    QString title, artist, album;
+    QString title, artist, album, artUrl;
+    int track = 0;
+    qint64 lengthMs = 0;
   };
   const TagText& Tag(const QString& file) const;
 
   const botan& control_;
   const playlist::clsFileCL& fileList_;
-  mutable TagText tag_;  // the current file's tag, read once per file
+  mutable TagText tag_;               // the current file's tag, read once per file
+  std::unique_ptr<CoverFile> cover_;  // the current file's cover for mpris:artUrl
 };
 
 }  // namespace qrv::player

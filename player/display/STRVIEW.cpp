@@ -6,6 +6,7 @@
 #include "platform/text/NulTrim.h"
 #include "platform/text/PathText.h"
 #include "player/mediainfo/MP3ID.h"
+#include "player/mediainfo/TrackTags.h"
 
 namespace qrv::STRVIEW {
 
@@ -21,13 +22,12 @@ void StrDraw(forms::PictureBox& box, QString& text, qint32 color, const TextRect
 QString FileNameGet(const QString& path) { return text::PathSplit(path).fileName; }
 
 QString TitleGet(const QString& name, const QString& listed) {
-  if (text::EndsWithNoCase(name, u"mp3")) {
-    MP3ID::Id3v1Tag tag;
-    if (MP3ID::TagRead(name, tag) == 1 && tag.marker == u"TAG") return text::NulTrim(tag.title);
-  } else if (text::EndsWithNoCase(name, u"mid")) {
+  if (text::EndsWithNoCase(name, u"mid")) {
     MP3ID::MidiInfo info;
     MP3ID::MidiRead(name, info);
     if (!info.title.isEmpty()) return text::NulTrim(info.title);
+  } else if (const QString title = MP3ID::TrackTitle(name); !title.isEmpty()) {
+    return title;
   }
   return listed.isEmpty() ? name : listed;
 }

@@ -17,6 +17,7 @@
 #include "player/engines/QrvdLibrary.h"
 #include "player/lyrics/mediakm.h"
 #include "player/mediainfo/MP3ID.h"
+#include "player/mediainfo/TrackTags.h"
 #include "player/startup/SettingsRecord.h"
 
 namespace qrv::player {
@@ -24,13 +25,6 @@ namespace {
 
 constexpr std::int32_t kFrequencyLimit = 24000;
 constexpr std::int32_t kPieceTenMs = 5;  // fast forward is heard in pieces of 50 ms
-
-// A title field: up to its first NUL, without trailing blanks.
-QString TitleOf(const QString& field) {
-  QString title = text::NulTrim(field);
-  while (title.endsWith(u' ')) title.chop(1);
-  return title;
-}
 
 }  // namespace
 
@@ -72,11 +66,12 @@ std::int32_t MP3D2::Mp3Open(const QString& file, QString& minutes, QString& seco
 void MP3D2::Mp3Play(const QString& file) {
   library_.vbmp3_play();
   MP3ID::Id3v1Tag tag;
-  const bool tagged = MP3ID::TagRead(file, tag) == 1;
+  const QString title = MP3ID::TrackTitle(file);
+  const bool tagged = MP3ID::TagRead(file, tag) == 1 || !title.isEmpty();
   const QString name = STRVIEW::FileNameGet(file);
   if (links_.notify) {
     if (tagged) {
-      links_.notify(QStringLiteral("_MP_1"), name, TitleOf(tag.title));
+      links_.notify(QStringLiteral("_MP_1"), name, title);
     } else {
       links_.notify(QStringLiteral("_MP_2"), name, QString());
     }
@@ -84,7 +79,7 @@ void MP3D2::Mp3Play(const QString& file) {
   Face& face = links_.face;
   face.InfoLineSet(1, QStringLiteral("[") + file + QStringLiteral("]"));
   for (int line = 2; line <= 4; ++line) face.InfoLineSet(line, QString());
-  if (tagged && tag.marker == QLatin1String("TAG")) face.InfoLineSet(2, TitleOf(tag.title));
+  if (!title.isEmpty()) face.InfoLineSet(2, title);
 }
 
 void MP3D2::Mp3Stop() { library_.vbmp3_stop(); }

@@ -7,6 +7,7 @@
 #include "player/engines/EngineTime.h"
 #include "player/engines/PlaybackGlobals.h"
 #include "player/mediainfo/MP3ID.h"
+#include "player/mediainfo/TrackTags.h"
 
 namespace qrv::player {
 namespace {
@@ -57,8 +58,9 @@ std::int32_t MediaClt::WmpOpen(const QString& file, QString& minutes, QString& s
   return length;
 }
 
-// Information line 2 gets the title of an ASF file or, for a MIDI file, two ideographic spaces
-// and the song's title when it has one; lines 3 and 4 become empty.
+// Information line 2 gets the title of an ASF file, for a MIDI file two ideographic spaces and
+// the song's title when it has one, and for other kinds their tags' title; lines 3 and 4 become
+// empty.
 void MediaClt::InfoLinesShow(const QString& file, const MediaPlayer& control) {
   if (NameEndsWith(file, "asf")) {
     if (control.PlayState() != mediaplayer::kClosed)
@@ -67,6 +69,8 @@ void MediaClt::InfoLinesShow(const QString& file, const MediaPlayer& control) {
     MP3ID::MidiInfo info;
     if (MP3ID::MidiRead(file, info) == 1)
       face_.InfoLineSet(2, QStringLiteral("\u3000\u3000") + info.title);
+  } else if (const QString title = MP3ID::TrackTitle(file); !title.isEmpty()) {
+    face_.InfoLineSet(2, title);
   }
   face_.InfoLineSet(3, QString());
   face_.InfoLineSet(4, QString());

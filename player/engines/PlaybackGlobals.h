@@ -38,6 +38,7 @@ struct PlaybackGlobals {
   std::vector<std::int32_t> cdTrackTable;  // length in seconds of CD track i at index i - 1
   std::vector<CdTrackText> cdTrackTexts;   // texts of CD track i at index i - 1 (disc images)
   std::int16_t lyricsAvailable = 0;        // 1 while lyrics belong to the current track
+  std::int16_t lyricsFromTags = 0;         // 1 when those lyrics come from the track's tags
 
   // The texts of CD track `track`; empty when the disc gives none.
   CdTrackText CdText(std::int32_t track) const {

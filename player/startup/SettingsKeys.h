@@ -78,6 +78,9 @@ enum Key : std::size_t {
   Desktop_Double,
   // ID3 texts always read as code page 932
   ID3_CP932,
+  // how tags are weighed and ReplayGain applied
+  ID3V1FIRST,
+  REPLAYGAIN,
   kCount
 };
 

@@ -51,6 +51,8 @@ struct SettingsRecord {
   bool wmpPresent = false;              // the media player control is available (start-up)
   bool isNT = false;                    // the system is of the NT family (start-up)
   QString skinImageFile;                // path of the skin's face picture (start-up)
+  std::int16_t id3v1First = 0;  // "ID3V1FIRST": an MP3 file's ID3v1 texts win over its ID3v2 ones
+  std::int16_t replayGain = 0;  // "REPLAYGAIN": 0 off, 1 track gain, 2 album gain
 
   bool operator==(const SettingsRecord&) const = default;
 };

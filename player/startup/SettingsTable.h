@@ -146,6 +146,19 @@ inline constexpr Key kKeys[] = {
     {ini::Desktop_Double, u"Desktop", u"Double", OnItsOwn{}, 0},
     // ID3 texts read as code page 932 whatever they look like; the options window writes it
     {ini::ID3_CP932, kMain, u"ID3CP932", OnItsOwn{}, 0},
+    // an MP3 file's ID3v1 texts before its ID3v2 ones; ReplayGain 0 off, 1 track, 2 album
+    {.name = ini::ID3V1FIRST,
+     .section = kMain,
+     .key = u"ID3V1FIRST",
+     .field = &R::id3v1First,
+     .saveAt = 51,
+     .range = {0, 1}},
+    {.name = ini::REPLAYGAIN,
+     .section = kMain,
+     .key = u"REPLAYGAIN",
+     .field = &R::replayGain,
+     .saveAt = 52,
+     .range = {0, 2}},
 };
 
 // Row n of the table is the key named n, so a name finds its row at once.

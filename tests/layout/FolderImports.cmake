@@ -8,7 +8,7 @@ set(layers
   "platform/forms;platform/id3;platform/lyrics;platform/audio;platform/loader;platform/qsocket"
   "platform/media"  # decoding over FFmpeg
   "platform/mp3engine;platform/midi;platform/vbwav2wma"  # the engines inside the libraries
-  "platform/medialib"  # the media library's factory and loader
+  "platform/medialib;platform/tags"  # the media and tag libraries' interfaces and loaders
   "platform/mci;platform/vbmp3"  # the device layer and the MP3 decoder library's C interface
   "platform/system"  # folders, drives (disc images through the device layer's CUE reader)
   "platform/profile;platform/handover"

@@ -35,7 +35,9 @@ TEST(MediaLibraries, ProgramAndMp3LibraryLinkNoDecoderLibrary) {
   const struct {
     const char* file;
     const char* brings;
-  } loaded[] = {{"libqrvmedia.so", "libavcodec"}, {"libqrvmidi.so", "libfluidsynth"}};
+  } loaded[] = {{"libqrvmedia.so", "libavcodec"},
+                {"libqrvmidi.so", "libfluidsynth"},
+                {"libqrvtags.so", "libtag.so"}};
   for (const auto& l : loaded)
     EXPECT_TRUE(DynamicSection(kStage + QString::fromLatin1(l.file)).contains(l.brings)) << l.file;
 }

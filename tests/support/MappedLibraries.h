@@ -1,5 +1,5 @@
 // What a process has mapped, and the libraries that must wait until a medium is opened or plays
-// (the decoders, and SDL with the sound and display back-ends it brings).
+// (the decoders, SDL with the sound and display back-ends it brings, and the tag library).
 #pragma once
 
 #include <QByteArray>
@@ -8,16 +8,21 @@
 
 namespace qrv::test {
 
-// Names of the libraries that must wait until a medium is opened or plays.
-inline const char* const kDecoderLibraries[] = {"libavformat",   "libavcodec", "libavutil",
-                                                "libswresample", "libswscale", "libfluidsynth",
-                                                "libqrvmedia",   "libqrvmidi", "libSDL2"};
+// Names of the libraries that must wait until a medium is opened or plays: the decoders first,
+// then SDL (the first sound) and the tag library (the first tags).
+inline const char* const kDecoderLibraries[] = {
+    "libavformat",   "libavcodec",  "libavutil",  "libswresample", "libswscale",
+    "libfluidsynth", "libqrvmedia", "libqrvmidi", "libSDL2",       "libtag.so",
+    "libqrvtags"};
 
-// The first of `kDecoderLibraries` that `text` names; empty when none. While a sound plays SDL
-// belongs there and is not counted.
+constexpr int kDecodersOnly = 8;  // the first eight names: FFmpeg and FluidSynth with ours
+
+// The first of `kDecoderLibraries` that `text` names; empty when none. While a sound plays, SDL
+// and the tag library belong there and only the decoders count.
 inline std::string DecoderLibraryIn(const QByteArray& text, bool soundPlays = false) {
+  int index = 0;
   for (const char* name : kDecoderLibraries) {
-    if (soundPlays && std::string(name) == "libSDL2") continue;
+    if (soundPlays && index++ >= kDecodersOnly) break;
     if (text.contains(name)) return name;
   }
   return {};

@@ -2,6 +2,7 @@
 #include "player/windows/docked/sKasi.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/ColorRef.h"
@@ -85,7 +86,9 @@ std::vector<sKasi::Item> sKasi::ItemsNow() {
   if (!early) headerDone_ = true;
 
   mediakm::LyricsLines lines;
-  if (links_.CurrentKind() == kMp3Kind) {
+  const bool fromTags = links_.playback.lyricsFromTags == 1;
+  if (fromTags && lyrics_.lyricTimes().isEmpty()) return StillPage(std::move(items));
+  if (links_.CurrentKind() == kMp3Kind && !fromTags) {
     if (!mp3Lyrics_ || (mp3Lyrics_(lines) & 0xFFFF) == 0) return items;
   } else {
     lines = lyrics_.Lookup(position);
@@ -103,6 +106,15 @@ std::vector<sKasi::Item> sKasi::ItemsNow() {
   return items;
 }
 
+// Unsynced lyrics from tags: their first lines, as many as the window holds, after the header.
+std::vector<sKasi::Item> sKasi::StillPage(std::vector<Item> items) const {
+  const QStringList& lines = lyrics_.untimedLines();
+  const int fit = std::max(Area().height() / std::max(lineHeight_, 1), 1);
+  for (int i = 0; i < lines.size() && i < fit; ++i)
+    items.push_back({lines[i], i == 0 ? color1_ : color2_, i * lineHeight_});
+  return items;
+}
+
 void sKasi::Timer1Tick() {
   FontTake();
   if (links_.playback.lyricsAvailable != 1) {
@@ -111,13 +123,15 @@ void sKasi::Timer1Tick() {
   }
   const int fit = static_cast<int>(std::lround(static_cast<double>(Area().height()) / lineHeight_));
   if (sKasiLines::LineCount(fit) <= 0 && oneLine_ != 1) return;
-  const QString file = mediakm::LyricsFileOf(links_.CurrentFile());
-  if (!QFileInfo(file).isFile()) {
+  const bool fromTags = links_.playback.lyricsFromTags == 1;
+  const QString file =
+      fromTags ? links_.CurrentFile() : mediakm::LyricsFileOf(links_.CurrentFile());
+  if (!fromTags && !QFileInfo(file).isFile()) {
     Unload();
     return;
   }
   if (file != lastFile_) {
-    header_ = sKasiLines::HeaderLines(file);
+    header_ = fromTags ? QStringList() : sKasiLines::HeaderLines(file);
     lastFile_ = file;
     headerDone_ = false;
   }

@@ -45,6 +45,7 @@ class sKasi final : public DockedWindow {
     int top;
   };
   std::vector<Item> ItemsNow();
+  std::vector<Item> StillPage(std::vector<Item> items) const;
   void FontTake();
 
   const mediakm::LyricsText& lyrics_;

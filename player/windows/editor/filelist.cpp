@@ -25,6 +25,7 @@
 #include "player/control/botan.h"
 #include "player/display/Face.h"
 #include "player/mediainfo/MP3ID.h"
+#include "player/mediainfo/TrackTags.h"
 #include "player/playlist/ListFile.h"
 #include "player/playlist/ListSave.h"
 #include "player/playlist/MediaKind.h"
@@ -312,16 +313,12 @@ void filelist::FileShow(const QString& path) {
   lblFile_[0]->setToolTip(path);  // the whole path where the label shortens it
   QString info;
   const playlist::SearchGroup group = playlist::SearchGroupOf(path);
-  if (group == playlist::SearchGroup::Mp3) {
-    MP3ID::Id3v1Tag tag;
-    if (MP3ID::TagRead(path, tag) == 1 && tag.marker == u"TAG") {
-      info = text::NulTrim(tag.title);
-      while (info.endsWith(u' ')) info.chop(1);
-    }
-  } else if (group == playlist::SearchGroup::Midi) {
+  if (group == playlist::SearchGroup::Midi) {
     MP3ID::MidiInfo midi;
     MP3ID::MidiRead(path, midi);
     info = midi.title;
+  } else if (group != playlist::SearchGroup::None) {
+    info = MP3ID::TrackTitle(path);
   }
   lblFile_[1]->setText(info);
 }

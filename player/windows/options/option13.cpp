@@ -62,7 +62,7 @@ void option13::Build() {
   right->addWidget(BuildSstp());
   right->addWidget(BuildCd());
   right->addWidget(BuildInfo());
-  right->addWidget(BuildTagText());
+  right->addWidget(BuildTags());
   right->addStretch();
   columns->addLayout(left);
   columns->addLayout(right);
@@ -228,15 +228,31 @@ QGroupBox* option13::BuildNotice() {
   return frame;
 }
 
-QGroupBox* option13::BuildTagText() {
-  auto* frame = new QGroupBox(QStringLiteral("タグの文字コード"), this);
-  auto* row = new QHBoxLayout(frame);
+QGroupBox* option13::BuildTags() {
+  auto* frame = new QGroupBox(QStringLiteral("タグと音量"), this);
+  auto* grid = new QGridLayout(frame);
+  chkId3v1First_ = new QCheckBox(QStringLiteral("MP3はID3v1タグの曲名を優先する"), frame);
+  chkId3v1First_->setObjectName(QStringLiteral("chkId3v1First"));
+  chkId3v1First_->setToolTip(
+      QStringLiteral("ID3v1とID3v2の両方のタグがあるとき、長い方ではなくID3v1の曲名・アーティスト・"
+                     "アルバムを表示します。"));
+  comGain_ = new QComboBox(frame);
+  comGain_->setObjectName(QStringLiteral("comReplayGain"));
+  comGain_->addItem(QStringLiteral("使わない"), 0);
+  comGain_->addItem(QStringLiteral("トラック"), 1);
+  comGain_->addItem(QStringLiteral("アルバム"), 2);
+  comGain_->setToolTip(
+      QStringLiteral("タグのReplayGainで曲ごとの音量をそろえます。ピーク値で音割れを防ぎます。次の"
+                     "曲から有効です。"));
   chkId3Cp932_ = new QCheckBox(QStringLiteral("ID3タグを常にShift_JISとして読む"), frame);
   chkId3Cp932_->setObjectName(QStringLiteral("chkId3Cp932"));
   chkId3Cp932_->setToolTip(
       QStringLiteral("ID3v1タグと、Latin-1と記されたID3v2タグの文字を、中身によらずShift_JIS"
                      "（CP932）として読みます。"));
-  row->addWidget(chkId3Cp932_);
+  grid->addWidget(chkId3v1First_, 0, 0, 1, 2);
+  grid->addWidget(chkId3Cp932_, 1, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("ReplayGain"), frame), 2, 0);
+  grid->addWidget(comGain_, 2, 1);
   return frame;
 }
 

@@ -95,7 +95,7 @@ class option13 final : public QWidget {
   QGroupBox* BuildSkin();
   QGroupBox* BuildSstp();
   QGroupBox* BuildNotice();
-  QGroupBox* BuildTagText();
+  QGroupBox* BuildTags();
   QGroupBox* BuildCd();
   QGroupBox* BuildInfo();
   void RowBuild(Row& row, int index, const QString& label, QWidget* parent, QGridLayout* grid,
@@ -136,6 +136,8 @@ class option13 final : public QWidget {
   QLineEdit* txtPort_ = nullptr;
   QCheckBox* chkNotice_ = nullptr;
   QCheckBox* chkId3Cp932_ = nullptr;  // ID3 texts always as code page 932
+  QCheckBox* chkId3v1First_ = nullptr;
+  QComboBox* comGain_ = nullptr;  // ReplayGain: off, track, album
   QComboBox* cdList_ = nullptr;
   QLabel* sOS_ = nullptr;
   QLabel* mmpo_ = nullptr;

@@ -25,6 +25,7 @@
 #include "player/display/ANIMESYON.h"
 #include "player/display/PanelLook.h"
 #include "player/engines/PlaybackGlobals.h"
+#include "player/mediainfo/TrackTags.h"
 #include "player/startup/OsVersionText.h"
 #include "player/startup/StrtMO.h"
 #include "player/tools/qrvsstp.h"
@@ -72,6 +73,14 @@ void option13::EventsConnect() {
           [this](bool on) { links_.settings.record.gradientText = on ? 1 : 0; });
   connect(chkNotice_, &QCheckBox::clicked, this,
           [this](bool on) { links_.settings.record.trackNotice = on ? 1 : 0; });
+  connect(chkId3v1First_, &QCheckBox::clicked, this, [this](bool on) {
+    links_.settings.record.id3v1First = on ? 1 : 0;
+    MP3ID::TagOrderSet(on ? MP3ID::TagOrder::Id3v1First : MP3ID::TagOrder::Fuller);
+  });
+  connect(comGain_, &QComboBox::activated, this, [this](int index) {
+    links_.settings.record.replayGain =
+        static_cast<std::int16_t>(comGain_->itemData(index).toInt());
+  });
   connect(skinUse_, &QCheckBox::clicked, this, [this](bool on) {
     links_.settings.flags[flag::CGxx] = on ? 1 : 0;
     links_.settings.FlagsApply();
@@ -116,6 +125,8 @@ void option13::FormLoad() {
   chkGrade_->setChecked(r.gradientText == 1);
   chkNotice_->setChecked(r.trackNotice == 1);
   DesktopFill();
+  chkId3v1First_->setChecked(r.id3v1First == 1);
+  comGain_->setCurrentIndex(std::max(comGain_->findData(static_cast<int>(r.replayGain)), 0));
   hsSpeed_->setValue(r.analyzerPeriod);
   lblSpeed_->setText(SpeedLabelText(r.analyzerPeriod));
   txtPort_->setText(QString::number(StrtMO::KeyIntRead(ini::SSTP_PORT)));

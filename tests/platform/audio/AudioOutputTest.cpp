@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -75,6 +76,7 @@ class AudioOutputTest : public ::testing::Test {
   void TearDown() override {
     AudioOutput::Instance().Close();
     AudioOutput::Instance().SetVolume(100);
+    AudioOutput::Instance().SetTrackGain(1.0);
     AudioOutput::SetNoDeviceNotice({});
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
@@ -166,6 +168,49 @@ TEST_F(AudioOutputTest, VolumeScalesTheMixBeforeClipping) {
   ASSERT_LE(start + frames * 2, s.size());
   for (size_t i = 0; i < frames * 2; ++i)
     ASSERT_EQ(s[start + i], i < 1000 * 2 ? 0.75f : 0.375f) << i;
+}
+
+// The track's gain multiplies the volume, and a gain above 1 is clipped like any loud mix:
+// 0.5 at 50 % with a gain of 0.5 is 0.125; 0.5 at 100 % with a gain of 4 is 1.
+TEST_F(AudioOutputTest, TrackGainMultipliesTheVolume) {
+  const struct {
+    int volume;
+    double gain;
+    float heard;
+  } cases[] = {{50, 0.5, 0.125f}, {100, 4.0, 1.0f}, {100, 1.5, 0.75f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gain);
+    UseDisk();
+    AudioOutput& out = AudioOutput::Instance();
+    out.SetVolume(c.volume);
+    out.SetTrackGain(c.gain);
+    const DeviceFormat fmt = out.Format();
+    const long long frames = 3000;
+    auto gate = std::make_shared<GateSource>();
+    auto a = std::make_shared<ConstantSource>(0.5f, frames, fmt.channels);
+    a->gate_ = &gate->open_;
+    out.Attach(gate);
+    out.Attach(a);
+    gate->go_ = true;
+    WaitRendered(*a, frames + 4096);
+    out.Close();
+    const std::vector<float> s = ReadDisk();
+    const size_t start = FirstSound(s);
+    ASSERT_LE(start + frames * fmt.channels, s.size());
+    for (size_t i = 0; i < static_cast<size_t>(frames * fmt.channels); ++i)
+      ASSERT_FLOAT_EQ(s[start + i], c.heard) << i;
+    QFile::remove(diskFile());
+  }
+}
+
+TEST_F(AudioOutputTest, TrackGainIsLimited) {
+  AudioOutput& out = AudioOutput::Instance();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const auto& [set, want] :
+       {std::pair{10.0, AudioOutput::kTrackGainMax}, {-1.0, 0.0}, {0.5, 0.5}, {nan, 1.0}}) {
+    out.SetTrackGain(set);
+    EXPECT_EQ(out.TrackGain(), want) << set;
+  }
 }
 
 TEST_F(AudioOutputTest, VolumeIsLimitedToZeroToHundred) {

@@ -29,8 +29,9 @@ int Sentinel() { return -7; }
 // A name the build does not give (a changed OUTPUT_NAME) would leave that library unfound at run
 // time; every name must be a staged file that loads as a library.
 TEST(LibraryFiles, NameEveryStagedLibrary) {
-  for (const char* file : {kAudioLibraryFile, kMediaLibraryFile, kMidiLibraryFile, kMp3LibraryFile,
-                           kHelperLibraryFile, kSstpLibraryFile, kWmaLibraryFile}) {
+  for (const char* file :
+       {kAudioLibraryFile, kMediaLibraryFile, kMidiLibraryFile, kMp3LibraryFile, kHelperLibraryFile,
+        kSstpLibraryFile, kWmaLibraryFile, kTagLibraryFile}) {
     EXPECT_TRUE(QFileInfo(kStage + QLatin1String(file)).isFile()) << file;
     EXPECT_TRUE(NamedLibrary(file).Load(kStage)) << file;
   }

@@ -5,6 +5,7 @@
 #include "player/control/PlayerVolume.h"
 #include "support/media/DiskAudio.h"
 #include "support/player/RealEngines.h"
+#include "support/tags/TaggedMedia.h"
 
 namespace qrv::test {
 namespace {
@@ -34,6 +35,7 @@ class VolumeSound : public RealEnginesTest, public ::testing::WithParamInterface
     control.PlayStop();
     control.MediaClose();
     audio::AudioOutput::Instance().SetVolume(100);
+    audio::AudioOutput::Instance().SetTrackGain(1.0);
     UseAudioDriver("dummy");
   }
   // Plays `file` alone to its end into a disk file of its own; the samples written.
@@ -63,6 +65,36 @@ TEST_P(VolumeSound, HalfTheVolumeHalvesTheSamples) {
   ASSERT_GT(full.back(), 0.05f) << "the file sounds";
   ASSERT_EQ(full.size(), half.size()) << "every sample sounds at half the volume too";
   for (size_t i = 0; i < full.size(); ++i) ASSERT_NEAR(half[i], full[i] * 0.5f, 1e-6f) << i;
+}
+
+// ReplayGain reaches the kinds that carry it: a file tagged by mutagen (track gain -6 dB, album
+// gain +2.5 dB) sounds at the track gain, at the album gain, and unchanged when it is off.
+TEST_P(VolumeSound, ReplayGainScalesTheSamplesByTheTags) {
+  if (std::string(GetParam().name) == "Midi") GTEST_SKIP() << "MIDI files carry no gain";
+  if (!MutagenInstalled()) GTEST_SKIP() << "python3-mutagen is not installed";
+  const QString file = GetParam().make(*this);
+  ASSERT_FALSE(file.isEmpty());
+  const QString tagged = MutagenTags(file, {QStringLiteral("--no-synced")});
+  ASSERT_TRUE(tagged.isEmpty()) << tagged.toStdString();
+  settings.record.replayGain = 0;
+  const std::vector<float> off = Played(file, QStringLiteral("off.raw"));
+  ASSERT_GT(off.size(), 1000u);
+  const struct {
+    std::int16_t setting;
+    float factor;
+  } cases[] = {{1, std::pow(10.0f, -6.0f / 20.0f)},
+               {2, std::pow(10.0f, 2.5f / 20.0f)}};  // the peak of 0.5 leaves room for +2.5 dB
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    settings.record.replayGain = c.setting;
+    const std::vector<float> gained = Played(file, QStringLiteral("gained.raw"));
+    EXPECT_FLOAT_EQ(static_cast<float>(audio::AudioOutput::Instance().TrackGain()), c.factor);
+    ASSERT_EQ(off.size(), gained.size());
+    // the loudest half: a change of gain glides over a few quiet samples at the very start
+    for (size_t i = off.size() / 2; i < off.size(); ++i)
+      ASSERT_NEAR(gained[i], std::min(off[i] * c.factor, 1.0f), 1e-5f) << i;
+  }
+  settings.record.replayGain = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDBusObjectPath>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "player/desktop/MprisState.h"
 #include "support/id3/Id3v1Bytes.h"
 #include "support/player/RealPlayer.h"
+#include "support/tags/TaggedMedia.h"
 
 namespace qrv::test {
 namespace {
@@ -49,6 +52,75 @@ TEST(MprisState, TrackIdentityTitleAndAddressOfWhatIsOpen) {
     EXPECT_EQ(meta.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
               player::TrackIdPath(1));
   }
+}
+
+// Tags of the ID3v2 kind (mutagen's full set) give every text, the track number and the length;
+// the embedded cover becomes a file in the runtime folder, which goes when a track without one
+// comes and when the state ends.
+TEST(MprisState, TagTextsAndTheCoverAsAFile) {
+  if (!MutagenInstalled()) GTEST_SKIP() << "python3-mutagen is not installed";
+  RealPlayer p(kSettings);
+  const QString tagged = p.home.file(QStringLiteral("full tags #1.mp3"));
+  ASSERT_TRUE(
+      FfmpegTone(tagged, {}, {QStringLiteral("-map_metadata"), QStringLiteral("-1")}).isEmpty());
+  ASSERT_TRUE(MutagenTags(tagged).isEmpty());
+  const QString plain = p.Wave(QStringLiteral("plain.wav"));
+  QString coverPath;
+  {
+    player::MprisState state(p.context->control, p.context->fileList);
+    p.window().FilesOpen({tagged});
+    const QVariantMap meta = state.Metadata();
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:title")).toString().toStdString(),
+              "夏の歌 — a title well beyond thirty bytes");
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:artist")).toStringList(),
+              QStringList{QStringLiteral("Artist Ä")});
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:album")).toString().toStdString(), "Album 海");
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:trackNumber")).toInt(), 3);
+    EXPECT_NEAR(meta.value(QStringLiteral("mpris:length")).toLongLong(), 1'000'000, 120'000);
+    const QUrl art(meta.value(QStringLiteral("mpris:artUrl")).toString());
+    ASSERT_TRUE(art.isLocalFile());
+    coverPath = art.toLocalFile();
+    EXPECT_TRUE(coverPath.endsWith(u".png"));
+    QFile cover(coverPath);
+    ASSERT_TRUE(cover.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(cover.readAll().startsWith("\x89PNG"));
+    EXPECT_EQ(state.Metadata().value(QStringLiteral("mpris:artUrl")),
+              meta.value(QStringLiteral("mpris:artUrl")))
+        << "the same cover keeps its file";
+
+    p.window().FilesOpen({plain});
+    EXPECT_FALSE(state.Metadata().contains(QStringLiteral("mpris:artUrl")));
+    EXPECT_FALSE(QFile::exists(coverPath));
+    p.window().FilesOpen({tagged});
+    coverPath =
+        QUrl(state.Metadata().value(QStringLiteral("mpris:artUrl")).toString()).toLocalFile();
+    EXPECT_TRUE(QFile::exists(coverPath));
+  }
+  EXPECT_FALSE(QFile::exists(coverPath)) << "the state's end removes the cover";
+}
+
+// A cover left by a player that ended without closing is removed when the next one starts; one
+// of a player that still runs is left alone.
+TEST(CoverFile, StaleCoversOfEndedPlayersAreRemoved) {
+  QTemporaryDir runtime;
+  const QString stale = runtime.filePath(QStringLiteral("qrvplay-cover-999999999-1.jpg"));
+  const QString live = runtime.filePath(QStringLiteral("qrvplay-cover-1-1.jpg"));  // init runs
+  const QString other = runtime.filePath(QStringLiteral("someone-else.jpg"));
+  for (const QString& path : {stale, live, other}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  player::CoverFile cover(runtime.path());
+  EXPECT_FALSE(QFile::exists(stale));
+  EXPECT_TRUE(QFile::exists(live));
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_TRUE(cover.Url({}, QStringLiteral("image/png")).isEmpty());
+  const QString url = cover.Url("picture", QStringLiteral("image/jpeg"));
+  EXPECT_TRUE(url.endsWith(u".jpg"));
+  EXPECT_TRUE(QFile::exists(QUrl(url).toLocalFile()));
+  // a folder that cannot take the file gives no URL
+  player::CoverFile nowhere(runtime.filePath(QStringLiteral("missing/folder")));
+  EXPECT_TRUE(nowhere.Url("picture", QStringLiteral("image/png")).isEmpty());
 }
 
 TEST(MprisState, NextAndPreviousOnlyWithAnEntryThereInAPlayList) {

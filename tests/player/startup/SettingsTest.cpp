@@ -208,6 +208,25 @@ TEST_F(SettingsTest, NotMciReadsBooleanTexts) {
   }
 }
 
+// The tag order and the ReplayGain choice are read within their ranges and saved as read.
+TEST_F(SettingsTest, TagOrderAndReplayGainAreReadWithinTheirRanges) {
+  const struct {
+    const char* stored;
+    int id3v1First, replayGain;
+  } cases[] = {{"1", 1, 1}, {"2", 1, 2}, {"7", 1, 2}, {"-1", 0, 0}, {"abc", 0, 0}, {"", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Write(QStringLiteral("[QRVMAIN]\r\nID3V1FIRST=%1\r\nREPLAYGAIN=%1\r\n")
+              .arg(QLatin1String(c.stored)));
+    StrtMO fresh;
+    fresh.SettingsLoad();
+    EXPECT_EQ(c.id3v1First, fresh.record.id3v1First);
+    EXPECT_EQ(c.replayGain, fresh.record.replayGain);
+    fresh.SettingsSave();
+    EXPECT_EQ(QString::number(c.replayGain), Stored("QRVMAIN", "REPLAYGAIN"));
+  }
+}
+
 // The volume is kept within 0..100; a full save leaves its line alone, its own write changes it.
 TEST_F(SettingsTest, VolumeIsReadWithinItsRangeAndWrittenOnItsOwn) {
   const struct {
@@ -375,12 +394,14 @@ TEST_F(SettingsTest, SaveIntoANewFileWritesTheKeysInTheirOrder) {
     else
       written << section + u'/' + line.section(u'=', 0, 0);
   }
-  const QStringList main = QStringLiteral(
-                               "MIDIRUP MIDISKIP MIDIPRO MP3LIMIT MIDIxx MP3RUP MP3x1 MP3x2 MP3x3 "
-                               "MP3x4 WAVERUP PRORUP PRORUN PROINT CGSEEK CGBITBLT CGSKRL CGGAMEN "
-                               "CGKOTEI CGTEMAE CGxx SP_SPEC CD-ROM PROBAC MP3KASI ALLWMA SPDLOW "
-                               "WAVEWMA LISTKASI JMODE JSPD MOJIGR AVIANARAI MPSEEK NOTIFY")
-                               .split(u' ');
+  const QStringList main =
+      QStringLiteral(
+          "MIDIRUP MIDISKIP MIDIPRO MP3LIMIT MIDIxx MP3RUP MP3x1 MP3x2 MP3x3 "
+          "MP3x4 WAVERUP PRORUP PRORUN PROINT CGSEEK CGBITBLT CGSKRL CGGAMEN "
+          "CGKOTEI CGTEMAE CGxx SP_SPEC CD-ROM PROBAC MP3KASI ALLWMA SPDLOW "
+          "WAVEWMA LISTKASI JMODE JSPD MOJIGR AVIANARAI MPSEEK NOTIFY ID3V1FIRST "
+          "REPLAYGAIN")
+          .split(u' ');
   QStringList expected{QStringLiteral("QRVSYSTEM/QRVVER"), QStringLiteral("QRVSYSTEM/QRVBUILD"),
                        QStringLiteral("QRVSYSTEM/QRVBUILDSP")};
   for (const QString& key : main) expected << QStringLiteral("QRVMAIN/") + key;

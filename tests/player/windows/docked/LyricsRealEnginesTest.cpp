@@ -3,6 +3,7 @@
 #include "WindowsFixture.h"
 #include "player/engines/MP3D2.h"
 #include "support/player/RealEngines.h"
+#include "support/tags/TaggedMedia.h"
 
 using namespace qrv::player;
 
@@ -101,6 +102,61 @@ TEST_F(LyricsOnRealEngines, LrcLyricsShowTheirHeaderThenFollowThePlayPosition) {
       EXPECT_TRUE(line == u"l2" || line == u"l3" || line == u"l4") << line.toStdString();
     control.PlayStop();
     control.MediaClose();
+    messages.texts.clear();
+  }
+}
+
+// Without a ".txt", lyrics kept in the track's tags are taken without a question: synced ones
+// follow the play position on every kind, unsynced ones stand as one still page.
+TEST_F(LyricsOnRealEngines, LyricsFromTagsWithoutATextFile) {
+  if (!qrv::test::MutagenInstalled()) GTEST_SKIP() << "python3-mutagen is not installed";
+  settings.record.lyricsAuto = 1;
+  const struct {
+    const char* name;
+    QStringList tagArguments;
+    QStringList expected;  // "position: current line" past the header, or the still page
+  } cases[] = {
+      {"synced.wav", {"--synced", "1000=l1", "2000=l2", "3000=l3", "4000=l4"}, {"3: l3", "4: l4"}},
+      {"synced.mp3", {"--synced", "1000=l1", "2000=l2", "3000=l3", "4000=l4"}, {"3: l3", "4: l4"}},
+      {"plain.mp3", {"--no-synced"}, {"first line", "second line 二行目"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
+    const QString track = name.endsWith(u'v') ? Wave(name, 4.5) : Tone(name, 4.5);
+    ASSERT_FALSE(track.isEmpty());
+    const QString tagged = qrv::test::MutagenTags(track, c.tagArguments);
+    ASSERT_TRUE(tagged.isEmpty()) << tagged.toStdString();
+    face.calls.clear();
+    fileList.FileSet(0, track, 0);
+    control.PlayStart();
+    ASSERT_EQ(1, g.lyricsAvailable);
+    EXPECT_EQ(1, g.lyricsFromTags);
+    EXPECT_TRUE(messages.texts.isEmpty()) << "no question for lyrics in tags";
+    EXPECT_TRUE(face.calls.contains(QStringLiteral("LyricsWindowShow")));
+
+    sKasi window(
+        {settings.record, skin, fileList, g, nullptr, {}}, lyrics,
+        [this](qrv::mediakm::LyricsLines& lines) { return MP3D2::Mp3LyricsGet(library, lines); });
+    window.show();
+    if (c.expected.first().contains(u':')) {
+      QStringList currents;
+      TickUntil([&] {
+        window.Timer1Tick();
+        if (g.trackPosition > 2)
+          currents
+              << QStringLiteral("%1: %2").arg(g.trackPosition).arg(window.ShownLines().value(2));
+        return g.trackPosition >= 4;
+      });
+      currents.removeDuplicates();
+      EXPECT_EQ(c.expected, currents);
+    } else {
+      window.Timer1Tick();
+      EXPECT_EQ(c.expected, window.ShownLines().mid(0, 2));
+    }
+    control.PlayStop();
+    control.MediaClose();
+    EXPECT_EQ(0, g.lyricsFromTags);
     messages.texts.clear();
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/ColorRef.h"
 #include "platform/id3/Id3TextRule.h"
 #include "platform/text/CodePage.h"
+#include "player/mediainfo/TrackTags.h"
 #include "player/windows/options/option13.h"
 #include "support/FileCommits.h"
 #include "support/ScreenCompare.h"
@@ -86,6 +87,15 @@ TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
   EXPECT_FALSE(Get<QCheckBox>("chkNotify").isChecked()) << "off by default";
   Get<QCheckBox>("chkNotify").click();
   EXPECT_EQ(1, p.record().trackNotice) << "at once, for the next track";
+  EXPECT_FALSE(Get<QCheckBox>("chkId3v1First").isChecked()) << "the fuller text by default";
+  Get<QCheckBox>("chkId3v1First").click();
+  EXPECT_EQ(1, p.record().id3v1First);
+  EXPECT_EQ(MP3ID::TagOrder::Id3v1First, MP3ID::CurrentTagOrder()) << "at once";
+  auto& gain = Get<QComboBox>("comReplayGain");
+  EXPECT_EQ(QStringLiteral("使わない"), gain.currentText()) << "off by default";
+  gain.setCurrentIndex(2);
+  emit gain.activated(2);
+  EXPECT_EQ(2, p.record().replayGain) << "album gain, for the next track";
   const QString skin = QStringLiteral("/skins/") + QString(300, u'ス') + ".qrk";
   Get<QLineEdit>("SKINFILE").setText(skin);
   Get<QLineEdit>("txtFontName").setText(QStringLiteral("IPAPGothic"));
@@ -100,6 +110,8 @@ TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
   EXPECT_EQ(QStringLiteral("100"), p.Key("SP_SPEC"));
   EXPECT_EQ(QStringLiteral("1"), p.Key("MOJIGR"));
   EXPECT_EQ(QStringLiteral("1"), p.Key("NOTIFY"));
+  EXPECT_EQ(QStringLiteral("1"), p.Key("ID3V1FIRST"));
+  EXPECT_EQ(QStringLiteral("2"), p.Key("REPLAYGAIN"));
   EXPECT_EQ(QStringLiteral("500"), p.Key("JSPD"));
   EXPECT_EQ(QStringLiteral("IPAPGothic"), p.Key("NAME", "Font"));
   EXPECT_EQ(skin, p.Key("File", "Skin"));
@@ -107,6 +119,9 @@ TEST_F(OptionsTest, ConfirmAndCloseStoreEveryChangeInOneReplacement) {
   EXPECT_EQ(QStringLiteral("this line"), p.Key("Keep", "Mine"));
   window->show();
   EXPECT_TRUE(Get<QCheckBox>("chkNotify").isChecked());
+  EXPECT_TRUE(Get<QCheckBox>("chkId3v1First").isChecked());
+  EXPECT_EQ(QStringLiteral("アルバム"), Get<QComboBox>("comReplayGain").currentText());
+  MP3ID::TagOrderSet(MP3ID::TagOrder::Fuller);
 }
 
 // The tag text option is stored with the window's other settings, and ID3 tags are read as code
