@@ -42,6 +42,7 @@ struct AudioOutput::Impl {
 
   std::atomic<int> volume{100};        // percent; written by any thread, read by the callback
   std::atomic<float> trackGain{1.0f};  // the track's own factor, beside the volume
+  std::atomic<bool> gainJump{false};   // a new track's gain: taken at once, not glided to
   float gain = 1.0f;                   // the gain the last mixed frame had; audio thread only
 };
 
@@ -72,6 +73,7 @@ void AudioOutput::Impl::Mix(float* out, int frames) {
 // the wave.
 void AudioOutput::Impl::GainApply(float* out, int frames, int perFrame) {
   const float target = Target();
+  if (gainJump.exchange(false)) gain = target;
   if (gain == target && target == 1.0f) return;
   const float step = 1.0f / kGlideFrames;
   for (int f = 0; f < frames; ++f) {
@@ -175,6 +177,8 @@ int AudioOutput::Volume() const { return impl_->volume.load(); }
 void AudioOutput::SetTrackGain(double factor) {
   impl_->trackGain =
       static_cast<float>(std::isfinite(factor) ? std::clamp(factor, 0.0, kTrackGainMax) : 1.0);
+  // a track starts from silence, so its gain applies from its first sample
+  impl_->gainJump = true;
 }
 
 double AudioOutput::TrackGain() const { return impl_->trackGain.load(); }

@@ -80,7 +80,8 @@ class QRV_AUDIO_API AudioOutput {
   int Volume() const;
 
   // The gain of the track that plays (a linear factor, limited to 0..kTrackGainMax), applied
-  // with the volume; 1 until set. Any thread, reached as the volume is.
+  // with the volume from the next mixed frame on, without the volume's glide (a track starts
+  // from silence); 1 until set. Any thread, reached as the volume is.
   void SetTrackGain(double factor);
   double TrackGain() const;
   static constexpr double kTrackGainMax = 4.0;  // +12 dB

@@ -12,8 +12,6 @@ constexpr int kFlushFrames = 4096;  // more than the stream ever keeps back
 
 }  // namespace
 
-void Converter::Free::operator()(_SDL_AudioStream* stream) const { sdl->FreeAudioStream(stream); }
-
 bool Converter::Setup(int inRate, int inChannels, const AudioFormat& out) {
   stream_.reset();
   if (inChannels < 1 || inChannels > 8 || out.channels < 1 || out.channels > 2 || inRate <= 0 ||
@@ -21,9 +19,10 @@ bool Converter::Setup(int inRate, int inChannels, const AudioFormat& out) {
     return false;
   sdl_ = audio::SdlLibrary::Get();
   if (!sdl_) return false;
-  stream_ = std::unique_ptr<_SDL_AudioStream, Free>(sdl_->NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(inChannels), inRate,
-                                   AUDIO_F32SYS, static_cast<Uint8>(out.channels), out.rate),
-                                                    Free{sdl_});
+  stream_ = std::unique_ptr<_SDL_AudioStream, StreamFree>(
+      sdl_->NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(inChannels), inRate, AUDIO_F32SYS,
+                           static_cast<Uint8>(out.channels), out.rate),
+      sdl_->FreeAudioStream);
   inChannels_ = inChannels;
   inRate_ = inRate;
   inFrames_ = 0;
@@ -63,7 +62,7 @@ void Converter::Flush(std::vector<float>& out) {
   const std::vector<float> silence(static_cast<size_t>(kFlushFrames) * inChannels_, 0.0f);
   const int64_t frames = inFrames_;
   sdl_->AudioStreamPut(stream_.get(), silence.data(),
-                     static_cast<int>(silence.size() * sizeof(float)));
+                       static_cast<int>(silence.size() * sizeof(float)));
   sdl_->AudioStreamFlush(stream_.get());
   Take(out);
   inFrames_ = frames;

@@ -29,14 +29,11 @@ class Converter {
   const AudioFormat& Output() const { return out_; }
 
  private:
-  struct Free {
-    const audio::SdlLibrary* sdl = nullptr;
-    void operator()(_SDL_AudioStream* stream) const;
-  };
+  using StreamFree = void (*)(_SDL_AudioStream*);
   void Take(std::vector<float>& out);
 
   const audio::SdlLibrary* sdl_ = nullptr;
-  std::unique_ptr<_SDL_AudioStream, Free> stream_;
+  std::unique_ptr<_SDL_AudioStream, StreamFree> stream_{nullptr, nullptr};
   AudioFormat out_;
   int inChannels_ = 0;
   int inRate_ = 1;

@@ -1,6 +1,8 @@
 // ReplayGain texts and factors, and the reading of undeclared 8-bit tag texts.
 #include "platform/tags/TagValues.h"
 
+#include "platform/id3/Id3TextRule.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +54,6 @@ double GainFactor(const TagRecord& record, GainMode mode) {
   return factor;
 }
 
-QString FromTagLatin1(QByteArrayView bytes) { return QString::fromLatin1(bytes); }
+QString FromTagLatin1(QByteArrayView bytes) { return id3::DecodeId3Latin1(bytes); }
 
 }  // namespace qrv::tags

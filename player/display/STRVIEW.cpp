@@ -7,6 +7,7 @@
 #include "platform/text/PathText.h"
 #include "player/mediainfo/MP3ID.h"
 #include "player/mediainfo/TrackTags.h"
+#include "player/playlist/MediaKind.h"
 
 namespace qrv::STRVIEW {
 
@@ -21,14 +22,24 @@ void StrDraw(forms::PictureBox& box, QString& text, qint32 color, const TextRect
 
 QString FileNameGet(const QString& path) { return text::PathSplit(path).fileName; }
 
-QString TitleGet(const QString& name, const QString& listed) {
+namespace {
+
+// A media file's own title: a MIDI file's track name, else its tags; none for other names.
+QString OwnTitle(const QString& name) {
   if (text::EndsWithNoCase(name, u"mid")) {
     MP3ID::MidiInfo info;
     MP3ID::MidiRead(name, info);
-    if (!info.title.isEmpty()) return text::NulTrim(info.title);
-  } else if (const QString title = MP3ID::TrackTitle(name); !title.isEmpty()) {
-    return title;
+    return text::NulTrim(info.title);
   }
+  const playlist::Ending* ending = playlist::EndingOf(name);
+  if (!ending || ending->kind == playlist::EndingKind::ListFile) return {};
+  return MP3ID::TrackTitle(name);
+}
+
+}  // namespace
+
+QString TitleGet(const QString& name, const QString& listed) {
+  if (const QString title = OwnTitle(name); !title.isEmpty()) return title;
   return listed.isEmpty() ? name : listed;
 }
 

@@ -116,8 +116,8 @@ TEST(DesktopSession, OnWaylandTheSkinnedWindowsGoThroughXWaylandWithShapeAndDock
   EXPECT_EQ(QPoint(main->rect.right() + 1, main->rect.bottom() + 1), lyrics->rect.topLeft())
       << "main at " << main->rect.left() << "," << main->rect.top() << ", lyrics at "
       << lyrics->rect.left() << "," << lyrics->rect.top();
-  // the compositor shows the face
-  EXPECT_TRUE(ContainsPatch(weston.Screenshot(), FaceLettering()));
+  // the compositor shows the face once the window has painted after being placed
+  EXPECT_TRUE(WaitFor([&] { return ContainsPatch(weston.Screenshot(), FaceLettering()); }, 15000));
   EXPECT_TRUE(PlayerEnd(player)) << player.readAll().toStdString();
 }
 
@@ -152,7 +152,8 @@ TEST(DesktopSession, AsANativeWaylandClientItStartsDrawsAndEndsCleanly) {
     ASSERT_EQ(QProcess::Running, player.state()) << player.readAll().toStdString();
     for (const XWindow& w : XWindows(weston.XDisplay())) EXPECT_NE(kMainName, w.name);
     // and the compositor shows its face
-    EXPECT_TRUE(ContainsPatch(weston.Screenshot(), FaceLettering()));
+    EXPECT_TRUE(
+        WaitFor([&] { return ContainsPatch(weston.Screenshot(), FaceLettering()); }, 15000));
     const QByteArray output = player.readAll();
     EXPECT_FALSE(output.contains("Could not")) << output.toStdString();
     EXPECT_TRUE(PlayerEnd(player)) << player.readAll().toStdString();

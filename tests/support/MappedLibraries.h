@@ -11,9 +11,8 @@ namespace qrv::test {
 // Names of the libraries that must wait until a medium is opened or plays: the decoders first,
 // then SDL (the first sound) and the tag library (the first tags).
 inline const char* const kDecoderLibraries[] = {
-    "libavformat",   "libavcodec",  "libavutil",  "libswresample", "libswscale",
-    "libfluidsynth", "libqrvmedia", "libqrvmidi", "libSDL2",       "libtag.so",
-    "libqrvtags"};
+    "libavformat", "libavcodec", "libavutil", "libswresample", "libswscale", "libfluidsynth",
+    "libqrvmedia", "libqrvmidi", "libSDL2",   "libtag.so",     "libqrvtags"};
 
 constexpr int kDecodersOnly = 8;  // the first eight names: FFmpeg and FluidSynth with ours
 

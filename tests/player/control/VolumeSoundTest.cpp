@@ -68,14 +68,17 @@ TEST_P(VolumeSound, HalfTheVolumeHalvesTheSamples) {
 }
 
 // ReplayGain reaches the kinds that carry it: a file tagged by mutagen (track gain -6 dB, album
-// gain +2.5 dB) sounds at the track gain, at the album gain, and unchanged when it is off.
+// gain +2.5 dB) sounds at the track gain, at the album gain, and unchanged when it is off. A MIDI
+// file carries no gain and sounds unchanged whatever the setting.
 TEST_P(VolumeSound, ReplayGainScalesTheSamplesByTheTags) {
-  if (std::string(GetParam().name) == "Midi") GTEST_SKIP() << "MIDI files carry no gain";
-  if (!MutagenInstalled()) GTEST_SKIP() << "python3-mutagen is not installed";
+  const bool carriesGain = std::string(GetParam().name) != "Midi";
+  if (carriesGain && !MutagenInstalled()) GTEST_SKIP() << "python3-mutagen is not installed";
   const QString file = GetParam().make(*this);
   ASSERT_FALSE(file.isEmpty());
-  const QString tagged = MutagenTags(file, {QStringLiteral("--no-synced")});
-  ASSERT_TRUE(tagged.isEmpty()) << tagged.toStdString();
+  if (carriesGain) {
+    const QString tagged = MutagenTags(file, {QStringLiteral("--no-synced")});
+    ASSERT_TRUE(tagged.isEmpty()) << tagged.toStdString();
+  }
   settings.record.replayGain = 0;
   const std::vector<float> off = Played(file, QStringLiteral("off.raw"));
   ASSERT_GT(off.size(), 1000u);
@@ -87,12 +90,13 @@ TEST_P(VolumeSound, ReplayGainScalesTheSamplesByTheTags) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);
     settings.record.replayGain = c.setting;
+    const float factor = carriesGain ? c.factor : 1.0f;
     const std::vector<float> gained = Played(file, QStringLiteral("gained.raw"));
-    EXPECT_FLOAT_EQ(static_cast<float>(audio::AudioOutput::Instance().TrackGain()), c.factor);
+    EXPECT_FLOAT_EQ(static_cast<float>(audio::AudioOutput::Instance().TrackGain()), factor);
     ASSERT_EQ(off.size(), gained.size());
-    // the loudest half: a change of gain glides over a few quiet samples at the very start
-    for (size_t i = off.size() / 2; i < off.size(); ++i)
-      ASSERT_NEAR(gained[i], std::min(off[i] * c.factor, 1.0f), 1e-5f) << i;
+    // every sample: a track's gain applies from its first sample on
+    for (size_t i = 0; i < off.size(); ++i)
+      ASSERT_NEAR(gained[i], std::min(off[i] * factor, 1.0f), 1e-5f) << i;
   }
   settings.record.replayGain = 0;
 }

@@ -34,7 +34,7 @@ TEST(TitleGet, TitlesFromTagsAndMidiFilesOrTheName) {
   const QString song = home.write("song.mid", midi);
   const QString notMidi = home.write("bad.mid", "RIFF");
   EXPECT_EQ(TitleGet(tagged), "Song");
-  EXPECT_EQ(TitleGet(blanks), QString(30, u' '));
+  EXPECT_EQ(TitleGet(blanks), blanks);  // a title of blanks is none
   EXPECT_EQ(TitleGet(untagged), untagged);
   EXPECT_EQ(TitleGet(song), "Mid");
   EXPECT_EQ(TitleGet(notMidi), notMidi);

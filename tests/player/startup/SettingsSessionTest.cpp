@@ -97,10 +97,16 @@ const char* const kAfter[] = {
     "[KeyCode]",
     "KST=0",
     "OPEN=0",
+    "[Desktop]",
+    "Wayland=0",
+    "Scale=0",
+    "Double=0",
     "[VGA]",
     "VGA=<width>",
     "Left=<left>",
     "Top=<top>",
+    "[Screens]",
+    "<layout>=<place>",
 };
 
 // The file's bytes with what differs between machines and runs put as names (read as Latin-1,
@@ -115,6 +121,9 @@ QByteArray Normalised(QByteArray bytes, const QString& home) {
                                   {"Top", "<top>"}})
     text.replace(QRegularExpression(QStringLiteral("(?m)^(%1=)[^\r\n]*").arg(key)),
                  QStringLiteral("\\1") + name);
+  // the main window's place under this run's screen layout
+  text.replace(QRegularExpression(QStringLiteral("(?m)^[0-9]+x[0-9]+[^=\r\n]*=[^\r\n]*")),
+               QStringLiteral("<layout>=<place>"));
   return text.toLatin1();
 }
 
