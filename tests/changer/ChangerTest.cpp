@@ -15,6 +15,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/NoDisplayStart.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestPaths.h"
 #include "support/media/MediaFixtures.h"
 #include "support/vbmp3/Mpg123Reference.h"
 #include "support/vbmp3/ReferenceDecode.h"

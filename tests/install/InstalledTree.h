@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include "support/TestPaths.h"
 
 namespace qrv::test {
 

@@ -12,6 +12,7 @@
 
 #include "player/skin/BuiltInLayout.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/desktop/SessionServers.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/StagedCopy.h"

@@ -10,6 +10,7 @@
 #include "player/display/ANIMESYON.h"
 #include "player/playlist/clsFileCL.h"
 #include "support/EventWait.h"
+#include "support/TestPaths.h"
 #include "support/player/RealPlayer.h"
 
 namespace qrv::test {

@@ -26,6 +26,7 @@
 #include "player/startup/CommandLine.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/player/PlayerFiles.h"
 
 using namespace qrv::player;

@@ -13,6 +13,7 @@
 
 #include "support/MappedLibraries.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/player/StagedCopy.h"
 
 namespace qrv::test {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <cstdint>
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <vector>
+#include "support/TestPaths.h"
 
 namespace qrv::test {
 

@@ -17,6 +17,7 @@
 #include "support/NoDisplayStart.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/Unprivileged.h"
 #include "tagsmith/GTMenu.h"
 #include "tagsmith/IDTAGEDIT.h"

@@ -7,6 +7,7 @@
 
 #include "platform/loader/LibraryFiles.h"
 #include "platform/loader/NamedLibrary.h"
+#include "support/TestPaths.h"
 
 namespace qrv::loader {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "platform/vbmp3/vbmp3.h"
 #include "support/MappedLibraries.h"
+#include "support/TestPaths.h"
 
 namespace qrv::test {
 namespace {
@@ -44,14 +45,16 @@ TEST(MediaLibrary, Mp3LibraryOpensPlaysAndDecodesWithoutAnyDecoderLibrary) {
   EXPECT_EQ(mp3State(&position), 1);
   QThread::msleep(300);  // the decoder thread and the audio device at work
   EXPECT_EQ(mp3State(&position), 1);
-  EXPECT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid()), true), "") << "while playing";
+  EXPECT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid()), true), "")
+      << "while playing";
 
   QTemporaryDir dir;
   ASSERT_EQ(mp3Decode(QFile::encodeName(dir.filePath("out.wav")).constData()), 1);
   for (int i = 0; i < 500 && mp3State(nullptr) != 0; ++i) QThread::msleep(10);
   EXPECT_EQ(mp3State(&position), 0);
   EXPECT_GT(QFileInfo(dir.filePath("out.wav")).size(), 44 + 4 * 44100 * 3);
-  EXPECT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid()), true), "") << "after a decode";
+  EXPECT_EQ(DecoderLibraryIn(Maps(QCoreApplication::applicationPid()), true), "")
+      << "after a decode";
   mp3Free();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/mediaplayer/MidiEngine.h"
 #include "platform/mediaplayer/PlayerVersion.h"
 #include "platform/profile/Registry.h"
+#include "support/TestPaths.h"
 #include "support/media/DeviceTestSupport.h"
 #include "support/media/MediaFixtures.h"
 #include "support/media/PictureCheck.h"

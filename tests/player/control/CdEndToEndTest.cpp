@@ -20,6 +20,7 @@
 #include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/TickLoop.h"
 #include "support/media/MediaFixtures.h"
 

@@ -18,6 +18,7 @@
 #include "player/mainwindow/QRVMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/media/MediaFixtures.h"
 
 namespace qrv::test {

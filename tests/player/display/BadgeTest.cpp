@@ -7,6 +7,7 @@
 #include "PanelFixture.h"
 #include "player/display/PSetAc256.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace qrv::display {
 namespace {

@@ -26,6 +26,7 @@
 #include "player/startup/SettingsRecord.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/RealPlayer.h"
 #include "support/player/ScriptedFeed.h"
@@ -384,7 +385,7 @@ TEST(AnalyzerOnThePlayer, WaveAndMidiDrawWhatIsHeard) {
     const bool heard = RunUntil(
         [&] { return c.band >= 0 ? peak() == c.band && first[12] >= 110 : first[peak()] > 60; });
     EXPECT_TRUE(heard) << "peak band " << peak() << " at " << first[peak()];
-    EXPECT_NE(badge, pm.Image());                    // drawn over the badge
+    EXPECT_NE(badge, pm.Image());  // drawn over the badge
     if (c.band >= 0) {
       EXPECT_LE(first[c.band], 115);  // half of full scale: 6 dB below 120
     }

@@ -16,6 +16,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/SstpTestServer.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/player/RecordingFace.h"
 #include "support/player/ScriptedVbmp3.h"
 

@@ -7,6 +7,7 @@
 #include "player/engines/PlaybackGlobals.h"
 #include "player/engines/QrvdLibrary.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestPaths.h"
 #include "support/media/DeviceTestSupport.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/RecordingFace.h"

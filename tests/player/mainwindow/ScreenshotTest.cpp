@@ -20,6 +20,7 @@
 #include "support/ScreenCompare.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/TimerFire.h"
 #include "support/player/PlayerFiles.h"
 #include "support/player/ScriptedFeed.h"

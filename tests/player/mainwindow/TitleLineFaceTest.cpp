@@ -11,6 +11,7 @@
 #include "support/MouseSend.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/TimerFire.h"
 #include "support/id3/Id3v1Bytes.h"
 

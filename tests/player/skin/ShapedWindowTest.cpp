@@ -11,6 +11,7 @@
 #include "platform/forms/PictureBox.h"
 #include "player/skin/GRBitBltFD.h"
 #include "player/skin/rISYON.h"
+#include "support/TestPaths.h"
 
 using qrv::player::rISYON::OutlineBuild;
 

@@ -22,6 +22,7 @@
 #include "player/tools/ToolStart.h"
 #include "support/MenuPick.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestPaths.h"
 #include "support/media/MediaFixtures.h"
 #include "tagsmith/tagmain.h"
 

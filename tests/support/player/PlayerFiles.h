@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace qrv::test {
 

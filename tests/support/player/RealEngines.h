@@ -24,6 +24,7 @@
 #include "player/startup/StrtMO.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/TickLoop.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/RecordingFace.h"

@@ -13,6 +13,7 @@
 #include "player/mainwindow/mmumenu.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/ScriptedDialogs.h"
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace qrv::test {
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include "support/TestPaths.h"
 
 namespace qrv::test {
 

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/vbmp3/vbmp3.h"
 #include "support/EventWait.h"
+#include "support/TestPaths.h"
 #include "support/media/DiskAudio.h"
 #include "support/media/MediaFixtures.h"
 

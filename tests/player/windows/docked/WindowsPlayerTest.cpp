@@ -10,6 +10,7 @@
 #include "player/mainwindow/QRVMain.h"
 #include "player/mainwindow/mmumenu.h"
 #include "support/ScreenCompare.h"
+#include "support/TestPaths.h"
 #include "support/media/MediaFixtures.h"
 #include "support/player/PlayerFiles.h"
 
