@@ -2,31 +2,16 @@
 // read as what their writer meant, or always as code page 932 when the program asks so.
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-
 #include "platform/id3/Id3TextRule.h"
 #include "platform/id3/Id3v1.h"
 #include "platform/id3/Id3v2Text.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/NulTrim.h"
 #include "support/id3/Id3v1Bytes.h"
+#include "support/text/Iconv.h"
 
 namespace qrv::id3 {
 namespace {
-
-QByteArray Encoded(const char* charset, const QString& text) {
-  QByteArray utf8 = text.toUtf8();
-  QByteArray out(utf8.size() * 4, '\0');
-  iconv_t cd = iconv_open(charset, "UTF-8");
-  char* in = utf8.data();
-  size_t inLeft = static_cast<size_t>(utf8.size());
-  char* to = out.data();
-  size_t outLeft = static_cast<size_t>(out.size());
-  EXPECT_NE(static_cast<size_t>(-1), iconv(cd, &in, &inLeft, &to, &outLeft)) << charset;
-  iconv_close(cd);
-  out.resize(out.size() - static_cast<qsizetype>(outLeft));
-  return out;
-}
 
 // Sets the process's rule for one scope.
 class RuleScope {
@@ -55,7 +40,7 @@ TEST(Id3TextRule, MislabelledFieldsShowAsJapanese) {
       {"CP932", *text::ToCp932(u"春の歌"), "春の歌", "春の歌"},
       {"CP932, kanji only", *text::ToCp932(u"東京事変"), "東京事変", "東京事変"},
       {"CP932 half-width kana", *text::ToCp932(u"ｶﾗｵｹ ﾒﾄﾞﾚｰ"), "ｶﾗｵｹ ﾒﾄﾞﾚｰ", "ｶﾗｵｹ ﾒﾄﾞﾚｰ"},
-      {"EUC-JP", Encoded("EUC-JP", "さくら"), "さくら", "さくら"},
+      {"EUC-JP", test::Iconv("EUC-JP", "さくら"), "さくら", "さくら"},
       {"UTF-8", QStringLiteral("夏の歌").toUtf8(), "夏の歌", "夏の歌"},
       {"Latin-1",
        QByteArray("Ren\xE9"
@@ -73,10 +58,10 @@ TEST(Id3TextRule, MislabelledFieldsShowAsJapanese) {
 
 TEST(Id3TextRule, TheCp932RuleReadsEveryFieldAsCp932) {
   const RuleScope cp932(Id3TextRule::Cp932);
-  for (const QByteArray& bytes :
-       {*text::ToCp932(u"春の歌"), Encoded("EUC-JP", "さくら"), QStringLiteral("夏の歌").toUtf8(),
-        QByteArray("Ren\xE9"
-                   "e Fleming")}) {
+  for (const QByteArray& bytes : {*text::ToCp932(u"春の歌"), test::Iconv("EUC-JP", "さくら"),
+                                  QStringLiteral("夏の歌").toUtf8(),
+                                  QByteArray("Ren\xE9"
+                                             "e Fleming")}) {
     SCOPED_TRACE(bytes.toHex(' ').toStdString());
     EXPECT_EQ(text::FromCp932Cut(bytes), V1Title(bytes));  // a lead byte alone at the end goes
     EXPECT_EQ(text::FromCp932(bytes), V2Latin1(bytes));

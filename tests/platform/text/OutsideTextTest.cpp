@@ -1,7 +1,6 @@
 // The reader of outside text: the same text in every encoding, short fields, broken bytes, and
 // when the detector library is loaded.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <QStringEncoder>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "platform/text/CharsetGuess.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/OutsideText.h"
+#include "support/text/Iconv.h"
 
 using namespace qrv::text;
 
@@ -17,22 +17,6 @@ namespace {
 const QString kLyrics = QStringLiteral(
     "[ti:夜空のうた]\r\n[00:01.00]君の名前を呼んだ\r\n[00:05.50]夜空に星が光る ♪\r\n"
     "[00:12.25]明日へ歩いていこう\r\n");
-
-// The text in `charset`, encoded by glibc's iconv.
-QByteArray Iconv(const char* charset, const QString& text) {
-  QByteArray utf8 = text.toUtf8();
-  QByteArray out(utf8.size() * 4, '\0');
-  iconv_t cd = iconv_open(charset, "UTF-8");
-  char* in = utf8.data();
-  size_t inLeft = static_cast<size_t>(utf8.size());
-  char* to = out.data();
-  size_t outLeft = static_cast<size_t>(out.size());
-  const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
-  iconv_close(cd);
-  EXPECT_NE(static_cast<size_t>(-1), done) << charset;
-  out.resize(out.size() - static_cast<qsizetype>(outLeft));
-  return out;
-}
 
 }  // namespace
 
@@ -51,7 +35,7 @@ TEST(OutsideText, TheSameJapaneseLyricsReadAlikeInEveryEncoding) {
       {"UTF-16BE", utf16be, OutsideEncoding::Utf16Be},
       {"UTF-16BE with BOM", "\xFE\xFF" + utf16be, OutsideEncoding::Utf16Be},
       {"CP932", *ToCp932(kLyrics), OutsideEncoding::Cp932},
-      {"EUC-JP", Iconv("EUC-JP", kLyrics), OutsideEncoding::EucJp},
+      {"EUC-JP", qrv::test::Iconv("EUC-JP", kLyrics), OutsideEncoding::EucJp},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,8 +53,8 @@ TEST(OutsideText, ShortFieldsReadAsTheirWriterMeantThem) {
       {*ToCp932(u"さくら"), QStringLiteral("さくら")},
       {*ToCp932(u"東京事変"), QStringLiteral("東京事変")},
       {*ToCp932(u"ｶﾗｵｹ 歌詞"), QStringLiteral("ｶﾗｵｹ 歌詞")},
-      {Iconv("EUC-JP", QStringLiteral("さくら")), QStringLiteral("さくら")},
-      {Iconv("EUC-JP", QStringLiteral("東京事変")), QStringLiteral("東京事変")},
+      {qrv::test::Iconv("EUC-JP", QStringLiteral("さくら")), QStringLiteral("さくら")},
+      {qrv::test::Iconv("EUC-JP", QStringLiteral("東京事変")), QStringLiteral("東京事変")},
       {QByteArray("Beyonc\xE9 caf\xE9"), QStringLiteral("Beyoncé café")},
       {QByteArray("\xC7"
                   "a \xE9t\xE9 tr\xE8s dur"),
@@ -106,5 +90,5 @@ TEST(OutsideText, TheDetectorIsLoadedOnlyWhenAGuessIsNeeded) {
        {QByteArray("ascii"), QStringLiteral("歌詞").toUtf8(), *ToCp932(kLyrics)}) {
     EXPECT_EXIT(loadedAfter(bytes), testing::ExitedWithCode(0), "") << bytes.toHex().toStdString();
   }
-  EXPECT_EXIT(loadedAfter(Iconv("EUC-JP", kLyrics)), testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(loadedAfter(qrv::test::Iconv("EUC-JP", kLyrics)), testing::ExitedWithCode(1), "");
 }
